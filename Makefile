@@ -1,0 +1,29 @@
+# The two commands of the README. Each installs what is missing, configures build/ and builds with -j2.
+BUILD_DIR  ?= build
+DEMO_DB    ?= $(CURDIR)/demo/erp.sqlite
+JOBS       ?= 2
+LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+.PHONY: test demo deps build bench clean
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+demo: build
+	@if [ ! -f "$(DEMO_DB)" ]; then mkdir -p "$(dir $(DEMO_DB))" && $(BUILD_DIR)/erp_database/nubra-create-demo-db "$(DEMO_DB)"; fi
+	@echo "Demo ERP database: $(DEMO_DB)"
+
+bench: build
+	$(BUILD_DIR)/bench/db_bench
+
+deps:
+	@tools/install-deps.sh
+
+$(BUILD_DIR)/build.ninja: | deps
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(LAUNCHER)
+
+build: deps $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR) -j$(JOBS)
+
+clean:
+	rm -rf $(BUILD_DIR)

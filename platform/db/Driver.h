@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+#include "DbExport.h"
+#include "ParameterList.h"
+
+namespace db {
+
+// What a column holds, from its declared type (or, for an expression, from its first value).
+enum class FieldKind { Text, Number, DateTime, LargeText, Binary };
+
+// How a parameter is bound. DateTime values travel as the platform's day number (see DayNumber.h).
+enum class ParamType { Unknown, Number, Text, DateTime, LargeText, Binary };
+
+struct ColumnInfo {
+    QString name;
+    FieldKind kind = FieldKind::Text;
+};
+
+struct BoundValue {
+    QString name;  // without the colon; numbered parameters are named "1", "2", ...
+    QVariant value;
+    ParamType type = ParamType::Unknown;
+};
+
+struct ResultSet {
+    QList<ColumnInfo> columns;
+    QList<QVariantList> rows;
+    qint64 rowsAffected = 0;
+};
+
+// One open connection of a driver. Statements are written in the ERP's (Oracle) dialect;
+// the driver translates what its database does not speak. Every failure throws DatabaseError.
+class NUBRA_DB_EXPORT DriverConnection {
+public:
+    virtual ~DriverConnection() = default;
+
+    // Runs one statement or anonymous block and returns its rows (empty for anything but a query).
+    virtual ResultSet execute(const QString& sql, const QList<BoundValue>& params) = 0;
+
+    virtual void beginTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+
+    // Named savepoints, so a unit of work can be undone whole inside or outside a transaction.
+    virtual void savepoint(const QString& name) = 0;
+    virtual void releaseSavepoint(const QString& name) = 0;
+    virtual void rollbackToSavepoint(const QString& name) = 0;
+
+    virtual QString userName() const = 0;
+};
+
+// Opens connections from a database component's parameter list.
+class NUBRA_DB_EXPORT Driver {
+public:
+    virtual ~Driver() = default;
+    virtual std::unique_ptr<DriverConnection> connect(const ParameterList& params) = 0;
+};
+
+}  // namespace db

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <memory>
+
+#include "DbExport.h"
+#include "Driver.h"
+
+namespace db {
+
+class EngineConnection;
+// What the engine hands a program for a connection it opened; a plug-in attaches to it.
+using DatabaseHandle = EngineConnection*;
+
+// The process-wide database engine: it owns the drivers and every connection a program opened through it.
+// Host and plug-in link the same shared library, so they see the same engine and the same handles.
+class NUBRA_DB_EXPORT Engine {
+public:
+    static Engine& instance();
+
+    // Drivers are chosen by the "DriverName" of a database component, without regard to case.
+    void registerDriver(const QString& driverName, std::unique_ptr<Driver> driver);
+    Driver& driver(const QString& driverName);
+
+    // Opens a connection owned by the caller until closeHandle.
+    DatabaseHandle openHandle(const QString& driverName, const ParameterList& params);
+    void closeHandle(DatabaseHandle handle);
+
+    // The connection behind a handle; throws "Database handle owned by a different session" for a handle
+    // this engine did not hand out (or has closed).
+    DriverConnection& connection(DatabaseHandle handle) const;
+
+private:
+    Engine();
+    QMap<QString, std::shared_ptr<Driver>> m_drivers;
+    QSet<DatabaseHandle> m_handles;
+};
+
+}  // namespace db

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "DbExport.h"
+
+namespace db {
+
+// One step of a translated statement: SQL for SQLite, or the commit of the connection's work.
+struct TranslatedStep {
+    enum class Kind { Sql, Commit };
+    Kind kind = Kind::Sql;
+    QString sql;
+    bool operator==(const TranslatedStep&) const = default;
+};
+
+// A statement of the ERP's dialect turned into what SQLite runs. A plain statement is one Sql step;
+// an anonymous block (BEGIN ... END;) is its statements in order, run as one unit by the driver.
+struct TranslatedSql {
+    bool isBlock = false;
+    QList<TranslatedStep> steps;
+};
+
+// Translates, in one tokenizer pass that leaves string literals, comments and quoted identifiers alone:
+// - schema-qualified names (NUBRA_FRO.TABELA) to the quoted name of one SQLite table ("NUBRA_FRO.TABELA");
+// - schema.sequence.NEXTVAL to ORA_NEXTVAL('SCHEMA.SEQUENCE');
+// - package and schema routines (NUBRA.PKG_NUBRA.GET_EMPRESA, with or without an argument list) to calls of
+//   the function of that quoted name; a procedure call statement in a block becomes a SELECT of it;
+// - SYSDATE and USER to ORA_SYSDATE() and ORA_USER();
+// - DELETE without FROM to DELETE FROM;
+// - SET ROLE role IDENTIFIED BY password to SELECT ORA_SET_ROLE('role', 'password').
+// NVL, LPAD, SUBSTR, TO_DATE, DUAL and date arithmetic need no rewriting: the driver provides them.
+class NUBRA_DB_EXPORT OracleTranslator {
+public:
+    static TranslatedSql translate(const QString& oracleSql);
+};
+
+}  // namespace db

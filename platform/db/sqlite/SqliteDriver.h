@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+
+#include "../DbExport.h"
+#include "../Driver.h"
+
+struct sqlite3;
+
+namespace db::sqlite {
+
+// What a new connection was opened with; handed to every connection setup.
+struct ConnectionInfo {
+    QString path;      // the database file ("SERVER NAME" of the parameter list)
+    QString userName;  // the database user ("USER NAME"), what USER returns
+};
+
+// Runs on every new SQLite connection after the driver's own set-up, before first use: the place where the
+// embedded ERP database registers its stored routines. A setup that throws makes the connect fail.
+using ConnectionSetup = std::function<void(sqlite3* connection, const ConnectionInfo& info)>;
+NUBRA_DB_EXPORT void addConnectionSetup(ConnectionSetup setup);
+
+// The SQLite driver, standing in for the ERP's Oracle database. Parameters read from the list:
+// "SERVER NAME" (the file path; ":memory:" for a private in-memory database) and "USER NAME".
+// Every connection: double-quoted strings off, LIKE case-sensitive, foreign keys on, a busy timeout,
+// the Oracle built-ins (SYSDATE in local time, USER, sequences, NVL, LPAD, SUBSTR, TO_DATE, UPPER, LOWER)
+// and the one-row view DUAL.
+class NUBRA_DB_EXPORT SqliteDriver : public Driver {
+public:
+    std::unique_ptr<DriverConnection> connect(const ParameterList& params) override;
+};
+
+// The table that holds the sequences' last values; the ERP schema creates one row per sequence.
+inline constexpr const char* kSequenceTable = "SYS.SEQUENCES";
+
+}  // namespace db::sqlite
