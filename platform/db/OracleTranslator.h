@@ -24,13 +24,17 @@ struct TranslatedSql {
 
 // Translates, in one tokenizer pass that leaves string literals, comments and quoted identifiers alone:
 // - schema-qualified names (NUBRA_FRO.TABELA) to the quoted name of one SQLite table ("NUBRA_FRO.TABELA");
-// - schema.sequence.NEXTVAL to ORA_NEXTVAL('SCHEMA.SEQUENCE');
+// - schema.sequence.NEXTVAL (any sequence.NEXTVAL) to ORA_NEXTVAL('schema.sequence'), spelled as written;
 // - package and schema routines (NUBRA.PKG_NUBRA.GET_EMPRESA, with or without an argument list) to calls of
 //   the function of that quoted name; a procedure call statement in a block becomes a SELECT of it;
 // - SYSDATE and USER to ORA_SYSDATE() and ORA_USER();
 // - DELETE without FROM to DELETE FROM;
-// - SET ROLE role IDENTIFIED BY password to SELECT ORA_SET_ROLE('role', 'password').
+// - SET ROLE role IDENTIFIED BY password to SELECT ORA_SET_ROLE('role', 'password') (NULL without a
+//   password); that step holds the password in clear, so its SQL is never logged or shown.
 // NVL, LPAD, SUBSTR, TO_DATE, DUAL and date arithmetic need no rewriting: the driver provides them.
+// A plain statement loses its final ';'; a text of blanks and comments only gives no step at all.
+// Throws DatabaseError for a block without END or with statements after it, for several statements
+// outside a block (SQLite would run only the first) and for a malformed SET ROLE.
 class NUBRA_DB_EXPORT OracleTranslator {
 public:
     static TranslatedSql translate(const QString& oracleSql);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include "DbExport.h"
+
+namespace db {
+
+// One lexical piece of an SQL text in the ERP's dialect. Concatenating the texts of all tokens of a
+// statement gives the statement back unchanged.
+struct SqlToken {
+    enum class Kind {
+        Identifier,        // NUBRA_FRO, E, CODIGO_EMPRESA, SELECT (keywords are identifiers too)
+        QuotedIdentifier,  // "USER", "Código" (quotes included, "" inside)
+        StringLiteral,     // 'texto' (quotes included, '' inside)
+        Number,            // 1, 0.99999, 1E-3
+        Parameter,         // :NAME or :1 (colon included)
+        Comment,           // -- up to the end of the line, or /* ... */
+        Whitespace,
+        Punctuation,  // ( ) , ; . and operators, multi-character ones (:= || <> <= >= !=) as one token
+    };
+
+    Kind kind = Kind::Punctuation;
+    QString text;          // as written
+    qsizetype offset = 0;  // position of the first character in the source
+    int depth = 0;         // parentheses open around the token; '(' and its ')' are outside their group
+
+    // Neither whitespace nor comment.
+    bool isSignificant() const { return kind != Kind::Whitespace && kind != Kind::Comment; }
+    // An unquoted identifier spelled as word, ignoring case.
+    bool isWord(QStringView word) const {
+        return kind == Kind::Identifier && text.compare(word, Qt::CaseInsensitive) == 0;
+    }
+    bool isPunctuation(QStringView symbol) const { return kind == Kind::Punctuation && text == symbol; }
+    // The name of a parameter token, without its colon.
+    QString parameterName() const { return text.mid(1); }
+};
+
+class NUBRA_DB_EXPORT SqlTokenizer {
+public:
+    // Splits sql into tokens that cover it without gaps. An unterminated literal, quoted identifier or
+    // comment runs to the end of the text; the database reports the fault when the statement is run.
+    static QList<SqlToken> tokenize(const QString& sql);
+};
+
+// The parameters of a statement (:NAME, :1) without their colon, in order of first appearance, each once
+// (names compared ignoring case; the first spelling is kept). Literals, comments, quoted identifiers and
+// the assignment := are not parameters.
+NUBRA_DB_EXPORT QStringList parameterNames(const QString& sql);
+
+}  // namespace db

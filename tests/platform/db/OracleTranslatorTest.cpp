@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/db/DatabaseError.h"
+#include "platform/db/OracleTranslator.h"
+
+namespace {
+
+using db::OracleTranslator;
+using db::TranslatedSql;
+using db::TranslatedStep;
+
+// Steps as text, a commit as "<commit>", so a mismatch shows the whole translation.
+std::vector<std::string> rendered(const TranslatedSql& translated) {
+    std::vector<std::string> steps;
+    for (const TranslatedStep& step : translated.steps) {
+        steps.push_back(step.kind == TranslatedStep::Kind::Commit ? "<commit>" : step.sql.toStdString());
+    }
+    return steps;
+}
+
+struct Case {
+    const char* oracle;
+    std::vector<std::string> sqlite;
+};
+
+// Every statement form the library sends, as its screens and routines write it.
+const std::vector<Case> kStatements = {
+    {"SELECT LOGOTIPO FROM NUBRA_FIS.EMPRESA\r\n"
+     " WHERE CODIGO_EMPRESA = NUBRA.PKG_NUBRA.GET_EMPRESA",
+     {"SELECT LOGOTIPO FROM \"NUBRA_FIS.EMPRESA\"\r\n"
+      " WHERE CODIGO_EMPRESA = \"NUBRA.PKG_NUBRA.GET_EMPRESA\"()"}},
+    {"select user \"USER\" from dual", {"select ORA_USER() \"USER\" from dual"}},
+    {"select NUBRA.PKG_NUBRA.Get_Empresa EMPRESA from dual",
+     {"select \"NUBRA.PKG_NUBRA.Get_Empresa\"() EMPRESA from dual"}},
+    {"SELECT SYSDATE \"Data\" FROM DUAL", {"SELECT ORA_SYSDATE() \"Data\" FROM DUAL"}},
+    {"select RAZAO_SOCIAL NOME from NUBRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa",
+     {"select RAZAO_SOCIAL NOME from \"NUBRA_FIS.EMPRESA\" WHERE Codigo_Empresa=:empresa"}},
+    {"SELECT NOME FROM NUBRA_MAT.MATERIAL WHERE CODIGO_MATERIAL = :1\nAND SITUACAO = 'D'",
+     {"SELECT NOME FROM \"NUBRA_MAT.MATERIAL\" WHERE CODIGO_MATERIAL = :1\nAND SITUACAO = 'D'"}},
+    {"SELECT NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA.NEXTVAL SEQUENCIAL FROM DUAL",
+     {"SELECT ORA_NEXTVAL('NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA') SEQUENCIAL FROM DUAL"}},
+    {"select nubra_fro.sq_parametro_epta.nextval id from dual",
+     {"select ORA_NEXTVAL('nubra_fro.sq_parametro_epta') id from dual"}},
+    {"select * from nubra.nubra_session where name like '*BDE*%' order by n_value",
+     {"select * from \"nubra.nubra_session\" where name like '*BDE*%' order by n_value"}},
+    {"delete nubra.nubra_session where name like '*BDE*%'",
+     {"delete FROM \"nubra.nubra_session\" where name like '*BDE*%'"}},
+    {"SELECT NVL(nubra.pkg_nubra.get_NO_INSERT,0) NO_INSERT, "
+     "NVL(nubra.pkg_nubra.get_NO_UPDATE,0) NO_UPDATE from DUAL",
+     {"SELECT NVL(\"nubra.pkg_nubra.get_NO_INSERT\"(),0) NO_INSERT, "
+      "NVL(\"nubra.pkg_nubra.get_NO_UPDATE\"(),0) NO_UPDATE from DUAL"}},
+    {"select nubra.pkg_erro.mensagem_erro(:1) mensagem from dual",
+     {"select \"nubra.pkg_erro.mensagem_erro\"(:1) mensagem from dual"}},
+    {"select i.*, substr(i.descricao_erro, 1, 250) descricao\n"
+     "from nubra_fis.inconsistencia_contabilizacao i\n"
+     "order by i.data, i.especie",
+     {"select i.*, substr(i.descricao_erro, 1, 250) descricao\n"
+      "from \"nubra_fis.inconsistencia_contabilizacao\" i\n"
+      "order by i.data, i.especie"}},
+    // list with markers, date arithmetic and aliases that are not schemas
+    {"SELECT IDE.ID_IMPORTACAO_DADOS_EPTA, E.CODIGO_EMPRESA\nFROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA IDE\n"
+     "LEFT JOIN NUBRA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = IDE.CODIGO_EMPRESA\n/* Clausula WHERE */\n"
+     "WHERE IDE.DATA_IMPORTACAO BETWEEN :DATA_INICIAL AND :DATA_FINAL + 0.99999\n/* Clausula ORDER BY */\n"
+     "ORDER BY IDE.DATA_IMPORTACAO DESC",
+     {"SELECT IDE.ID_IMPORTACAO_DADOS_EPTA, E.CODIGO_EMPRESA\nFROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\" IDE\n"
+      "LEFT JOIN \"NUBRA_FIS.EMPRESA\" E ON E.CODIGO_EMPRESA = IDE.CODIGO_EMPRESA\n/* Clausula WHERE */\n"
+      "WHERE IDE.DATA_IMPORTACAO BETWEEN :DATA_INICIAL AND :DATA_FINAL + 0.99999\n/* Clausula ORDER BY */\n"
+      "ORDER BY IDE.DATA_IMPORTACAO DESC"}},
+    {"SELECT (SELECT MAX(E.NOME) FROM NUBRA_VEN.ENTIDADE E\n"
+     "         WHERE LPAD(E.CPF_CNPJ, 14, '0') = I.CPF) NOME\n"
+     "FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM I WHERE I.ID_IMPORTACAO_DADOS_EPTA = :ID",
+     {"SELECT (SELECT MAX(E.NOME) FROM \"NUBRA_VEN.ENTIDADE\" E\n"
+      "         WHERE LPAD(E.CPF_CNPJ, 14, '0') = I.CPF) NOME\n"
+      "FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" I WHERE I.ID_IMPORTACAO_DADOS_EPTA = :ID"}},
+    {"INSERT INTO NUBRA_FRO.PARAMETRO_EPTA (ID_PARAMETRO_EPTA, CAMINHO_ARQUIVO_EPTA)\n"
+     "VALUES (:ID_PARAMETRO_EPTA, :CAMINHO_ARQUIVO_EPTA)",
+     {"INSERT INTO \"NUBRA_FRO.PARAMETRO_EPTA\" (ID_PARAMETRO_EPTA, CAMINHO_ARQUIVO_EPTA)\n"
+      "VALUES (:ID_PARAMETRO_EPTA, :CAMINHO_ARQUIVO_EPTA)"}},
+    {"UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA SET ARQUIVO_IMPORTADO = :ARQUIVO\n"
+     "WHERE ID_IMPORTACAO_DADOS_EPTA = :OLD_ID_IMPORTACAO_DADOS_EPTA;\n",
+     {"UPDATE \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\" SET ARQUIVO_IMPORTADO = :ARQUIVO\n"
+      "WHERE ID_IMPORTACAO_DADOS_EPTA = :OLD_ID_IMPORTACAO_DADOS_EPTA\n"}},
+    // search dialog: literals, comments and quoted names are left alone
+    {"SELECT * FROM (\n"
+     "SELECT CODIGO_MATERIAL \"Código\", NOME \"USER\" FROM NUBRA_MAT.MATERIAL -- nubra_mat.x user\n"
+     ")\n"
+     "/* Clausula WHERE NUBRA_FRO.X SYSDATE */\n"
+     "WHERE Upper(\"USER\") LIKE '%NUBRA_FRO.X sysdate USER%' \n"
+     "/* Clausula ORDER BY */\n"
+     "ORDER BY \"Código\"",
+     {"SELECT * FROM (\n"
+      "SELECT CODIGO_MATERIAL \"Código\", NOME \"USER\" FROM \"NUBRA_MAT.MATERIAL\" -- nubra_mat.x user\n"
+      ")\n"
+      "/* Clausula WHERE NUBRA_FRO.X SYSDATE */\n"
+      "WHERE Upper(\"USER\") LIKE '%NUBRA_FRO.X sysdate USER%' \n"
+      "/* Clausula ORDER BY */\n"
+      "ORDER BY \"Código\""}},
+    {"WHERE  \"DATA\" = TO_DATE('01/02/2024', 'DD-MM-YYYY') AND \"SITUACAO\" = 'it''s NUBRA.X'",
+     {"WHERE  \"DATA\" = TO_DATE('01/02/2024', 'DD-MM-YYYY') AND \"SITUACAO\" = 'it''s NUBRA.X'"}},
+    // USER and SYSDATE only as words of their own; NUBRA only as a whole schema name
+    {"SELECT T.USER, USER_NAME, SYSDATE_X, NUBRAX.T, XNUBRA_FRO.T FROM T",
+     {"SELECT T.USER, USER_NAME, SYSDATE_X, NUBRAX.T, XNUBRA_FRO.T FROM T"}},
+    {"SELECT NUBRA_FIS.CALCULA(1), NUBRA_FIS.PKG.F (USER) FROM DUAL",
+     {"SELECT \"NUBRA_FIS.CALCULA\"(1), \"NUBRA_FIS.PKG.F\" (ORA_USER()) FROM DUAL"}},
+    {"SET ROLE NUBRA_USER IDENTIFIED BY 9ABCDEF", {"SELECT ORA_SET_ROLE('NUBRA_USER', '9ABCDEF')"}},
+    {"set role nubra_user identified by \"it's \"\"x\"\"\";",
+     {"SELECT ORA_SET_ROLE('nubra_user', 'it''s \"x\"')"}},
+    {"SET ROLE NUBRA_USER", {"SELECT ORA_SET_ROLE('NUBRA_USER', NULL)"}},
+    {"/* inserido para permitir inserir */", {}},
+};
+
+TEST(OracleTranslator, TranslatesEveryStatementForm) {
+    for (const Case& c : kStatements) {
+        SCOPED_TRACE(c.oracle);
+        const TranslatedSql translated = OracleTranslator::translate(QString::fromUtf8(c.oracle));
+        EXPECT_FALSE(translated.isBlock);
+        EXPECT_EQ(rendered(translated), c.sqlite);
+    }
+}
+
+// Anonymous blocks become their statements in order; procedure calls become SELECTs of the routine.
+const std::vector<Case> kBlocks = {
+    {"BEGIN NUBRA.SET_NLS_PARAMETERS; END;", {"SELECT \"NUBRA.SET_NLS_PARAMETERS\"()"}},
+    {"BEGIN NUBRA.PKG_NUBRA.SET_EMPRESA(:empresa); END;",
+     {"SELECT \"NUBRA.PKG_NUBRA.SET_EMPRESA\"(:empresa)"}},
+    {"BEGIN  NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;",
+     {"SELECT \"NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia\"()"}},
+    {"BEGIN  NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  "
+     "DELETE NUBRA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;",
+     {"SELECT \"NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia\"()",
+      "DELETE FROM \"NUBRA_FIS.INCONSISTENCIA_CONTABILIZACAO\""}},
+    {"begin\n"
+     "  NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO(:ID_IMPORTACAO_DADOS_EPTA);\n"
+     "  commit ;\n"
+     "end ;",
+     {"SELECT \"NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO\"(:ID_IMPORTACAO_DADOS_EPTA)",
+      "<commit>"}},
+    {"BEGIN\n"
+     "  DELETE FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\n"
+     "   WHERE ID_IMPORTACAO_DADOS_EPTA = :ID;\n"
+     "END;\n",
+     {"DELETE FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\"\n   WHERE ID_IMPORTACAO_DADOS_EPTA = :ID"}},
+    // ';' and END inside literals, comments and expressions do not split or end the block
+    {"Begin /* x; END; */ UPDATE NUBRA_FRO.T SET A = 'a;END;', B = CASE WHEN C = 1 THEN SYSDATE END; "
+     "NUBRA.PKG.P(NVL(:A, 0), USER, 'b;c'); End;",
+     {"/* x; END; */ UPDATE \"NUBRA_FRO.T\" SET A = 'a;END;', B = CASE WHEN C = 1 THEN ORA_SYSDATE() END",
+      "SELECT \"NUBRA.PKG.P\"(NVL(:A, 0), ORA_USER(), 'b;c')"}},
+};
+
+TEST(OracleTranslator, SplitsBlocksIntoSteps) {
+    for (const Case& c : kBlocks) {
+        SCOPED_TRACE(c.oracle);
+        const TranslatedSql translated = OracleTranslator::translate(QString::fromUtf8(c.oracle));
+        EXPECT_TRUE(translated.isBlock);
+        EXPECT_EQ(rendered(translated), c.sqlite);
+    }
+}
+
+TEST(OracleTranslator, RejectsWhatSqliteWouldMisread) {
+    const char* const malformed[] = {
+        "BEGIN NUBRA.SET_NLS_PARAMETERS;",                // no END: the text was cut short
+        "BEGIN NUBRA.SET_NLS_PARAMETERS; END; DELETE X",  // statement after the block
+        "DELETE NUBRA_FRO.T; DELETE NUBRA_FRO.U",         // SQLite would run only the first
+        "SET ROLE",
+        "SET ROLE NUBRA_USER IDENTIFIED BY",
+        "SET ROLE NUBRA_USER PASSWORD",
+    };
+    for (const char* sql : malformed) {
+        SCOPED_TRACE(sql);
+        EXPECT_THROW(OracleTranslator::translate(QString::fromUtf8(sql)), db::DatabaseError);
+    }
+}
+
+}  // namespace
