@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+#include "DbExport.h"
+#include "Query.h"
+
+namespace db {
+
+// Links data-aware controls to a query: they follow the query through it, and it tells of state changes.
+class NUBRA_DB_EXPORT DataSource : public QObject {
+    Q_OBJECT
+public:
+    explicit DataSource(QObject* parent = nullptr) : QObject(parent) {}
+
+    Query* dataSet() const { return m_dataSet; }
+    void setDataSet(Query* query);
+    bool isEnabled() const { return m_enabled; }
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    DataSetState state() const { return m_dataSet ? m_dataSet->state() : DataSetState::Inactive; }
+
+    // The screen's handler of the data set's state changes.
+    void setOnStateChange(std::function<void(DataSource&)> handler) { m_onStateChange = std::move(handler); }
+
+Q_SIGNALS:
+    void stateChanged();
+    void dataSetChanged();
+    void currentChanged();
+    void recordChanged(int row);
+
+private:
+    QPointer<Query> m_dataSet;
+    bool m_enabled = true;
+    std::function<void(DataSource&)> m_onStateChange;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+}  // namespace db

@@ -1,0 +1,111 @@
+#include "Field.h"
+
+#include <cmath>
+
+#include "DatabaseError.h"
+#include "DayNumber.h"
+#include "Query.h"
+
+namespace db {
+
+namespace {
+
+QDateTime parseDateTime(const QString& text) {
+    // Day and month may have one or two digits; the time is optional.
+    static const QStringList kFormats = {QStringLiteral("d/M/yyyy H:m:s"), QStringLiteral("d/M/yyyy H:m"),
+                                         QStringLiteral("d/M/yyyy")};
+    for (const QString& format : kFormats) {
+        const QDateTime parsed = QDateTime::fromString(text.trimmed(), format);
+        if (parsed.isValid()) return parsed;
+    }
+    return {};
+}
+
+double parseNumber(const QString& text, bool* ok) {
+    QString normalized = text.trimmed();
+    normalized.replace(QLatin1Char(','), QLatin1Char('.'));
+    return normalized.toDouble(ok);
+}
+
+// A typed text becomes the value of the field's kind; an empty text clears the field.
+QVariant converted(const QVariant& value, FieldKind kind) {
+    if (value.typeId() != QMetaType::QString) return value;
+    const QString text = value.toString();
+    if (text.trimmed().isEmpty() && (kind == FieldKind::Number || kind == FieldKind::DateTime)) return {};
+    if (kind == FieldKind::Number) {
+        bool ok = false;
+        const double number = parseNumber(text, &ok);
+        if (!ok) throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        return number;
+    }
+    if (kind == FieldKind::DateTime) {
+        const QDateTime parsed = parseDateTime(text);
+        if (!parsed.isValid()) throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(text));
+        return parsed;
+    }
+    return value;
+}
+
+}  // namespace
+
+QString variantText(const QVariant& value) {
+    if (value.isNull()) return {};
+    switch (value.typeId()) {
+        case QMetaType::QDateTime: {
+            const QDateTime dateTime = value.toDateTime();
+            const QString date = dateTime.date().toString(QStringLiteral("dd/MM/yyyy"));
+            if (dateTime.time() == QTime(0, 0)) return date;
+            return date + dateTime.time().toString(QStringLiteral(" hh:mm:ss"));
+        }
+        case QMetaType::Double: {
+            const double number = value.toDouble();
+            if (number == std::floor(number) && std::abs(number) < 1e15)
+                return QString::number(static_cast<qint64>(number));
+            return QString::number(number, 'g', 15);
+        }
+        default:
+            return value.toString();
+    }
+}
+
+Field::Field(Query& query, int index, QString name, FieldKind kind)
+    : m_query(query), m_index(index), m_name(std::move(name)), m_kind(kind) {}
+
+QVariant Field::value() const {
+    const auto* record = m_query.currentRecord();
+    return record ? record->values.at(m_index) : QVariant();
+}
+
+QVariant Field::oldValue() const {
+    if (m_query.isEditing()) return m_query.m_editSnapshot.at(m_index);
+    const auto* record = m_query.currentRecord();
+    return record ? record->original.at(m_index) : QVariant();
+}
+
+QString Field::asString() const { return variantText(value()); }
+
+double Field::asFloat() const {
+    const QVariant current = value();
+    if (current.isNull()) return 0;
+    bool ok = false;
+    const double number =
+        current.typeId() == QMetaType::QString ? parseNumber(current.toString(), &ok) : current.toDouble(&ok);
+    if (!ok) throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(asString()));
+    return number;
+}
+
+qint64 Field::asInteger() const { return std::llround(asFloat()); }
+
+QDateTime Field::asDateTime() const {
+    const QVariant current = value();
+    if (current.isNull()) return {};
+    if (current.typeId() == QMetaType::QDateTime) return current.toDateTime();
+    if (current.typeId() == QMetaType::QString) return parseDateTime(current.toString());
+    return fromDayNumber(current.toDouble());
+}
+
+void Field::setValue(const QVariant& value) { m_query.writeField(m_index, converted(value, m_kind)); }
+
+void Field::setAsString(const QString& text) { setValue(text); }
+
+}  // namespace db

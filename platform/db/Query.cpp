@@ -1,0 +1,439 @@
+#include "Query.h"
+
+#include "Database.h"
+#include "DatabaseError.h"
+#include "SqlTokenizer.h"
+
+namespace db {
+
+namespace {
+
+const QString kApplySavepoint = QStringLiteral("apply_updates");
+
+ParamType paramTypeOf(FieldKind kind) {
+    switch (kind) {
+        case FieldKind::Number:
+            return ParamType::Number;
+        case FieldKind::DateTime:
+            return ParamType::DateTime;
+        case FieldKind::LargeText:
+            return ParamType::LargeText;
+        case FieldKind::Binary:
+            return ParamType::Binary;
+        case FieldKind::Text:
+            break;
+    }
+    return ParamType::Text;
+}
+
+// Two column names may be alike (a join of tables with the same column): the later ones get a suffix.
+QString uniqueFieldName(const QString& name, const std::vector<std::unique_ptr<Field>>& fields) {
+    auto taken = [&fields](const QString& candidate) {
+        for (const auto& field : fields)
+            if (field->fieldName().compare(candidate, Qt::CaseInsensitive) == 0) return true;
+        return false;
+    };
+    QString candidate = name;
+    for (int suffix = 1; taken(candidate); ++suffix) candidate = name + QLatin1Char('_') + QString::number(suffix);
+    return candidate;
+}
+
+bool valuesMatch(const QVariant& value, const QVariant& wanted, LocateOptions options) {
+    if (value.isNull() || wanted.isNull()) return value.isNull() && wanted.isNull();
+    const QString text = variantText(value);
+    const QString wantedText = variantText(wanted);
+    const Qt::CaseSensitivity cs =
+        options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (options.testFlag(LocateOption::PartialKey)) return text.startsWith(wantedText, cs);
+    bool numeric = false, wantedNumeric = false;
+    const double number = value.toDouble(&numeric);
+    const double wantedNumber = wanted.toDouble(&wantedNumeric);
+    if (numeric && wantedNumeric && value.typeId() != QMetaType::QString) return number == wantedNumber;
+    return text.compare(wantedText, cs) == 0;
+}
+
+}  // namespace
+
+Query::Query(QObject* parent) : QObject(parent) {}
+
+Query::~Query() { detachFromDatabase(); }
+
+void Query::setDatabaseName(const QString& name) {
+    if (isActive()) close();
+    m_databaseName = name;
+}
+
+Database& Query::database() {
+    if (m_database) return *m_database;
+    Database* database = Database::find(m_databaseName);
+    if (!database) throw DatabaseError(QStringLiteral("Unknown database: %1").arg(m_databaseName));
+    return *database;
+}
+
+void Query::setSql(const QStringList& lines) {
+    m_sql = lines;
+    QList<Param> params;
+    for (const QString& name : parameterNames(sqlText())) {
+        const Param* previous = findParam(name);
+        params.append(previous ? *previous : Param(name));
+    }
+    m_params = params;
+}
+
+void Query::addSql(const QString& line) { setSql(m_sql + QStringList{line}); }
+
+Param* Query::findParam(const QString& name) {
+    for (Param& param : m_params)
+        if (param.name().compare(name, Qt::CaseInsensitive) == 0) return &param;
+    return nullptr;
+}
+
+Param& Query::paramByName(const QString& name) {
+    if (Param* param = findParam(name)) return *param;
+    throw DatabaseError(QStringLiteral("%1: Parameter '%2' not found").arg(objectName(), name));
+}
+
+QList<BoundValue> Query::boundParams() const {
+    QList<BoundValue> bound;
+    for (const Param& param : m_params)
+        if (param.isBound()) bound.append(param.bound());
+    return bound;
+}
+
+void Query::open() {
+    if (isActive()) return;
+    fire(m_events.beforeOpen);
+    Database& db = database();
+    ResultSet result = db.connection().execute(sqlText(), boundParams());
+    m_database = &db;
+    db.addDataSet(this);
+
+    m_fields.clear();
+    for (const ColumnInfo& column : result.columns) {
+        const int index = static_cast<int>(m_fields.size());
+        m_fields.push_back(std::make_unique<Field>(*this, index, uniqueFieldName(column.name, m_fields), column.kind));
+    }
+    m_rows.clear();
+    m_rows.reserve(result.rows.size());
+    for (QVariantList& values : result.rows) m_rows.append(Row{values, values, RowStatus::Unmodified});
+    m_deletedRows.clear();
+    m_current = m_rows.isEmpty() ? -1 : 0;
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+    setState(DataSetState::Browse);
+    Q_EMIT dataSetChanged();
+    Q_EMIT currentChanged();
+    fire(m_events.afterOpen);
+    if (!m_rows.isEmpty()) fire(m_events.afterScroll);
+}
+
+void Query::close() {
+    if (!isActive()) return;
+    detachFromDatabase();
+    m_rows.clear();
+    m_deletedRows.clear();
+    m_fields.clear();
+    m_current = -1;
+    m_bof = m_eof = true;
+    setState(DataSetState::Inactive);
+    Q_EMIT dataSetChanged();
+    fire(m_events.afterClose);
+}
+
+void Query::detachFromDatabase() {
+    if (m_database) m_database->removeDataSet(this);
+    m_database = nullptr;
+}
+
+void Query::refresh() {
+    const int row = m_current;
+    close();
+    open();
+    if (row > 0 && !m_rows.isEmpty()) moveTo(qMin(row, recordCount() - 1));
+}
+
+void Query::execSql() {
+    if (m_sql.isEmpty()) throw DatabaseError(QStringLiteral("No SQL statement available"));
+    m_rowsAffected = database().connection().execute(sqlText(), boundParams()).rowsAffected;
+}
+
+Field* Query::findField(const QString& name) const {
+    for (const auto& field : m_fields)
+        if (field->fieldName().compare(name, Qt::CaseInsensitive) == 0) return field.get();
+    return nullptr;
+}
+
+Field& Query::fieldByName(const QString& name) const {
+    if (Field* field = findField(name)) return *field;
+    throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName(), name));
+}
+
+void Query::requireActive() const {
+    if (!isActive()) throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(objectName()));
+}
+
+void Query::requireEditing() const {
+    if (!isEditing()) throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName()));
+}
+
+void Query::setState(DataSetState state) {
+    if (m_state == state) return;
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+void Query::setCurrent(int row) {
+    if (row == m_current) return;
+    m_current = row;
+    Q_EMIT currentChanged();
+    fire(m_events.afterScroll);
+}
+
+const Query::Row* Query::currentRecord() const {
+    return m_current >= 0 && m_current < m_rows.size() ? &m_rows[m_current] : nullptr;
+}
+
+void Query::checkBrowseMode() {
+    if (isEditing()) post();
+}
+
+void Query::first() {
+    requireActive();
+    checkBrowseMode();
+    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    m_bof = true;
+    m_eof = m_rows.isEmpty();
+}
+
+void Query::last() {
+    requireActive();
+    checkBrowseMode();
+    setCurrent(recordCount() - 1);
+    m_eof = true;
+    m_bof = m_rows.isEmpty();
+}
+
+void Query::next() {
+    requireActive();
+    checkBrowseMode();
+    if (m_current + 1 < recordCount()) {
+        setCurrent(m_current + 1);
+        m_bof = m_eof = false;
+    } else {
+        m_eof = true;
+    }
+}
+
+void Query::prior() {
+    requireActive();
+    checkBrowseMode();
+    if (m_current > 0) {
+        setCurrent(m_current - 1);
+        m_bof = m_eof = false;
+    } else {
+        m_bof = true;
+    }
+}
+
+void Query::moveTo(int row) {
+    requireActive();
+    checkBrowseMode();
+    if (m_rows.isEmpty()) return;
+    setCurrent(qBound(0, row, recordCount() - 1));
+    m_bof = m_eof = false;
+}
+
+bool Query::locate(const QString& fieldNames, const QVariantList& values, LocateOptions options) {
+    requireActive();
+    checkBrowseMode();
+    QList<const Field*> fields;
+    for (const QString& name : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        fields.append(&fieldByName(name.trimmed()));
+    if (fields.size() != values.size()) throw DatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(objectName()));
+    for (int row = 0; row < recordCount(); ++row) {
+        bool matches = true;
+        for (int i = 0; i < fields.size() && matches; ++i)
+            matches = valuesMatch(m_rows[row].values[fields[i]->index()], values[i], options);
+        if (matches) {
+            moveTo(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Query::edit() {
+    requireActive();
+    if (isEditing()) return;
+    if (m_rows.isEmpty()) return append();
+    if (!canModify()) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    fire(m_events.beforeEdit);
+    m_editSnapshot = m_rows[m_current].values;
+    setState(DataSetState::Edit);
+    fire(m_events.afterEdit);
+}
+
+void Query::insert() { beginInsert(qMax(m_current, 0)); }
+
+void Query::append() { beginInsert(-1); }
+
+void Query::beginInsert(int position) {
+    requireActive();
+    checkBrowseMode();
+    if (!canModify()) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    fire(m_events.beforeInsert);
+    const QVariantList empty(fieldCount());
+    const int row = position < 0 ? recordCount() : position;
+    m_rows.insert(row, Row{empty, empty, RowStatus::Inserted});
+    m_editSnapshot = empty;
+    m_current = row;
+    m_bof = m_eof = false;
+    setState(DataSetState::Insert);
+    Q_EMIT dataSetChanged();
+    Q_EMIT currentChanged();
+    fire(m_events.onNewRecord);
+    fire(m_events.afterInsert);
+}
+
+void Query::writeField(int index, const QVariant& value) {
+    requireEditing();
+    Field& target = field(index);
+    if (target.isReadOnly())
+        throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(target.fieldName()));
+    m_rows[m_current].values[index] = value;
+    target.m_modified = true;
+    Q_EMIT recordChanged(m_current);
+}
+
+void Query::post() {
+    if (!isEditing()) return;
+    fire(m_events.beforePost);
+    Row& row = m_rows[m_current];
+    const bool inserting = m_state == DataSetState::Insert;
+    if (m_cachedUpdates) {
+        if (!inserting && row.status == RowStatus::Unmodified && row.values != m_editSnapshot)
+            row.status = RowStatus::Modified;
+    } else {
+        applyNow(inserting ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
+        row.original = row.values;
+        row.status = RowStatus::Unmodified;
+    }
+    for (const auto& field : m_fields) field->m_modified = false;
+    setState(DataSetState::Browse);
+    Q_EMIT recordChanged(m_current);
+    fire(m_events.afterPost);
+}
+
+void Query::cancel() {
+    if (!isEditing()) return;
+    if (m_state == DataSetState::Insert) {
+        m_rows.removeAt(m_current);
+        m_current = qMin(m_current, recordCount() - 1);
+        Q_EMIT dataSetChanged();
+    } else {
+        m_rows[m_current].values = m_editSnapshot;
+        Q_EMIT recordChanged(m_current);
+    }
+    for (const auto& field : m_fields) field->m_modified = false;
+    setState(DataSetState::Browse);
+    Q_EMIT currentChanged();
+    fire(m_events.afterCancel);
+}
+
+void Query::deleteRecord() {
+    requireActive();
+    if (m_state == DataSetState::Insert) return cancel();
+    if (m_rows.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName()));
+    checkBrowseMode();
+    if (!canModify()) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    fire(m_events.beforeDelete);
+    const Row row = m_rows[m_current];
+    if (!m_cachedUpdates)
+        applyNow(UpdateSql::Kind::Delete, row);
+    else if (row.status != RowStatus::Inserted)
+        m_deletedRows.append(row);
+    m_rows.removeAt(m_current);
+    m_current = qMin(m_current, recordCount() - 1);
+    m_eof = m_rows.isEmpty() || m_current == recordCount() - 1;
+    Q_EMIT dataSetChanged();
+    Q_EMIT currentChanged();
+    fire(m_events.afterDelete);
+    if (!m_rows.isEmpty()) fire(m_events.afterScroll);
+}
+
+void Query::applyNow(UpdateSql::Kind kind, const Row& row) {
+    if (!m_updateObject) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    runUpdate(kind, row);
+}
+
+void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
+    const QString statement = m_updateObject->sql(kind).join(QLatin1Char('\n'));
+    if (statement.trimmed().isEmpty()) throw DatabaseError(QStringLiteral("No SQL statement available"));
+    static const QString kOldPrefix = QStringLiteral("OLD_");
+    QList<BoundValue> values;
+    for (const QString& name : parameterNames(statement)) {
+        const bool old = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
+        const Field& source = fieldByName(old ? name.mid(kOldPrefix.size()) : name);
+        const QVariantList& record = old ? row.original : row.values;
+        values.append({name, record[source.index()], paramTypeOf(source.kind())});
+    }
+    // A row that is no longer there (deleted or changed by someone else) must not pass for saved.
+    if (database().connection().execute(statement, values).rowsAffected == 0)
+        throw DatabaseError(QStringLiteral("Update failed"));
+}
+
+bool Query::updatesPending() const {
+    if (!m_deletedRows.isEmpty()) return true;
+    for (const Row& row : m_rows)
+        if (row.status != RowStatus::Unmodified) return true;
+    return false;
+}
+
+void Query::applyUpdates() {
+    requireActive();
+    checkBrowseMode();
+    if (!updatesPending()) return;
+    if (!m_updateObject) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    DriverConnection& connection = database().connection();
+    connection.savepoint(kApplySavepoint);
+    try {
+        for (const Row& row : std::as_const(m_deletedRows)) runUpdate(UpdateSql::Kind::Delete, row);
+        for (const Row& row : std::as_const(m_rows)) {
+            if (row.status == RowStatus::Modified) runUpdate(UpdateSql::Kind::Modify, row);
+            if (row.status == RowStatus::Inserted) runUpdate(UpdateSql::Kind::Insert, row);
+        }
+        connection.releaseSavepoint(kApplySavepoint);
+    } catch (...) {
+        connection.rollbackToSavepoint(kApplySavepoint);
+        connection.releaseSavepoint(kApplySavepoint);
+        throw;
+    }
+}
+
+void Query::commitUpdates() {
+    for (Row& row : m_rows) {
+        row.original = row.values;
+        row.status = RowStatus::Unmodified;
+    }
+    m_deletedRows.clear();
+}
+
+void Query::cancelUpdates() {
+    cancel();
+    QList<Row> restored;
+    for (Row& row : m_rows) {
+        if (row.status == RowStatus::Inserted) continue;
+        row.values = row.original;
+        row.status = RowStatus::Unmodified;
+        restored.append(row);
+    }
+    restored.append(m_deletedRows);
+    m_deletedRows.clear();
+    m_rows = restored;
+    m_current = qMin(qMax(m_current, 0), recordCount() - 1);
+    Q_EMIT dataSetChanged();
+    Q_EMIT currentChanged();
+}
+
+}  // namespace db

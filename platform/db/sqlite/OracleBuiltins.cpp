@@ -1,0 +1,167 @@
+#include "OracleBuiltins.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "../DatabaseError.h"
+#include "../DayNumber.h"
+
+namespace db::sqlite {
+
+namespace {
+
+QString textOf(sqlite3_value* value) {
+    // Numbers become text as the ERP's database writes them: integral values without a fraction.
+    if (sqlite3_value_type(value) == SQLITE_FLOAT) {
+        const double number = sqlite3_value_double(value);
+        if (number == std::floor(number) && std::abs(number) < 1e15)
+            return QString::number(static_cast<qint64>(number));
+        return QString::number(number, 'g', 15);
+    }
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+}
+
+void resultText(sqlite3_context* context, const QString& text) {
+    if (text.isEmpty()) {  // an empty text is null in the ERP's database
+        sqlite3_result_null(context);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text64(context, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT,
+                          SQLITE_UTF8);
+}
+
+void resultError(sqlite3_context* context, const QString& message) {
+    const QByteArray utf8 = message.toUtf8();
+    sqlite3_result_error(context, utf8.constData(), static_cast<int>(utf8.size()));
+}
+
+bool anyNull(int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return true;
+    return false;
+}
+
+void sysdate(sqlite3_context* context, int, sqlite3_value**) {
+    // The server clock is local time, to the second.
+    QDateTime now = QDateTime::currentDateTime();
+    now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
+    sqlite3_result_double(context, toDayNumber(now));
+}
+
+void user(sqlite3_context* context, int, sqlite3_value**) {
+    resultText(context, static_cast<const ConnectionInfo*>(sqlite3_user_data(context))->userName);
+}
+
+void nextval(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3* db = sqlite3_context_db_handle(context);
+    const QString sql = QStringLiteral(
+        "UPDATE \"%1\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY WHERE SEQUENCE_NAME = ?1 RETURNING LAST_NUMBER")
+                            .arg(QLatin1String(kSequenceTable));
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_int64 value = 0;
+    bool found = false;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_value(statement, 1, argv[0]);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            value = sqlite3_column_int64(statement, 0);
+            found = true;
+        }
+    }
+    sqlite3_finalize(statement);
+    if (found)
+        sqlite3_result_int64(context, value);
+    else
+        resultError(context, QStringLiteral("ORA-02289: sequence does not exist"));
+}
+
+void nvl(sqlite3_context* context, int, sqlite3_value** argv) {
+    sqlite3_result_value(context, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
+}
+
+void lpad(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(context);
+    const QString text = textOf(argv[0]);
+    const auto width = static_cast<qsizetype>(sqlite3_value_int64(argv[1]));
+    const QString pad = argc > 2 ? textOf(argv[2]) : QStringLiteral(" ");
+    if (width <= 0 || pad.isEmpty()) return sqlite3_result_null(context);
+    if (text.size() >= width) return resultText(context, text.left(width));
+    QString padding;
+    while (padding.size() < width - text.size()) padding += pad;
+    resultText(context, padding.left(width - text.size()) + text);
+}
+
+// SUBSTR(text, position [, length]): position 0 counts as 1, a negative one counts from the end,
+// a length below 1 gives null.
+void substr(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(context);
+    const QString text = textOf(argv[0]);
+    qsizetype position = static_cast<qsizetype>(sqlite3_value_int64(argv[1]));
+    if (position == 0) position = 1;
+    if (position < 0) position = text.size() + position + 1;
+    if (position < 1 || position > text.size()) return sqlite3_result_null(context);
+    if (argc < 3) return resultText(context, text.mid(position - 1));
+    const double length = sqlite3_value_double(argv[2]);
+    if (length < 1) return sqlite3_result_null(context);
+    resultText(context, text.mid(position - 1, static_cast<qsizetype>(length)));
+}
+
+// TO_DATE(text [, format]): day and month may have one or two digits, as the ERP's database reads them.
+void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    const QString text = textOf(argv[0]).trimmed();
+    QString format = argc > 1 ? textOf(argv[1]).toUpper() : QStringLiteral("DD/MM/YYYY");
+    static const QList<std::pair<QString, QString>> kTokens = {
+        {QStringLiteral("YYYY"), QStringLiteral("yyyy")}, {QStringLiteral("HH24"), QStringLiteral("H")},
+        {QStringLiteral("MI"), QStringLiteral("m")},      {QStringLiteral("SS"), QStringLiteral("s")},
+        {QStringLiteral("DD"), QStringLiteral("d")},      {QStringLiteral("MM"), QStringLiteral("M")},
+    };
+    for (const auto& [oracle, qt] : kTokens) format.replace(oracle, qt);
+    const QDateTime parsed = QDateTime::fromString(text, format);
+    if (!parsed.isValid()) return resultError(context, QStringLiteral("ORA-01861: literal does not match format string"));
+    sqlite3_result_double(context, toDayNumber(parsed));
+}
+
+template <bool Upper>
+void changeCase(sqlite3_context* context, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    const QString text = textOf(argv[0]);
+    resultText(context, Upper ? text.toUpper() : text.toLower());
+}
+
+using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
+
+struct Builtin {
+    const char* name;
+    int arguments;  // -1: any number
+    Function function;
+    bool deterministic;
+};
+
+const Builtin kBuiltins[] = {
+    {"ORA_SYSDATE", 0, sysdate, false},  {"ORA_NEXTVAL", 1, nextval, false},
+    {"NVL", 2, nvl, true},               {"LPAD", 2, lpad, true},
+    {"LPAD", 3, lpad, true},             {"SUBSTR", 2, substr, true},
+    {"SUBSTR", 3, substr, true},         {"TO_DATE", 1, toDate, true},
+    {"TO_DATE", 2, toDate, true},        {"UPPER", 1, changeCase<true>, true},
+    {"LOWER", 1, changeCase<false>, true},
+};
+
+}  // namespace
+
+void registerOracleBuiltins(sqlite3* connection, const ConnectionInfo& info) {
+    auto check = [connection](int status) {
+        if (status != SQLITE_OK) throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+    };
+    for (const Builtin& builtin : kBuiltins)
+        check(sqlite3_create_function_v2(connection, builtin.name, builtin.arguments,
+                                         SQLITE_UTF8 | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0), nullptr,
+                                         builtin.function, nullptr, nullptr, nullptr));
+    check(sqlite3_create_function_v2(connection, "ORA_USER", 0, SQLITE_UTF8, new ConnectionInfo(info), user, nullptr,
+                                     nullptr, [](void* data) { delete static_cast<ConnectionInfo*>(data); }));
+    check(sqlite3_exec(connection, "CREATE TEMP VIEW IF NOT EXISTS DUAL AS SELECT 'X' AS DUMMY", nullptr, nullptr,
+                       nullptr));
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,132 @@
+#include "SqliteConnection.h"
+
+#include "../DatabaseError.h"
+#include "StatementBinding.h"
+
+namespace db::sqlite {
+
+namespace {
+constexpr int kStatementCacheLimit = 64;
+const QString kBlockSavepoint = QStringLiteral("anonymous_block");
+}  // namespace
+
+SqliteConnection::SqliteConnection(sqlite3* connection, ConnectionInfo info)
+    : m_db(connection), m_info(std::move(info)) {}
+
+SqliteConnection::~SqliteConnection() {
+    for (sqlite3_stmt* statement : std::as_const(m_statements)) sqlite3_finalize(statement);
+    sqlite3_close_v2(m_db);
+}
+
+void SqliteConnection::fail() const { throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+
+sqlite3_stmt* SqliteConnection::prepared(const QString& sqliteSql) {
+    if (sqlite3_stmt* cached = m_statements.value(sqliteSql)) return cached;
+    if (m_statements.size() >= kStatementCacheLimit) {
+        for (sqlite3_stmt* statement : std::as_const(m_statements)) sqlite3_finalize(statement);
+        m_statements.clear();
+    }
+    const QByteArray utf8 = sqliteSql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
+                           &statement, nullptr) != SQLITE_OK)
+        fail();
+    if (!statement) throw DatabaseError(QStringLiteral("Empty SQL statement"));
+    m_statements.insert(sqliteSql, statement);
+    return statement;
+}
+
+ResultSet SqliteConnection::run(const QString& sqliteSql, const QList<BoundValue>& params) {
+    sqlite3_stmt* statement = prepared(sqliteSql);
+    // Leaves the cached statement reusable whatever happens below.
+    struct Reset {
+        sqlite3_stmt* statement;
+        ~Reset() {
+            sqlite3_reset(statement);
+            sqlite3_clear_bindings(statement);
+        }
+    } reset{statement};
+
+    bindParameters(statement, params);
+    ResultSet result;
+    bool described = false;
+    const int columnCount = sqlite3_column_count(statement);
+    for (;;) {
+        const int status = sqlite3_step(statement);
+        if (status == SQLITE_DONE) break;
+        if (status != SQLITE_ROW) fail();
+        if (!described) {
+            result.columns = describeColumns(statement);
+            described = true;
+        }
+        QVariantList row;
+        row.reserve(columnCount);
+        for (int column = 0; column < columnCount; ++column)
+            row.append(columnValue(statement, column, result.columns[column].kind));
+        result.rows.append(std::move(row));
+    }
+    if (!described) result.columns = describeColumns(statement);
+    result.rowsAffected = columnCount == 0 ? sqlite3_changes64(m_db) : 0;
+    return result;
+}
+
+void SqliteConnection::exec(const QString& sqliteSql) {
+    if (sqlite3_exec(m_db, sqliteSql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+}
+
+// A block runs as one unit inside a savepoint, so a block that raises leaves nothing behind;
+// its COMMIT makes everything done so far on the connection permanent, as in the ERP's database.
+void SqliteConnection::runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params) {
+    savepoint(kBlockSavepoint);
+    try {
+        for (const TranslatedStep& step : steps) {
+            if (step.kind == TranslatedStep::Kind::Sql) {
+                run(step.sql, params);
+                continue;
+            }
+            releaseSavepoint(kBlockSavepoint);
+            if (inTransaction()) commit();
+            savepoint(kBlockSavepoint);
+        }
+        releaseSavepoint(kBlockSavepoint);
+    } catch (...) {
+        rollbackToSavepoint(kBlockSavepoint);
+        releaseSavepoint(kBlockSavepoint);
+        throw;
+    }
+}
+
+ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>& params) {
+    const TranslatedSql translated = OracleTranslator::translate(sql);
+    if (translated.isBlock) {
+        runBlock(translated.steps, params);
+        return {};
+    }
+    if (translated.steps.isEmpty()) return {};  // only blanks and comments: nothing to do
+    return run(translated.steps.first().sql, params);
+}
+
+void SqliteConnection::beginTransaction() {
+    if (inTransaction()) throw DatabaseError(QStringLiteral("A transaction is already active"));
+    exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void SqliteConnection::commit() { exec(QStringLiteral("COMMIT")); }
+
+void SqliteConnection::rollback() {
+    if (inTransaction()) exec(QStringLiteral("ROLLBACK"));
+}
+
+bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
+void SqliteConnection::savepoint(const QString& name) { exec(QStringLiteral("SAVEPOINT \"%1\"").arg(name)); }
+
+void SqliteConnection::releaseSavepoint(const QString& name) {
+    exec(QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
+}
+
+void SqliteConnection::rollbackToSavepoint(const QString& name) {
+    exec(QStringLiteral("ROLLBACK TO SAVEPOINT \"%1\"").arg(name));
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,53 @@
+#include "SqliteDriver.h"
+
+#include <sqlite3.h>
+
+#include "../DatabaseError.h"
+#include "OracleBuiltins.h"
+#include "SqliteConnection.h"
+
+namespace db::sqlite {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 10000;
+
+QList<ConnectionSetup>& setups() {
+    static QList<ConnectionSetup> list;
+    return list;
+}
+
+// The traps of SQLite against the ERP's database: a double-quoted name that matches no column must be an
+// error, not a string; LIKE must respect case; lines must not outlive their header.
+void configure(sqlite3* connection) {
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    if (sqlite3_exec(connection, "PRAGMA case_sensitive_like = ON; PRAGMA foreign_keys = ON;", nullptr, nullptr,
+                     nullptr) != SQLITE_OK)
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+}
+
+}  // namespace
+
+void addConnectionSetup(ConnectionSetup setup) { setups().append(std::move(setup)); }
+
+std::unique_ptr<DriverConnection> SqliteDriver::connect(const ParameterList& params) {
+    const ConnectionInfo info{params.value(QStringLiteral("SERVER NAME")), params.value(QStringLiteral("USER NAME"))};
+    if (info.path.isEmpty()) throw DatabaseError(QStringLiteral("Connection parameter SERVER NAME is missing"));
+
+    sqlite3* connection = nullptr;
+    const int status = sqlite3_open_v2(info.path.toUtf8().constData(), &connection,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The connection object takes the handle at once, so every failure below closes it.
+    auto result = std::make_unique<SqliteConnection>(connection, info);
+    if (status != SQLITE_OK)
+        throw DatabaseError(QStringLiteral("Cannot open database %1: %2")
+                                .arg(info.path, QString::fromUtf8(sqlite3_errmsg(connection))));
+    configure(connection);
+    registerOracleBuiltins(connection, info);
+    for (const ConnectionSetup& setup : std::as_const(setups())) setup(connection, info);
+    return result;
+}
+
+}  // namespace db::sqlite

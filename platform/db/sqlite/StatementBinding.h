@@ -1,0 +1,19 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include "../Driver.h"
+
+namespace db::sqlite {
+
+// Binds every parameter the statement names from the given values (by name, without regard to case).
+// Throws DatabaseError for a parameter without a value.
+void bindParameters(sqlite3_stmt* statement, const QList<BoundValue>& params);
+
+// The columns of a prepared statement, their kind from the declared type.
+QList<ColumnInfo> describeColumns(sqlite3_stmt* statement);
+
+// The value of one column of the current row, typed after the column's kind.
+QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind);
+
+}  // namespace db::sqlite

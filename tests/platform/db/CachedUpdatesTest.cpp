@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "ScratchDatabase.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+using namespace db;
+
+namespace {
+
+// A cached-update list of vehicles saved through an update-statement set keyed by the old key.
+class CachedUpdatesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        update.setInsertSql({QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA, DESCRICAO, DATA_COMPRA)"),
+                             QStringLiteral("VALUES (:ID, :PLACA, :DESCRICAO, :DATA_COMPRA)")});
+        update.setModifySql({QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET ID = :ID, PLACA = :PLACA,"),
+                             QStringLiteral("DESCRICAO = :DESCRICAO, DATA_COMPRA = :DATA_COMPRA WHERE ID = :OLD_ID")});
+        update.setDeleteSql({QStringLiteral("DELETE FROM NUBRA_FRO.VEICULO WHERE ID = :OLD_ID")});
+        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setSql(QStringLiteral("SELECT ID, PLACA, DESCRICAO, DATA_COMPRA FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+        query.setCachedUpdates(true);
+        query.setUpdateObject(&update);
+        query.open();
+    }
+
+    void appendVehicle(int id, const char* plate) {
+        query.append();
+        query.fieldByName(QStringLiteral("ID")).setAsInteger(id);
+        query.fieldByName(QStringLiteral("PLACA")).setAsString(QLatin1String(plate));
+        query.post();
+    }
+
+    QStringList storedPlates() {
+        Query check;
+        check.setDatabaseName(QStringLiteral("Data_Base"));
+        check.setSql(QStringLiteral("SELECT PLACA FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+        check.open();
+        QStringList plates;
+        for (; !check.eof(); check.next()) plates << check.field(0).asString();
+        return plates;
+    }
+
+    ScratchDatabase scratch;
+    UpdateSql update;
+    Query query;
+};
+
+}  // namespace
+
+TEST_F(CachedUpdatesTest, PostedChangesStayInTheCacheUntilApplied) {
+    query.edit();
+    query.fieldByName(QStringLiteral("ID")).setAsInteger(11);  // a changed key: the old one finds the row
+    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("NEW 1A11"));
+    query.post();
+    query.locate(QStringLiteral("ID"), {2});
+    query.deleteRecord();
+    appendVehicle(20, "ADD 2B22");
+    EXPECT_TRUE(query.updatesPending());
+    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87"), QStringLiteral("abc 1d24")}));
+
+    query.applyUpdates();
+    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("abc 1d24"), QStringLiteral("NEW 1A11"), QStringLiteral("ADD 2B22")}));
+    EXPECT_TRUE(query.updatesPending()) << "applied, not yet committed";
+    query.commitUpdates();
+    EXPECT_FALSE(query.updatesPending());
+    // After the commit the applied values are the old ones: a second change is keyed by the new key.
+    query.locate(QStringLiteral("ID"), {11});
+    query.edit();
+    query.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Bitrem"));
+    query.post();
+    query.applyUpdates();
+    EXPECT_EQ(scratch.count("NUBRA_FRO.VEICULO"), 3);
+}
+
+TEST_F(CachedUpdatesTest, AFailingStatementLeavesNothingAppliedAndTheCacheIntact) {
+    query.edit();
+    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("CHG 0A00"));
+    query.post();
+    appendVehicle(30, "XYZ 9K87");  // the plate is unique: this insert fails after the update ran
+    EXPECT_THROW(query.applyUpdates(), DatabaseError);
+    EXPECT_EQ(storedPlates().first(), QStringLiteral("ABC 1D23"));
+    EXPECT_TRUE(query.updatesPending());
+
+    // Corrected, the same cache applies whole.
+    query.fieldByName(QStringLiteral("PLACA"));
+    query.last();
+    query.edit();
+    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("OK 3C33"));
+    query.applyUpdates();
+    query.commitUpdates();
+    EXPECT_EQ(storedPlates().first(), QStringLiteral("CHG 0A00"));
+    EXPECT_EQ(storedPlates().last(), QStringLiteral("OK 3C33"));
+}
+
+TEST_F(CachedUpdatesTest, ApplyInsideATransactionIsUndoneByItsRollback) {
+    appendVehicle(40, "TRX 4D44");
+    scratch.database().startTransaction();
+    query.applyUpdates();
+    scratch.database().rollback();
+    EXPECT_EQ(scratch.count("NUBRA_FRO.VEICULO"), 3);
+    EXPECT_TRUE(query.updatesPending()) << "the cache still holds the change to apply again";
+}
+
+TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRecordsAsRead) {
+    query.edit();
+    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("CHG 0A00"));
+    query.post();
+    query.last();
+    query.deleteRecord();
+    appendVehicle(50, "NEW 5E55");
+    query.cancelUpdates();
+    EXPECT_FALSE(query.updatesPending());
+    QStringList plates;
+    for (query.first(); !query.eof(); query.next()) plates << query.fieldByName(QStringLiteral("PLACA")).asString();
+    plates.sort();
+    EXPECT_EQ(plates, (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87"), QStringLiteral("abc 1d24")}));
+}
+
+TEST_F(CachedUpdatesTest, WithoutCacheAPostIsSavedAtOnceAndAVanishedRowIsNotReportedAsSaved) {
+    query.setCachedUpdates(false);
+    query.edit();
+    query.fieldByName(QStringLiteral("DATA_COMPRA")).setAsDateTime(QDateTime(QDate(2026, 1, 2), QTime(8, 30)));
+    query.post();
+    Query check;
+    check.setDatabaseName(QStringLiteral("Data_Base"));
+    check.setSql(QStringLiteral("SELECT DATA_COMPRA FROM NUBRA_FRO.VEICULO WHERE ID = 1"));
+    check.open();
+    EXPECT_EQ(check.field(0).asDateTime(), QDateTime(QDate(2026, 1, 2), QTime(8, 30)));
+
+    scratch.exec(R"sql(DELETE FROM "NUBRA_FRO.VEICULO" WHERE ID = 2)sql");
+    query.next();
+    query.edit();
+    query.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Fantasma"));
+    EXPECT_THROW(query.post(), DatabaseError);
+    EXPECT_EQ(query.state(), DataSetState::Edit);
+}

@@ -1,0 +1,208 @@
+#include <gtest/gtest.h>
+
+#include "ScratchDatabase.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Query.h"
+
+using namespace db;
+
+namespace {
+
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        query.setObjectName(QStringLiteral("qryVeiculo"));
+        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setSql(QStringList{QStringLiteral("SELECT ID, PLACA, DESCRICAO, CAPACIDADE, DATA_COMPRA, OBSERVACAO"),
+                                 QStringLiteral("FROM NUBRA_FRO.VEICULO"), QStringLiteral("ORDER BY ID")});
+    }
+
+    QStringList plates() {
+        QStringList result;
+        for (query.first(); !query.eof(); query.next()) result << query.fieldByName(QStringLiteral("PLACA")).asString();
+        return result;
+    }
+
+    ScratchDatabase scratch;
+    Query query;
+};
+
+}  // namespace
+
+TEST_F(QueryTest, FieldsTakeTheirKindFromTheDeclaredColumnType) {
+    query.open();
+    const QList<std::pair<const char*, FieldKind>> expected = {
+        {"ID", FieldKind::Number},         {"PLACA", FieldKind::Text},           {"DESCRICAO", FieldKind::Text},
+        {"CAPACIDADE", FieldKind::Number}, {"DATA_COMPRA", FieldKind::DateTime}, {"OBSERVACAO", FieldKind::LargeText},
+    };
+    ASSERT_EQ(query.fieldCount(), expected.size());
+    for (const auto& [name, kind] : expected) EXPECT_EQ(query.fieldByName(QLatin1String(name)).kind(), kind) << name;
+
+    // Day 46000.5 after 30/12/1899 is noon of 9 December 2025.
+    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).asDateTime(),
+              QDateTime(QDate(2025, 12, 9), QTime(12, 0)));
+    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).asString(), QStringLiteral("09/12/2025 12:00:00"));
+    EXPECT_EQ(query.fieldByName(QStringLiteral("CAPACIDADE")).asString(), QStringLiteral("30.5"));
+    EXPECT_THROW(query.fieldByName(QStringLiteral("NOPE")), DatabaseError);
+}
+
+TEST_F(QueryTest, NamedAndNumberedParametersAreBoundByName) {
+    query.setSql(QStringList{QStringLiteral("SELECT PLACA FROM NUBRA_FRO.VEICULO"),
+                             QStringLiteral("WHERE CAPACIDADE >= :MINIMO AND PLACA <> :1 ORDER BY PLACA")});
+    ASSERT_EQ(query.params().size(), 2);
+    query.paramByName(QStringLiteral("minimo")).setAsFloat(30);
+    query.paramByName(QStringLiteral("1")).setAsString(QStringLiteral("XYZ 9K87"));
+    query.open();
+    EXPECT_EQ(plates(), QStringList{QStringLiteral("ABC 1D23")});
+
+    // Changing the statement keeps the values of the parameters still named in it.
+    query.close();
+    query.setSql(QStringLiteral("SELECT PLACA FROM NUBRA_FRO.VEICULO WHERE CAPACIDADE >= :MINIMO ORDER BY PLACA"));
+    query.open();
+    EXPECT_EQ(plates(), (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87")}));
+}
+
+TEST_F(QueryTest, AParameterWithoutValueIsAnError) {
+    query.setSql(QStringLiteral("SELECT * FROM NUBRA_FRO.VEICULO WHERE ID = :ID"));
+    EXPECT_THROW(query.open(), DatabaseError);
+    EXPECT_FALSE(query.isActive());
+}
+
+TEST_F(QueryTest, NavigationKeepsBofAndEofAsTheScreensLoopOnThem) {
+    query.open();
+    EXPECT_TRUE(query.bof());
+    EXPECT_FALSE(query.eof());
+    EXPECT_EQ(plates(), (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87"), QStringLiteral("abc 1d24")}));
+    EXPECT_TRUE(query.eof());
+    EXPECT_EQ(query.recNo(), 3) << "next at the last row stays there";
+    query.prior();
+    EXPECT_EQ(query.recNo(), 2);
+    query.first();
+    query.prior();
+    EXPECT_TRUE(query.bof());
+    EXPECT_EQ(query.recNo(), 1);
+
+    query.close();
+    query.setSql(QStringLiteral("SELECT * FROM NUBRA_FRO.VEICULO WHERE ID < 0"));
+    query.open();
+    EXPECT_TRUE(query.isEmpty());
+    EXPECT_TRUE(query.bof() && query.eof());
+    EXPECT_TRUE(query.fieldByName(QStringLiteral("PLACA")).isNull());
+}
+
+TEST_F(QueryTest, LocateFindsByOneOrMoreFieldsWithItsOptions) {
+    query.open();
+    struct Case {
+        const char* fields;
+        QVariantList values;
+        LocateOptions options;
+        int expectedRecNo;  // 0: not found
+    } cases[] = {
+        {"ID", {2}, {}, 2},
+        {"ID", {QStringLiteral("3")}, {}, 3},
+        {"PLACA", {QStringLiteral("abc 1d23")}, {}, 0},
+        {"PLACA", {QStringLiteral("abc 1d23")}, LocateOption::CaseInsensitive, 1},
+        {"DESCRICAO", {QStringLiteral("Carr")}, LocateOption::PartialKey, 2},
+        {"PLACA;CAPACIDADE", {QStringLiteral("XYZ 9K87"), 45}, {}, 2},
+        {"DATA_COMPRA", {QVariant()}, {}, 2},
+    };
+    for (const Case& c : cases) {
+        query.first();
+        EXPECT_EQ(query.locate(QLatin1String(c.fields), c.values, c.options), c.expectedRecNo != 0) << c.fields;
+        if (c.expectedRecNo) {
+            EXPECT_EQ(query.recNo(), c.expectedRecNo) << c.fields;
+        }
+    }
+}
+
+TEST_F(QueryTest, EventsRunInTheDataSetsOrderAndABeforeHandlerCanStopTheOperation) {
+    UpdateSql update;
+    update.setModifySql({QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :DESCRICAO WHERE ID = :OLD_ID")});
+    query.setUpdateObject(&update);
+    QStringList log;
+    auto record = [&log](const char* name) { return [&log, name](Query&) { log << QLatin1String(name); }; };
+    query.events().afterOpen = record("afterOpen");
+    query.events().afterScroll = record("afterScroll");
+    query.events().beforeEdit = record("beforeEdit");
+    query.events().beforePost = [&log](Query& q) {
+        log << QStringLiteral("beforePost");
+        if (q.fieldByName(QStringLiteral("DESCRICAO")).asString().isEmpty())
+            throw DatabaseError(QStringLiteral("Descrição obrigatória"));
+    };
+    query.events().afterPost = record("afterPost");
+
+    query.open();
+    query.edit();
+    query.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QString());
+    EXPECT_THROW(query.post(), DatabaseError);
+    EXPECT_EQ(query.state(), DataSetState::Edit) << "a refused post leaves the record in edit";
+    query.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Bitrem"));
+    query.post();
+    query.next();
+    EXPECT_EQ(log, (QStringList{QStringLiteral("afterOpen"), QStringLiteral("afterScroll"), QStringLiteral("beforeEdit"),
+                                QStringLiteral("beforePost"), QStringLiteral("beforePost"), QStringLiteral("afterPost"),
+                                QStringLiteral("afterScroll")}));
+}
+
+TEST_F(QueryTest, EditingKeepsOldValuesAndCancelRestoresThem) {
+    UpdateSql update;
+    query.setUpdateObject(&update);
+    query.setCachedUpdates(true);
+    query.open();
+    Field& description = query.fieldByName(QStringLiteral("DESCRICAO"));
+    query.edit();
+    description.setAsString(QStringLiteral("Bitrem"));
+    EXPECT_TRUE(description.isModified());
+    EXPECT_EQ(description.oldValue().toString(), QStringLiteral("Caminhão"));
+    EXPECT_EQ(description.newValue().toString(), QStringLiteral("Bitrem"));
+    query.cancel();
+    EXPECT_EQ(description.asString(), QStringLiteral("Caminhão"));
+    EXPECT_FALSE(description.isModified());
+    EXPECT_FALSE(query.updatesPending());
+}
+
+TEST_F(QueryTest, EditingAnEmptyDataSetBeginsAnInsert) {
+    UpdateSql update;
+    query.setUpdateObject(&update);
+    query.setCachedUpdates(true);
+    query.setSql(QStringLiteral("SELECT * FROM NUBRA_FRO.VEICULO WHERE ID < 0"));
+    query.open();
+    query.edit();
+    EXPECT_EQ(query.state(), DataSetState::Insert);
+    EXPECT_EQ(query.recordCount(), 1);
+    query.cancel();
+    EXPECT_TRUE(query.isEmpty());
+}
+
+TEST_F(QueryTest, TypedTextIsCheckedAgainstTheFieldKind) {
+    UpdateSql update;
+    query.setUpdateObject(&update);
+    query.setCachedUpdates(true);
+    query.open();
+    query.edit();
+    Field& capacity = query.fieldByName(QStringLiteral("CAPACIDADE"));
+    Field& bought = query.fieldByName(QStringLiteral("DATA_COMPRA"));
+    capacity.setAsString(QStringLiteral("12,5"));
+    EXPECT_DOUBLE_EQ(capacity.asFloat(), 12.5);
+    EXPECT_THROW(capacity.setAsString(QStringLiteral("doze")), DatabaseError);
+    bought.setAsString(QStringLiteral("1/2/2026"));
+    EXPECT_EQ(bought.asDateTime(), QDateTime(QDate(2026, 2, 1), QTime(0, 0)));
+    EXPECT_THROW(bought.setAsString(QStringLiteral("31/02/2026")), DatabaseError);
+    bought.setAsString(QString());
+    EXPECT_TRUE(bought.isNull());
+}
+
+TEST_F(QueryTest, AQueryWithoutUpdateStatementsIsReadOnly) {
+    query.open();
+    EXPECT_THROW(query.edit(), DatabaseError);
+    EXPECT_THROW(query.deleteRecord(), DatabaseError);
+    EXPECT_THROW(query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("X")), DatabaseError);
+    EXPECT_EQ(query.state(), DataSetState::Browse);
+}
+
+TEST_F(QueryTest, JoinedColumnsOfTheSameNameGetDistinctFieldNames) {
+    query.setSql(QStringLiteral("SELECT A.ID, B.ID FROM NUBRA_FRO.VEICULO A JOIN NUBRA_FRO.VEICULO B ON B.ID = A.ID"));
+    query.open();
+    EXPECT_EQ(query.field(0).fieldName(), QStringLiteral("ID"));
+    EXPECT_EQ(query.field(1).fieldName(), QStringLiteral("ID_1"));
+}
