@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace erp {
+
+// One prepared statement on a raw SQLite connection, for the database's own routines and its creation.
+// Every failure throws db::DatabaseError with SQLite's message.
+class SqlStatement {
+public:
+    SqlStatement(sqlite3* connection, const QString& sql, const QVariantList& parameters = {});
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    bool next();                       // steps to the next row; false when there is none
+    QVariant value(int column) const;  // null, qlonglong, double, QString or QByteArray
+
+private:
+    sqlite3* m_connection;
+    sqlite3_stmt* m_statement = nullptr;
+};
+
+// Runs a statement to its end.
+void execute(sqlite3* connection, const QString& sql, const QVariantList& parameters = {});
+// The first column of the first row; null when there is no row.
+QVariant selectValue(sqlite3* connection, const QString& sql, const QVariantList& parameters = {});
+// Runs a script of several statements without parameters.
+void executeScript(sqlite3* connection, const QString& script);
+
+// A unit of work that is undone whole unless released: the routines' all-or-nothing guarantee, inside or
+// outside the caller's transaction.
+class Savepoint {
+public:
+    Savepoint(sqlite3* connection, const char* name);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    void release();
+
+private:
+    sqlite3* m_connection;
+    QString m_name;
+    bool m_open = true;
+};
+
+}  // namespace erp
