@@ -128,7 +128,7 @@ TranslatedStep translateStatement(const Tokens& statement) {
     const qsizetype second = nextSignificant(statement, first + 1);
     const bool hasSecond = second < statement.size();
     if (statement[first].isWord(u"SET") && hasSecond && statement[second].isWord(u"ROLE")) {
-        return {TranslatedStep::Kind::Sql, translateSetRole(statement.sliced(second + 1))};
+        return {TranslatedStep::Kind::Sql, translateSetRole(statement.sliced(second + 1)), true};
     }
     if (statement[first].isWord(u"DELETE") && hasSecond && !statement[second].isWord(u"FROM")) {
         return {TranslatedStep::Kind::Sql, translateNames(statement.sliced(0, second)) + u"FROM "_s +

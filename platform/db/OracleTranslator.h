@@ -12,6 +12,8 @@ struct TranslatedStep {
     enum class Kind { Sql, Commit };
     Kind kind = Kind::Sql;
     QString sql;
+    // The step carries a secret (the password of SET ROLE): the driver neither keeps nor shows its text.
+    bool secret = false;
     bool operator==(const TranslatedStep&) const = default;
 };
 

@@ -20,32 +20,43 @@ SqliteConnection::~SqliteConnection() {
 
 void SqliteConnection::fail() const { throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
 
+sqlite3_stmt* SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned flags) {
+    const QByteArray utf8 = sqliteSql.toUtf8();
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), flags, &statement, nullptr) !=
+        SQLITE_OK)
+        fail();
+    if (!statement) throw DatabaseError(QStringLiteral("Empty SQL statement"));
+    return statement;
+}
+
 sqlite3_stmt* SqliteConnection::prepared(const QString& sqliteSql) {
     if (sqlite3_stmt* cached = m_statements.value(sqliteSql)) return cached;
     if (m_statements.size() >= kStatementCacheLimit) {
         for (sqlite3_stmt* statement : std::as_const(m_statements)) sqlite3_finalize(statement);
         m_statements.clear();
     }
-    const QByteArray utf8 = sqliteSql.toUtf8();
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement, nullptr) != SQLITE_OK)
-        fail();
-    if (!statement) throw DatabaseError(QStringLiteral("Empty SQL statement"));
+    sqlite3_stmt* statement = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
     m_statements.insert(sqliteSql, statement);
     return statement;
 }
 
-ResultSet SqliteConnection::run(const QString& sqliteSql, const QList<BoundValue>& params) {
-    sqlite3_stmt* statement = prepared(sqliteSql);
-    // Leaves the cached statement reusable whatever happens below.
-    struct Reset {
+ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundValue>& params) {
+    // A statement holding a secret is prepared for this one run and finalized at once, never cached.
+    sqlite3_stmt* statement = step.secret ? prepareOnce(step.sql) : prepared(step.sql);
+    // Leaves a cached statement reusable, and frees a secret one, whatever happens below.
+    struct Release {
         sqlite3_stmt* statement;
-        ~Reset() {
+        bool finalize;
+        ~Release() {
+            if (finalize) {
+                sqlite3_finalize(statement);
+                return;
+            }
             sqlite3_reset(statement);
             sqlite3_clear_bindings(statement);
         }
-    } reset{statement};
+    } release{statement, step.secret};
 
     bindParameters(statement, params);
     ResultSet result;
@@ -81,7 +92,7 @@ void SqliteConnection::runBlock(const QList<TranslatedStep>& steps, const QList<
     try {
         for (const TranslatedStep& step : steps) {
             if (step.kind == TranslatedStep::Kind::Sql) {
-                run(step.sql, params);
+                run(step, params);
                 continue;
             }
             releaseSavepoint(kBlockSavepoint);
@@ -103,7 +114,7 @@ ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>&
         return {};
     }
     if (translated.steps.isEmpty()) return {};  // only blanks and comments: nothing to do
-    return run(translated.steps.first().sql, params);
+    return run(translated.steps.first(), params);
 }
 
 void SqliteConnection::beginTransaction() {

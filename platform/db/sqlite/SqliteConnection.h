@@ -29,10 +29,11 @@ public:
     QString userName() const override { return m_info.userName; }
 
 private:
-    ResultSet run(const QString& sqliteSql, const QList<BoundValue>& params);
+    ResultSet run(const TranslatedStep& step, const QList<BoundValue>& params);
     void runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params);
     void exec(const QString& sqliteSql);
     sqlite3_stmt* prepared(const QString& sqliteSql);
+    sqlite3_stmt* prepareOnce(const QString& sqliteSql, unsigned flags = 0);
     [[noreturn]] void fail() const;
 
     sqlite3* m_db;

@@ -175,3 +175,8 @@ TEST(OracleTranslator, RejectsWhatSqliteWouldMisread) {
 }
 
 }  // namespace
+
+TEST(OracleTranslator, MarksOnlyTheRoleStatementAsCarryingASecret) {
+    EXPECT_TRUE(OracleTranslator::translate(QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ABC1")).steps.first().secret);
+    EXPECT_FALSE(OracleTranslator::translate(QStringLiteral("SELECT USER FROM DUAL")).steps.first().secret);
+}
