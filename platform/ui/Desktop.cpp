@@ -1,0 +1,40 @@
+#include "platform/ui/Desktop.h"
+
+#include <QtGlobal>
+
+#include "platform/ui/QtDesktop.h"
+
+namespace ui {
+
+namespace {
+
+Desktop*& currentDesktop() {
+    static Desktop* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+Desktop& desktop() {
+    if (Desktop* current = currentDesktop()) return *current;
+    static QtDesktop qtDesktop;
+    return qtDesktop;
+}
+
+void setDesktop(Desktop* desktop) { currentDesktop() = desktop; }
+
+DesktopOverride::DesktopOverride(Desktop& desktop) : m_previous(currentDesktop()) { setDesktop(&desktop); }
+
+DesktopOverride::~DesktopOverride() { setDesktop(m_previous); }
+
+SqlWaitCursor::SqlWaitCursor() : m_desktop(desktop()) { m_desktop.setCursor(CursorShape::SqlWait); }
+
+SqlWaitCursor::~SqlWaitCursor() {
+    try {
+        m_desktop.setCursor(CursorShape::Default);
+    } catch (...) {
+        qWarning("ui::SqlWaitCursor: the default cursor could not be restored");
+    }
+}
+
+}  // namespace ui

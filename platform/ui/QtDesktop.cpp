@@ -1,0 +1,86 @@
+#include "platform/ui/QtDesktop.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <map>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon iconOf(MessageKind kind) {
+    switch (kind) {
+        case MessageKind::Warning: return QMessageBox::Warning;
+        case MessageKind::Error: return QMessageBox::Critical;
+        case MessageKind::Information: return QMessageBox::Information;
+        case MessageKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+QtDesktop::QtDesktop() = default;
+QtDesktop::~QtDesktop() = default;
+
+ModalResult QtDesktop::showMessage(const MessageBox& box) {
+    QMessageBox dialog(iconOf(box.kind), box.title, box.text, QMessageBox::NoButton, QApplication::activeWindow());
+    std::map<QAbstractButton*, ModalResult> results;
+    for (const MessageBoxButton& button : box.buttons) {
+        QPushButton* pushButton = dialog.addButton(button.caption, QMessageBox::ActionRole);
+        results[pushButton] = button.result;
+        if (button.result == box.defaultResult) dialog.setDefaultButton(pushButton);
+        if (button.result == box.escapeResult) dialog.setEscapeButton(pushButton);
+    }
+    dialog.exec();
+    const auto pressed = results.find(dialog.clickedButton());
+    return pressed == results.end() ? box.escapeResult : pressed->second;
+}
+
+QString QtDesktop::getOpenFileName(const FileDialogRequest& request) {
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.title, request.folder,
+                                        request.filter);
+}
+
+ModalResult QtDesktop::showModal(QDialog& window) { return modalResultFromDialog(window.exec()); }
+
+void QtDesktop::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+bool QtDesktop::openWithShell(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QString QtDesktop::temporaryFolder() {
+    if (!m_temporaryFolder) {
+        auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/nubra-XXXXXX"));
+        if (!folder->isValid())
+            throw std::runtime_error(
+                QStringLiteral("Não foi possível criar a pasta temporária: %1").arg(folder->errorString())
+                    .toStdString());
+        m_temporaryFolder = std::move(folder);
+    }
+    return m_temporaryFolder->path();
+}
+
+void QtDesktop::setCursor(CursorShape shape) {
+    // Absolute, not nested: the default shape always ends any wait, as the screens expect.
+    if (shape == CursorShape::SqlWait && !m_cursorOverridden) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_cursorOverridden = true;
+    } else if (shape == CursorShape::Default && m_cursorOverridden) {
+        QGuiApplication::restoreOverrideCursor();
+        m_cursorOverridden = false;
+    }
+}
+
+void QtDesktop::processPendingMessages() { QCoreApplication::processEvents(); }
+
+}  // namespace ui
