@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCheckBox>
+
+#include "ControlExit.h"
+#include "FieldLink.h"
+
+namespace ui {
+
+// A check box bound to a field: checked when the field's text is one of the checked values (several may be
+// given, separated by ";", compared without regard to case), else unchecked. A click writes the first checked
+// or unchecked value into the field at once.
+class DataCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit DataCheckBox(QWidget* parent = nullptr);
+
+    void bind(db::DataSource* source, const QString& fieldName) { m_link.bind(source, fieldName); }
+    db::DataSource* dataSource() const { return m_link.dataSource(); }
+    const QString& fieldName() const { return m_link.fieldName(); }
+
+    const QString& valueChecked() const { return m_valueChecked; }
+    void setValueChecked(const QString& values);
+    const QString& valueUnchecked() const { return m_valueUnchecked; }
+    void setValueUnchecked(const QString& values);
+
+    bool isReadOnly() const { return m_readOnly; }
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
+
+    const ExitHandler& onExit() const { return m_exit.handler(); }
+    void setOnExit(ExitHandler handler) { m_exit.setHandler(std::move(handler)); }
+
+protected:
+    void nextCheckState() override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void showField();
+
+    FieldLink m_link;
+    ControlExit m_exit;
+    QString m_valueChecked = QStringLiteral("True");
+    QString m_valueUnchecked = QStringLiteral("False");
+    bool m_readOnly = false;
+};
+
+}  // namespace ui
