@@ -21,13 +21,21 @@ Desktop& desktop() {
     return qtDesktop;
 }
 
-void setDesktop(Desktop* desktop) { currentDesktop() = desktop; }
+void setDesktop(Desktop* desktop) {
+    currentDesktop() = desktop;
+}
 
-DesktopOverride::DesktopOverride(Desktop& desktop) : m_previous(currentDesktop()) { setDesktop(&desktop); }
+DesktopOverride::DesktopOverride(Desktop& desktop) : m_previous(currentDesktop()) {
+    setDesktop(&desktop);
+}
 
-DesktopOverride::~DesktopOverride() { setDesktop(m_previous); }
+DesktopOverride::~DesktopOverride() {
+    setDesktop(m_previous);
+}
 
-SqlWaitCursor::SqlWaitCursor() : m_desktop(desktop()) { m_desktop.setCursor(CursorShape::SqlWait); }
+SqlWaitCursor::SqlWaitCursor() : m_desktop(desktop()) {
+    m_desktop.setCursor(CursorShape::SqlWait);
+}
 
 SqlWaitCursor::~SqlWaitCursor() {
     try {

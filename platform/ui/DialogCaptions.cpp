@@ -27,14 +27,22 @@ DialogCaptions& current() {
 
 QString DialogCaptions::button(ModalResult result) const {
     switch (result) {
-        case ModalResult::Yes: return yes;
-        case ModalResult::No: return no;
-        case ModalResult::Ok: return ok;
-        case ModalResult::Cancel: return cancel;
-        case ModalResult::Abort: return abort;
-        case ModalResult::Retry: return retry;
-        case ModalResult::Ignore: return ignore;
-        case ModalResult::None: break;
+        case ModalResult::Yes:
+            return yes;
+        case ModalResult::No:
+            return no;
+        case ModalResult::Ok:
+            return ok;
+        case ModalResult::Cancel:
+            return cancel;
+        case ModalResult::Abort:
+            return abort;
+        case ModalResult::Retry:
+            return retry;
+        case ModalResult::Ignore:
+            return ignore;
+        case ModalResult::None:
+            break;
     }
     return {};
 }
@@ -44,8 +52,12 @@ const DialogCaptions& standardDialogCaptions(int language) {
     return standardCaptions()[known ? static_cast<size_t>(language - 1) : 0];
 }
 
-const DialogCaptions& currentDialogCaptions() { return current(); }
+const DialogCaptions& currentDialogCaptions() {
+    return current();
+}
 
-void setCurrentDialogCaptions(const DialogCaptions& captions) { current() = captions; }
+void setCurrentDialogCaptions(const DialogCaptions& captions) {
+    current() = captions;
+}
 
 }  // namespace ui

@@ -49,7 +49,8 @@ void reportException(std::exception_ptr error) noexcept {
     try {
         showExceptionMessage(error);
     } catch (...) {
-        qWarning("ui::reportException: the error could not be shown: %s", qUtf8Printable(exceptionText(error)));
+        qWarning("ui::reportException: the error could not be shown: %s",
+                 qUtf8Printable(exceptionText(error)));
     }
 }
 

@@ -17,7 +17,8 @@ QString exceptionText(std::exception_ptr error);
 bool isSilentAbort(std::exception_ptr error);
 
 // Where an escaped exception goes: a SilentAbort is dropped; anything else goes to the installed handler of
-// the LibraryApplication, or, when there is none (or it throws in turn), to showExceptionMessage. Never throws.
+// the LibraryApplication, or, when there is none (or it throws in turn), to showExceptionMessage. Never
+// throws.
 void reportException(std::exception_ptr error) noexcept;
 
 // The default exception handling: the exception's message in an error box through the desktop.

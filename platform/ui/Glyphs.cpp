@@ -36,8 +36,8 @@ void page(QPainter& p, const QRectF& r) {
     const qreal fold = 3;
     p.setPen(outline());
     p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({r.topLeft(), QPointF(r.right() - fold, r.top()), QPointF(r.right(), r.top() + fold),
-                             r.bottomRight(), r.bottomLeft()}));
+    p.drawPolygon(QPolygonF({r.topLeft(), QPointF(r.right() - fold, r.top()),
+                             QPointF(r.right(), r.top() + fold), r.bottomRight(), r.bottomLeft()}));
     p.drawPolyline(QPolygonF({QPointF(r.right() - fold, r.top()), QPointF(r.right() - fold, r.top() + fold),
                               QPointF(r.right(), r.top() + fold)}));
 }
@@ -142,7 +142,9 @@ void drawUndo(QPainter& p) {
     arrowHead(p, kNavy, {{1.5, 8.5}, {3.5, 3}, {7.5, 8}});
 }
 
-void drawValidate(QPainter& p) { stroke(p, kGreen, 3, {{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}}); }
+void drawValidate(QPainter& p) {
+    stroke(p, kGreen, 3, {{2.5, 8.5}, {6.5, 12.5}, {13.5, 3.5}});
+}
 
 using Painter = void (*)(QPainter&);
 

@@ -17,7 +17,9 @@ GridLocalizer::FileError fileError(const QString& message) {
 
 }  // namespace
 
-GridLocalizer::~GridLocalizer() { deactivate(); }
+GridLocalizer::~GridLocalizer() {
+    deactivate();
+}
 
 void GridLocalizer::loadFromFile(const QString& path) {
     QFile file(path);
@@ -38,14 +40,16 @@ void GridLocalizer::loadFromFile(const QString& path) {
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype number = 1; number <= lines.size(); ++number) {
         const QString line = lines[number - 1].trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#'))) continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
         if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
             languages.push_back({line.mid(1, line.size() - 2).trimmed(), {}});
             continue;
         }
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0 || languages.empty())
-            throw fileError(QStringLiteral("Linha %1 inválida no arquivo de tradução \"%2\".").arg(number).arg(path));
+            throw fileError(
+                QStringLiteral("Linha %1 inválida no arquivo de tradução \"%2\".").arg(number).arg(path));
         languages.back().texts.insert(line.left(equals).trimmed(), line.mid(equals + 1).trimmed());
     }
     m_languages = std::move(languages);
@@ -57,13 +61,17 @@ QStringList GridLocalizer::languages() const {
     return names;
 }
 
-void GridLocalizer::activate() { s_active = this; }
+void GridLocalizer::activate() {
+    s_active = this;
+}
 
 void GridLocalizer::deactivate() {
     if (s_active == this) s_active = nullptr;
 }
 
-bool GridLocalizer::isActive() const { return s_active == this; }
+bool GridLocalizer::isActive() const {
+    return s_active == this;
+}
 
 QString GridLocalizer::text(const QString& id, const QString& fallback) const {
     if (m_languageIndex < 0 || m_languageIndex >= static_cast<int>(m_languages.size())) return fallback;

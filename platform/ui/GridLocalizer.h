@@ -17,10 +17,11 @@ namespace ui {
 //   [Portuguese]
 //   NoDataToDisplay=<Nenhum dado para exibir>
 //
-// UTF-8; lines starting with ';' or '#' and empty lines are skipped; blanks around keys and values are dropped.
+// UTF-8; lines starting with ';' or '#' and empty lines are skipped; blanks around keys and values are
+// dropped.
 //
-// The grids ask gridText(id, fallback): the active localiser's text for the id in its selected language, or the
-// fallback (the grid's built-in English text) when no localiser is active or it has no such text.
+// The grids ask gridText(id, fallback): the active localiser's text for the id in its selected language, or
+// the fallback (the grid's built-in English text) when no localiser is active or it has no such text.
 class GridLocalizer {
 public:
     // The file is missing, cannot be read or is malformed; the message names the file (and line).

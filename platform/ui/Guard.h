@@ -26,21 +26,34 @@ bool guarded(F&& fn) noexcept {
     }
 }
 
-// Wraps `fn` so that calling the result never throws. The wrapper takes exactly the arguments `fn` takes, so
-// Qt's connect drops the signal arguments `fn` does not want, as with a plain lambda.
+// A handler that never throws: what escapes `fn` is reported. It takes exactly the arguments `fn` takes, so
+// Qt's connect drops the signal arguments `fn` does not want, as it does for a plain lambda.
 template <class F>
-auto guard(F fn) {
-    return [fn = std::move(fn)](auto&&... args) mutable noexcept
-               requires std::invocable<F&, decltype(args)...> {
+class GuardedHandler {
+public:
+    explicit GuardedHandler(F fn) : m_fn(std::move(fn)) {}
+
+    template <class... Args>
+    requires std::invocable<F&, Args...>
+    void operator()(Args&&... args) noexcept {
         try {
-            std::invoke(fn, std::forward<decltype(args)>(args)...);
+            std::invoke(m_fn, std::forward<Args>(args)...);
         } catch (...) {
             reportException(std::current_exception());
         }
-    };
+    }
+
+private:
+    F m_fn;
+};
+
+template <class F>
+GuardedHandler<F> guard(F fn) {
+    return GuardedHandler<F>(std::move(fn));
 }
 
-// QObject::connect with a guarded functor; `context` (default: the sender) ends the connection when destroyed.
+// QObject::connect with a guarded functor; `context` (default: the sender) ends the connection when
+// destroyed.
 //   ui::guardedConnect(edit, &QLineEdit::editingFinished, this, [this] { edtTipoMovimentacaoREQExit(); });
 template <class Sender, class Signal, class F>
 QMetaObject::Connection guardedConnect(const Sender* sender, Signal signal, const QObject* context, F fn) {

@@ -19,8 +19,8 @@ public:
     int activeLanguage() const { return m_activeLanguage; }
     QString language() const { return languageNames().at(m_activeLanguage - 1); }
 
-    // Switches to language 1..NumOfLanguages: the message-box captions take that language's standard texts and
-    // every linked table applies it. Any other number changes nothing and returns false.
+    // Switches to language 1..NumOfLanguages: the message-box captions take that language's standard texts
+    // and every linked table applies it. Any other number changes nothing and returns false.
     bool setActiveLanguage(int language);
     // By name ("English"); an unknown name changes nothing and returns false.
     bool setLanguage(const QString& name);

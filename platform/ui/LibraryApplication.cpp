@@ -17,7 +17,8 @@ char* s_argv[] = {s_programName, nullptr};
 }  // namespace
 
 LibraryApplication::LibraryApplication() {
-    if (s_instance) throw std::logic_error("ui::LibraryApplication: the library's application object exists already");
+    if (s_instance)
+        throw std::logic_error("ui::LibraryApplication: the library's application object exists already");
     if (!QCoreApplication::instance())
         m_ownApplication = std::make_unique<QApplication>(s_argc, s_argv);
     else if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -35,7 +36,9 @@ LibraryApplication::~LibraryApplication() {
     m_ownApplication.reset();
 }
 
-LibraryApplication* LibraryApplication::instance() { return s_instance; }
+LibraryApplication* LibraryApplication::instance() {
+    return s_instance;
+}
 
 void LibraryApplication::adoptObject(QObject* object) {
     if (object && !ownedObjects().contains(object)) m_owned.append(object);
@@ -66,7 +69,9 @@ void LibraryApplication::setExceptionHandler(ExceptionHandler handler, const QOb
     m_handlerHasContext = context != nullptr;
 }
 
-void LibraryApplication::clearExceptionHandler() { setExceptionHandler({}); }
+void LibraryApplication::clearExceptionHandler() {
+    setExceptionHandler({});
+}
 
 ExceptionHandler LibraryApplication::exceptionHandler() const {
     if (m_handlerHasContext && !m_handlerContext) return {};

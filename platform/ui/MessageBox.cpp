@@ -21,10 +21,14 @@ constexpr std::array<std::pair<MessageButton, ModalResult>, 7> kButtonOrder{{
 
 QString kindTitle(MessageKind kind, const DialogCaptions& captions) {
     switch (kind) {
-        case MessageKind::Warning: return captions.warning;
-        case MessageKind::Error: return captions.error;
-        case MessageKind::Information: return captions.information;
-        case MessageKind::Confirmation: return captions.confirmation;
+        case MessageKind::Warning:
+            return captions.warning;
+        case MessageKind::Error:
+            return captions.error;
+        case MessageKind::Information:
+            return captions.information;
+        case MessageKind::Confirmation:
+            return captions.confirmation;
     }
     return {};
 }

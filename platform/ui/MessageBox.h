@@ -13,7 +13,15 @@ namespace ui {
 enum class MessageKind { Warning, Error, Information, Confirmation };
 
 // The buttons a message box may carry. A box shows them in this order, whatever order they are named in.
-enum class MessageButton { Yes = 0x01, No = 0x02, Ok = 0x04, Cancel = 0x08, Abort = 0x10, Retry = 0x20, Ignore = 0x40 };
+enum class MessageButton {
+    Yes = 0x01,
+    No = 0x02,
+    Ok = 0x04,
+    Cancel = 0x08,
+    Abort = 0x10,
+    Retry = 0x20,
+    Ignore = 0x40
+};
 Q_DECLARE_FLAGS(MessageButtons, MessageButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)
 
@@ -33,9 +41,9 @@ struct MessageBox {
     ModalResult escapeResult = ModalResult::Ok;
 };
 
-// Builds the box: captions and the title come from `captions` (the title of the kind unless `title` is given).
-// The default button is OK if present, else Yes, else the first button; Esc answers Cancel if present, else No,
-// else OK, else the last button. No buttons at all means OK alone.
+// Builds the box: captions and the title come from `captions` (the title of the kind unless `title` is
+// given). The default button is OK if present, else Yes, else the first button; Esc answers Cancel if
+// present, else No, else OK, else the last button. No buttons at all means OK alone.
 MessageBox makeMessageBox(const QString& text, MessageKind kind, MessageButtons buttons,
                           const DialogCaptions& captions, const QString& title = {});
 

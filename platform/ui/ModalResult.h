@@ -4,9 +4,20 @@ namespace ui {
 
 // The result a modal window or message box ends with. The values are the ones the screens pass around as
 // integers (a delete confirmation compares its answer with 6, Yes), so they must never change.
-enum class ModalResult : int { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+enum class ModalResult : int {
+    None = 0,
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7
+};
 
-constexpr int toInt(ModalResult result) { return static_cast<int>(result); }
+constexpr int toInt(ModalResult result) {
+    return static_cast<int>(result);
+}
 
 // The result of a QDialog's exec() or result() as a modal result. A window closed without a result (title-bar
 // close, reject(), Esc) ends with QDialog::Rejected (0); closing a modal window means Cancel here.

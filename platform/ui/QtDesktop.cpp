@@ -18,10 +18,14 @@ namespace {
 
 QMessageBox::Icon iconOf(MessageKind kind) {
     switch (kind) {
-        case MessageKind::Warning: return QMessageBox::Warning;
-        case MessageKind::Error: return QMessageBox::Critical;
-        case MessageKind::Information: return QMessageBox::Information;
-        case MessageKind::Confirmation: return QMessageBox::Question;
+        case MessageKind::Warning:
+            return QMessageBox::Warning;
+        case MessageKind::Error:
+            return QMessageBox::Critical;
+        case MessageKind::Information:
+            return QMessageBox::Information;
+        case MessageKind::Confirmation:
+            return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
 }
@@ -32,7 +36,8 @@ QtDesktop::QtDesktop() = default;
 QtDesktop::~QtDesktop() = default;
 
 ModalResult QtDesktop::showMessage(const MessageBox& box) {
-    QMessageBox dialog(iconOf(box.kind), box.title, box.text, QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox dialog(iconOf(box.kind), box.title, box.text, QMessageBox::NoButton,
+                       QApplication::activeWindow());
     std::map<QAbstractButton*, ModalResult> results;
     for (const MessageBoxButton& button : box.buttons) {
         QPushButton* pushButton = dialog.addButton(button.caption, QMessageBox::ActionRole);
@@ -50,9 +55,13 @@ QString QtDesktop::getOpenFileName(const FileDialogRequest& request) {
                                         request.filter);
 }
 
-ModalResult QtDesktop::showModal(QDialog& window) { return modalResultFromDialog(window.exec()); }
+ModalResult QtDesktop::showModal(QDialog& window) {
+    return modalResultFromDialog(window.exec());
+}
 
-void QtDesktop::setClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void QtDesktop::setClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
 
 bool QtDesktop::openWithShell(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
@@ -62,9 +71,9 @@ QString QtDesktop::temporaryFolder() {
     if (!m_temporaryFolder) {
         auto folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/nubra-XXXXXX"));
         if (!folder->isValid())
-            throw std::runtime_error(
-                QStringLiteral("Não foi possível criar a pasta temporária: %1").arg(folder->errorString())
-                    .toStdString());
+            throw std::runtime_error(QStringLiteral("Não foi possível criar a pasta temporária: %1")
+                                         .arg(folder->errorString())
+                                         .toStdString());
         m_temporaryFolder = std::move(folder);
     }
     return m_temporaryFolder->path();
@@ -81,6 +90,8 @@ void QtDesktop::setCursor(CursorShape shape) {
     }
 }
 
-void QtDesktop::processPendingMessages() { QCoreApplication::processEvents(); }
+void QtDesktop::processPendingMessages() {
+    QCoreApplication::processEvents();
+}
 
 }  // namespace ui

@@ -8,20 +8,30 @@ namespace ui {
 
 namespace {
 
-std::string quoted(const QString& text) { return ('"' + text + '"').toStdString(); }
+std::string quoted(const QString& text) {
+    return ('"' + text + '"').toStdString();
+}
 
 }  // namespace
 
 ScriptedDesktop::ScriptedDesktop() = default;
 ScriptedDesktop::~ScriptedDesktop() = default;
 
-void ScriptedDesktop::answerMessage(ModalResult answer) { m_messageAnswers.push_back(answer); }
+void ScriptedDesktop::answerMessage(ModalResult answer) {
+    m_messageAnswers.push_back(answer);
+}
 
-void ScriptedDesktop::answerFileDialog(const QString& path) { m_fileAnswers.push_back(path); }
+void ScriptedDesktop::answerFileDialog(const QString& path) {
+    m_fileAnswers.push_back(path);
+}
 
-void ScriptedDesktop::answerModal(ModalResult result) { m_modalAnswers.emplace_back(result); }
+void ScriptedDesktop::answerModal(ModalResult result) {
+    m_modalAnswers.emplace_back(result);
+}
 
-void ScriptedDesktop::answerModal(ModalScript script) { m_modalAnswers.emplace_back(std::move(script)); }
+void ScriptedDesktop::answerModal(ModalScript script) {
+    m_modalAnswers.emplace_back(std::move(script));
+}
 
 size_t ScriptedDesktop::unusedAnswers() const {
     return m_messageAnswers.size() + m_fileAnswers.size() + m_modalAnswers.size();
@@ -50,7 +60,8 @@ ModalResult ScriptedDesktop::showMessage(const MessageBox& box) {
 
 QString ScriptedDesktop::getOpenFileName(const FileDialogRequest& request) {
     m_fileDialogs.push_back(request);
-    if (m_fileAnswers.empty()) throw ScriptError("no answer scripted for the file dialog " + quoted(request.title));
+    if (m_fileAnswers.empty())
+        throw ScriptError("no answer scripted for the file dialog " + quoted(request.title));
     QString answer = m_fileAnswers.front();
     m_fileAnswers.pop_front();
     return answer;
@@ -82,7 +93,9 @@ bool ScriptedDesktop::openWithShell(const QString& path) {
     return m_shellOpenSucceeds;
 }
 
-QString ScriptedDesktop::temporaryFolder() { return m_temporaryFolder.path(); }
+QString ScriptedDesktop::temporaryFolder() {
+    return m_temporaryFolder.path();
+}
 
 void ScriptedDesktop::setCursor(CursorShape shape) {
     m_cursor = shape;

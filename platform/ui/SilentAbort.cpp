@@ -2,6 +2,8 @@
 
 namespace ui {
 
-const char* SilentAbort::what() const noexcept { return "Operation aborted"; }
+const char* SilentAbort::what() const noexcept {
+    return "Operation aborted";
+}
 
 }  // namespace ui

@@ -49,8 +49,12 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
 
     const QRect area = rect().adjusted(1, 1, -1, -1).translated(isDown() ? QPoint(1, 1) : QPoint());
-    const int textHeight = fontMetrics().height();
-    const int glyphSize = qBound(0, area.height() - textHeight, kLargestGlyph);
+    // The caption sits on the bottom edge; the glyph takes the rest of the height, down into the blank the
+    // font keeps above its capitals.
+    const QFontMetrics metrics = fontMetrics();
+    const int textHeight = metrics.height();
+    const int blankAboveCapitals = qMax(0, metrics.ascent() - metrics.capHeight() - 1);
+    const int glyphSize = qBound(0, area.height() - textHeight + blankAboveCapitals, kLargestGlyph);
     const QRect glyphRect(area.center().x() - glyphSize / 2 + 1, area.top(), glyphSize, glyphSize);
     icon().paint(&painter, glyphRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
 
@@ -62,8 +66,8 @@ void SpeedButton::paintEvent(QPaintEvent*) {
 void bindToButton(QAction& item, SpeedButton& button) {
     QPointer<SpeedButton> target(&button);
     QObject::connect(&item, &QAction::triggered, &button, guard([target] {
-                         if (target) target->performClick();
-                     }));
+        if (target) target->performClick();
+    }));
 }
 
 }  // namespace ui

@@ -20,31 +20,30 @@ struct StyleRow {
 constexpr QRgb kBlack = 0x000000;
 constexpr QRgb kWhite = 0xFFFFFF;
 
-// cxStyle1 … cxStyle23, in order.
 constexpr std::array<StyleRow, StyleRepository::kStyleCount> kStyles{{
-    {0xFFFFFF, kBlack, StyleFont::Verdana8},
-    {0xF1F0ED, kBlack, StyleFont::Verdana8},
-    {0xFFFFFF, kBlack, StyleFont::Verdana8},
-    {0xD4D0C8, kBlack, StyleFont::Verdana8},
-    {0x808080, 0xD4D0C8, StyleFont::Verdana8},
-    {0x3A6EA5, kWhite, StyleFont::Verdana8},
-    {0xDEDEBC, std::nullopt, StyleFont::Verdana8},
-    {0x0A246A, kWhite, StyleFont::Verdana8},
-    {0xD4D0C8, kBlack, StyleFont::Verdana8},
-    {0xFFFFFF, 0x0A246A, StyleFont::Verdana8},
-    {0x0A246A, kWhite, StyleFont::Verdana8},
-    {0xD4D0C8, kBlack, StyleFont::Tahoma10},
-    {0xFFFFFF, kBlack, StyleFont::Tahoma10},
-    {0xD4D0C8, kBlack, StyleFont::NotSet},
-    {0xFFFFFF, kBlack, StyleFont::NotSet},
-    {0xD4D0C8, kBlack, StyleFont::Tahoma10},
-    {0x808080, 0xD4D0C8, StyleFont::Tahoma10},
-    {0x3A6EA5, kWhite, StyleFont::Tahoma10Bold},
-    {0xD4D0C8, kBlack, StyleFont::Tahoma10Bold},
-    {0x0A246A, kWhite, StyleFont::Tahoma10},
-    {0xD4D0C8, kBlack, StyleFont::Tahoma10Bold},
-    {0xFFFFFF, 0x0A246A, StyleFont::Tahoma10},
-    {0x0A246A, kWhite, StyleFont::Tahoma10},
+    {0xFFFFFF, kBlack, StyleFont::Verdana8},        // cxStyle1
+    {0xF1F0ED, kBlack, StyleFont::Verdana8},        // cxStyle2
+    {0xFFFFFF, kBlack, StyleFont::Verdana8},        // cxStyle3
+    {0xD4D0C8, kBlack, StyleFont::Verdana8},        // cxStyle4
+    {0x808080, 0xD4D0C8, StyleFont::Verdana8},      // cxStyle5
+    {0x3A6EA5, kWhite, StyleFont::Verdana8},        // cxStyle6
+    {0xDEDEBC, std::nullopt, StyleFont::Verdana8},  // cxStyle7
+    {0x0A246A, kWhite, StyleFont::Verdana8},        // cxStyle8
+    {0xD4D0C8, kBlack, StyleFont::Verdana8},        // cxStyle9
+    {0xFFFFFF, 0x0A246A, StyleFont::Verdana8},      // cxStyle10
+    {0x0A246A, kWhite, StyleFont::Verdana8},        // cxStyle11
+    {0xD4D0C8, kBlack, StyleFont::Tahoma10},        // cxStyle12
+    {0xFFFFFF, kBlack, StyleFont::Tahoma10},        // cxStyle13
+    {0xD4D0C8, kBlack, StyleFont::NotSet},          // cxStyle14
+    {0xFFFFFF, kBlack, StyleFont::NotSet},          // cxStyle15
+    {0xD4D0C8, kBlack, StyleFont::Tahoma10},        // cxStyle16
+    {0x808080, 0xD4D0C8, StyleFont::Tahoma10},      // cxStyle17
+    {0x3A6EA5, kWhite, StyleFont::Tahoma10Bold},    // cxStyle18
+    {0xD4D0C8, kBlack, StyleFont::Tahoma10Bold},    // cxStyle19
+    {0x0A246A, kWhite, StyleFont::Tahoma10},        // cxStyle20
+    {0xD4D0C8, kBlack, StyleFont::Tahoma10Bold},    // cxStyle21
+    {0xFFFFFF, 0x0A246A, StyleFont::Tahoma10},      // cxStyle22
+    {0x0A246A, kWhite, StyleFont::Tahoma10},        // cxStyle23
 }};
 
 struct SheetPart {
@@ -70,10 +69,14 @@ constexpr SheetPart kBandHeader{&GridStyleSheet::bandHeader, 12};
 
 std::optional<QFont> fontOf(StyleFont font) {
     switch (font) {
-        case StyleFont::NotSet: return std::nullopt;
-        case StyleFont::Verdana8: return screenFont(QStringLiteral("Verdana"), 8);
-        case StyleFont::Tahoma10: return screenFont(QStringLiteral("Tahoma"), 10);
-        case StyleFont::Tahoma10Bold: return screenFont(QStringLiteral("Tahoma"), 10, true);
+        case StyleFont::NotSet:
+            return std::nullopt;
+        case StyleFont::Verdana8:
+            return screenFont(QStringLiteral("Verdana"), 8);
+        case StyleFont::Tahoma10:
+            return screenFont(QStringLiteral("Tahoma"), 10);
+        case StyleFont::Tahoma10Bold:
+            return screenFont(QStringLiteral("Tahoma"), 10, true);
     }
     return std::nullopt;
 }

@@ -17,8 +17,14 @@ QTabWidget* tabWidgetOf(QWidget* page) {
 
 void setCaption(QObject* component, const QString& text) {
     if (auto* widget = qobject_cast<QWidget*>(component)) {
-        if (widget->isWindow()) return widget->setWindowTitle(text);
-        if (QTabWidget* tabs = tabWidgetOf(widget)) return tabs->setTabText(tabs->indexOf(widget), text);
+        if (widget->isWindow()) {
+            widget->setWindowTitle(text);
+            return;
+        }
+        if (QTabWidget* tabs = tabWidgetOf(widget)) {
+            tabs->setTabText(tabs->indexOf(widget), text);
+            return;
+        }
     }
     for (const char* property : {"text", "title"}) {
         if (component->metaObject()->indexOfProperty(property) >= 0) {
@@ -66,20 +72,22 @@ void TranslationTable::setDialogCaptions(
     setCurrentDialogCaptions((*m_dialogCaptions)[static_cast<size_t>(activeLanguage() - 1)]);
 }
 
-int TranslationTable::activeLanguage() const { return m_dispatcher ? m_dispatcher->activeLanguage() : 1; }
+int TranslationTable::activeLanguage() const {
+    return m_dispatcher ? m_dispatcher->activeLanguage() : 1;
+}
 
 QString TranslationTable::string(const QString& id) const {
     auto found = std::find_if(m_strings.begin(), m_strings.end(),
                               [&](const NumberedString& string) { return string.id == id; });
     if (found == m_strings.end())
-        throw std::invalid_argument(
-            QStringLiteral("%1: no string %2").arg(objectName(), id).toStdString());
+        throw std::invalid_argument(QStringLiteral("%1: no string %2").arg(objectName(), id).toStdString());
     return textOf(found->texts);
 }
 
 void TranslationTable::apply() {
     for (const TranslationRow& row : m_rows) applyRow(row);
-    if (m_dialogCaptions) setCurrentDialogCaptions((*m_dialogCaptions)[static_cast<size_t>(activeLanguage() - 1)]);
+    if (m_dialogCaptions)
+        setCurrentDialogCaptions((*m_dialogCaptions)[static_cast<size_t>(activeLanguage() - 1)]);
 }
 
 QString TranslationTable::textOf(const LanguageTexts& texts) const {

@@ -42,15 +42,31 @@ struct MessageBoxCase {
 
 TEST(MessageBox, ButtonsInTheStandardOrderWithTranslatedCaptionsDefaultAndEscape) {
     const std::vector<MessageBoxCase> cases{
-        {MessageButton::Yes | MessageButton::No, MessageKind::Confirmation, {"&Sim", "&Não"}, ModalResult::Yes,
-         ModalResult::No, "Confirmação"},
-        {MessageButton::No | MessageButton::Yes | MessageButton::Cancel, MessageKind::Confirmation,
-         {"&Sim", "&Não", "&Cancelar"}, ModalResult::Yes, ModalResult::Cancel, "Confirmação"},
+        {MessageButton::Yes | MessageButton::No,
+         MessageKind::Confirmation,
+         {"&Sim", "&Não"},
+         ModalResult::Yes,
+         ModalResult::No,
+         "Confirmação"},
+        {MessageButton::No | MessageButton::Yes | MessageButton::Cancel,
+         MessageKind::Confirmation,
+         {"&Sim", "&Não", "&Cancelar"},
+         ModalResult::Yes,
+         ModalResult::Cancel,
+         "Confirmação"},
         {MessageButton::Ok, MessageKind::Warning, {"OK"}, ModalResult::Ok, ModalResult::Ok, "Aviso"},
-        {MessageButton::Ok | MessageButton::Cancel, MessageKind::Information, {"OK", "&Cancelar"}, ModalResult::Ok,
-         ModalResult::Cancel, "Informação"},
-        {MessageButton::Abort | MessageButton::Retry | MessageButton::Ignore, MessageKind::Error,
-         {"&Abortar", "&Repetir", "&Ignorar"}, ModalResult::Abort, ModalResult::Ignore, "Erro"},
+        {MessageButton::Ok | MessageButton::Cancel,
+         MessageKind::Information,
+         {"OK", "&Cancelar"},
+         ModalResult::Ok,
+         ModalResult::Cancel,
+         "Informação"},
+        {MessageButton::Abort | MessageButton::Retry | MessageButton::Ignore,
+         MessageKind::Error,
+         {"&Abortar", "&Repetir", "&Ignorar"},
+         ModalResult::Abort,
+         ModalResult::Ignore,
+         "Erro"},
         {{}, MessageKind::Error, {"OK"}, ModalResult::Ok, ModalResult::Ok, "Erro"},
     };
     for (const MessageBoxCase& c : cases) {
@@ -63,7 +79,8 @@ TEST(MessageBox, ButtonsInTheStandardOrderWithTranslatedCaptionsDefaultAndEscape
         EXPECT_EQ(box.escapeResult, c.escapeResult) << c.captions.join(',').toStdString();
         EXPECT_EQ(box.title, c.title);
     }
-    EXPECT_EQ(ui::makeMessageBox("x", MessageKind::Error, MessageButton::Ok, ui::standardDialogCaptions(3), "Mensagem")
+    EXPECT_EQ(ui::makeMessageBox("x", MessageKind::Error, MessageButton::Ok, ui::standardDialogCaptions(3),
+                                 "Mensagem")
                   .title,
               "Mensagem");
 }
@@ -96,8 +113,9 @@ TEST_F(ScriptedDesktopTest, AnswersQuestionsInOrderAndRecordsWhatWasShown) {
 }
 
 TEST_F(ScriptedDesktopTest, AnUnexpectedDialogIsAScriptErrorAfterBeingRecorded) {
-    EXPECT_THROW(ui::messageDlg("Pergunta?", MessageKind::Confirmation, MessageButton::Yes | MessageButton::No),
-                 ui::ScriptedDesktop::ScriptError);
+    EXPECT_THROW(
+        ui::messageDlg("Pergunta?", MessageKind::Confirmation, MessageButton::Yes | MessageButton::No),
+        ui::ScriptedDesktop::ScriptError);
     desktop.answerMessage(ModalResult::Cancel);
     EXPECT_THROW(ui::messageDlg("Outra?", MessageKind::Confirmation, MessageButton::Yes | MessageButton::No),
                  ui::ScriptedDesktop::ScriptError);
@@ -110,7 +128,8 @@ TEST_F(ScriptedDesktopTest, AnUnexpectedDialogIsAScriptErrorAfterBeingRecorded) 
 TEST_F(ScriptedDesktopTest, FileDialogClipboardShellAndPendingMessages) {
     desktop.answerFileDialog("/dados/abastecimento.txt");
     desktop.answerFileDialog(QString());
-    EXPECT_EQ(ui::desktop().getOpenFileName({"Abrir", "/dados", "Texto (*.txt)"}), "/dados/abastecimento.txt");
+    EXPECT_EQ(ui::desktop().getOpenFileName({"Abrir", "/dados", "Texto (*.txt)"}),
+              "/dados/abastecimento.txt");
     EXPECT_EQ(ui::desktop().getOpenFileName({"Abrir", "/dados", "Texto (*.txt)"}), QString());
     ASSERT_EQ(desktop.fileDialogs().size(), 2u);
     EXPECT_EQ(desktop.fileDialogs()[0].folder, "/dados");

@@ -26,7 +26,8 @@ protected:
 
     QStringList handled;
     void installRecordingHandler(const QObject* context = nullptr) {
-        app->setExceptionHandler([this](std::exception_ptr error) { handled << ui::exceptionText(error); }, context);
+        app->setExceptionHandler([this](std::exception_ptr error) { handled << ui::exceptionText(error); },
+                                 context);
     }
 };
 
@@ -56,7 +57,8 @@ TEST_F(GuardTest, WithoutAHandlerTheErrorIsShownAsAnErrorMessage) {
 }
 
 TEST_F(GuardTest, AHandlerThatFailsOrWhoseWindowIsGoneFallsBackToTheErrorMessage) {
-    app->setExceptionHandler([](std::exception_ptr) { throw std::runtime_error("ORA-03114: não conectado"); });
+    app->setExceptionHandler(
+        [](std::exception_ptr) { throw std::runtime_error("ORA-03114: não conectado"); });
     clickButtonThatRuns([] { throw std::runtime_error("erro original"); });
 
     auto errorDialog = std::make_unique<QObject>();
