@@ -16,8 +16,8 @@ struct CellStyle {
 // The styles a grid view takes from its style sheet, by the part of the view they paint.
 struct GridStyleSheet {
     QString caption;
-    CellStyle content, contentEven, contentOdd, inactive, selection, footer, group, groupByBox, header, indicator,
-        preview, bandHeader;
+    CellStyle content, contentEven, contentOdd, inactive, selection, footer, group, groupByBox, header,
+        indicator, preview, bandHeader;
 };
 
 }  // namespace ui
