@@ -21,8 +21,8 @@ struct CellColours {
     }
 };
 
-// A cell about to be painted, with the colours its style gives it; the screen's custom-draw handler may change
-// them (for example, every cell of an invalid line in red).
+// A cell about to be painted, with the colours its style gives it; the screen's custom-draw handler may
+// change them (for example, every cell of an invalid line in red).
 struct CustomDrawCell {
     int row;
     const GridColumn& column;

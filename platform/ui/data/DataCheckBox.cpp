@@ -6,7 +6,9 @@ namespace ui {
 
 namespace {
 
-QStringList valuesOf(const QString& values) { return values.split(QLatin1Char(';')); }
+QStringList valuesOf(const QString& values) {
+    return values.split(QLatin1Char(';'));
+}
 
 }  // namespace
 

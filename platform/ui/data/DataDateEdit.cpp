@@ -17,11 +17,17 @@ DataDateEdit::DataDateEdit(QWidget* parent) : QLineEdit(parent), m_exit(*this) {
     connect(&m_link, &FieldLink::changed, this, &DataDateEdit::showField);
 }
 
-bool DataDateEdit::isBlank() const { return text().remove(QLatin1Char('/')).trimmed().isEmpty(); }
+bool DataDateEdit::isBlank() const {
+    return text().remove(QLatin1Char('/')).trimmed().isEmpty();
+}
 
-QDate DataDateEdit::date() const { return readDate(displayText()); }
+QDate DataDateEdit::date() const {
+    return readDate(displayText());
+}
 
-void DataDateEdit::setDate(const QDate& date) { setText(date.isValid() ? dateText(date) : QString()); }
+void DataDateEdit::setDate(const QDate& date) {
+    setText(date.isValid() ? dateText(date) : QString());
+}
 
 void DataDateEdit::showField() {
     if (!m_link.dataSource()) return;

@@ -15,7 +15,9 @@ void DataEdit::setEditMask(const QString& mask) {
     showField();
 }
 
-void DataEdit::showField() { setText(m_link.text()); }
+void DataEdit::showField() {
+    setText(m_link.text());
+}
 
 void DataEdit::commit() {
     if (!isModified()) return;

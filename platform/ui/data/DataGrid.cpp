@@ -7,7 +7,9 @@ int DataGrid::selectedIndex() const {
     return selected ? selected->index() : -1;
 }
 
-void DataGrid::setSelectedIndex(int index) { setFocusedColumn(column(index)); }
+void DataGrid::setSelectedIndex(int index) {
+    setFocusedColumn(column(index));
+}
 
 void DataGrid::selectNextColumn() {
     const int count = static_cast<int>(columns().size());

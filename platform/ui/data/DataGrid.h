@@ -4,7 +4,8 @@
 
 namespace ui {
 
-// The plain data grid: a table of the data source's fields, whose selected column the windows move with Enter.
+// The plain data grid: a table of the data source's fields, whose selected column the windows move with
+// Enter.
 class DataGrid : public GridView {
     Q_OBJECT
 public:

@@ -18,7 +18,8 @@ DataLookupCombo::DataLookupCombo(QWidget* parent) : LockableComboBox(parent) {
     connect(this, &QComboBox::activated, this, &DataLookupCombo::choose);
 }
 
-void DataLookupCombo::setListSource(db::DataSource* listSource, const QString& keyField, const QString& listField) {
+void DataLookupCombo::setListSource(db::DataSource* listSource, const QString& keyField,
+                                    const QString& listField) {
     for (const auto& connection : std::as_const(m_listConnections)) disconnect(connection);
     m_listSource = listSource;
     m_keyField = keyField;

@@ -6,8 +6,8 @@
 namespace ui {
 
 // A combo box listing the rows of a second data source (the list field shown, the key field kept).
-// Bound to a field, it shows the row whose key the field holds and writes the chosen key into the field at once;
-// unbound, it simply holds the chosen key (keyValue).
+// Bound to a field, it shows the row whose key the field holds and writes the chosen key into the field at
+// once; unbound, it simply holds the chosen key (keyValue).
 class DataLookupCombo : public LockableComboBox {
     Q_OBJECT
 public:

@@ -5,6 +5,9 @@ namespace ui {
 namespace {
 
 // A mask character that stands for one typed character: its QLineEdit equivalent and whether it is required.
+// To the QLineEdit every position is optional: a line edit does not let an incomplete value go (it keeps
+// Enter and drops the value when the focus leaves), so the mask checks completeness itself and says so to the
+// user.
 struct Placeholder {
     QChar mask;
     QChar input;
@@ -12,8 +15,8 @@ struct Placeholder {
 };
 
 constexpr Placeholder kPlaceholders[] = {
-    {u'L', u'A', true},  {u'l', u'a', false}, {u'A', u'N', true},  {u'a', u'n', false}, {u'C', u'X', true},
-    {u'c', u'x', false}, {u'0', u'9', true},  {u'9', u'0', false}, {u'#', u'#', false},
+    {u'L', u'a', true},  {u'l', u'a', false}, {u'A', u'n', true},  {u'a', u'n', false}, {u'C', u'x', true},
+    {u'c', u'x', false}, {u'0', u'0', true},  {u'9', u'0', false}, {u'#', u'#', false},
 };
 
 const Placeholder* placeholderFor(QChar c) {
@@ -23,7 +26,9 @@ const Placeholder* placeholderFor(QChar c) {
 }
 
 // Characters with a meaning in a QLineEdit input mask: as literals they need a backslash.
-bool isInputMaskMeta(QChar c) { return QStringLiteral("AaNnXx90Dd#HhBb<>!\\[]{};").contains(c); }
+bool isInputMaskMeta(QChar c) {
+    return QStringLiteral("AaNnXx90Dd#HhBb<>!\\[]{};").contains(c);
+}
 
 // Splits "mask;save;blank" at the unescaped semicolons.
 QStringList sections(const QString& mask) {

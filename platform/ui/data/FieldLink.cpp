@@ -22,7 +22,9 @@ void FieldLink::bind(db::DataSource* source, const QString& fieldName) {
     Q_EMIT changed();
 }
 
-db::Query* FieldLink::query() const { return m_source ? m_source->dataSet() : nullptr; }
+db::Query* FieldLink::query() const {
+    return m_source ? m_source->dataSet() : nullptr;
+}
 
 db::Field* FieldLink::field() const {
     const db::Query* q = query();

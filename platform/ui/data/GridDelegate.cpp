@@ -6,14 +6,15 @@
 #include "CellEdit.h"
 #include "DataInputError.h"
 #include "GridView.h"
-#include "platform/ui/Guard.h"
 #include "TextInput.h"
+#include "platform/ui/Guard.h"
 
 namespace ui {
 
 GridDelegate::GridDelegate(GridView& view) : QStyledItemDelegate(&view), m_view(view) {}
 
-void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
     const bool selected = option.state.testFlag(QStyle::State_Selected);
     const CellColours colours = m_view.cellColours(index.row(), index.column(), selected);
     painter->save();
@@ -22,8 +23,9 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const auto alignment = index.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
     painter->setFont(colours.font);
     painter->setPen(colours.text);
-    painter->drawText(textRect, static_cast<int>(alignment),
-                      painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, textRect.width()));
+    painter->drawText(
+        textRect, static_cast<int>(alignment),
+        painter->fontMetrics().elidedText(index.data().toString(), Qt::ElideRight, textRect.width()));
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         painter->setPen(QPen(colours.text, 1, Qt::DotLine));
         painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
@@ -31,9 +33,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
-QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const {
+QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                    const QModelIndex& index) const {
     GridColumn* column = m_view.column(index.column());
     auto* editor = new CellEdit(parent, column->hasButton());
+    m_editor = editor;
     editor->setFont(m_view.cellColours(index.row(), index.column(), false).font);
     editor->setReadOnly(m_view.tableModel().isCellReadOnly(index.column()));
     editor->setInputMask(column->editMask().inputMask());

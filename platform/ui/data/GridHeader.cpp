@@ -53,9 +53,13 @@ GridHeader::GridHeader(GridView& view) : QHeaderView(Qt::Horizontal, &view), m_v
     setMinimumSectionSize(8);
 }
 
-int GridHeader::rowHeight() const { return fontMetrics().height() + 8; }
+int GridHeader::rowHeight() const {
+    return fontMetrics().height() + 8;
+}
 
-int GridHeader::bandRowHeight() const { return m_view.bands().isEmpty() ? 0 : rowHeight(); }
+int GridHeader::bandRowHeight() const {
+    return m_view.bands().isEmpty() ? 0 : rowHeight();
+}
 
 QSize GridHeader::sizeHint() const {
     QSize size = QHeaderView::sizeHint();
@@ -67,8 +71,8 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     const GridColumn* column = m_view.column(logicalIndex);
     if (!column) return;
     const QRect captionRect = rect.adjusted(0, bandRowHeight(), 0, 0);
-    paintHeaderCell(*painter, captionRect, m_view.headerColours(), column->caption(), column->headerAlignment(),
-                    column->sortOrder());
+    paintHeaderCell(*painter, captionRect, m_view.headerColours(), column->caption(),
+                    column->headerAlignment(), column->sortOrder());
 }
 
 void GridHeader::paintEvent(QPaintEvent* event) {
@@ -106,7 +110,9 @@ void GridHeader::paintBands(QPainter& painter) const {
     paintRun();
 }
 
-bool GridHeader::inBandRow(const QMouseEvent& event) const { return event.position().y() < bandRowHeight(); }
+bool GridHeader::inBandRow(const QMouseEvent& event) const {
+    return event.position().y() < bandRowHeight();
+}
 
 void GridHeader::mousePressEvent(QMouseEvent* event) {
     if (inBandRow(*event)) return event->accept();

@@ -54,8 +54,8 @@ void GridView::setDataSource(db::DataSource* source) {
     if (source) connect(source, &db::DataSource::currentChanged, this, &GridView::followQuery);
 }
 
-GridColumn* GridView::addColumn(const QString& name, const QString& fieldName, const QString& caption, int width,
-                                int band) {
+GridColumn* GridView::addColumn(const QString& name, const QString& fieldName, const QString& caption,
+                                int width, int band) {
     auto* column = new GridColumn(*this, fieldName);
     column->setObjectName(name);
     column->setCaption(caption);
@@ -105,8 +105,12 @@ void GridView::followQuery() {
     const GridColumn* focused = focusedColumn();
     const QModelIndex target = m_model->index(row, focused ? focused->index() : 0);
     if (target == currentIndex()) return;
+    // The query left the row of an open cell editor: what was typed there can no longer reach that row.
+    if (QWidget* editor = m_delegate->openEditor(); editor && state() == EditingState)
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
     const QScopedValueRollback following(m_following, true);
-    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    selectionModel()->setCurrentIndex(target,
+                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(target);
 }
 
@@ -161,7 +165,8 @@ bool GridView::viewportEvent(QEvent* event) {
 void GridView::setGridStyle(const GridStyleSheet& style) {
     m_style = style;
     if (style.content.font) setFont(*style.content.font);
-    if (const auto& headerFont = style.header.font ? style.header.font : style.content.font) m_header->setFont(*headerFont);
+    if (const auto& headerFont = style.header.font ? style.header.font : style.content.font)
+        m_header->setFont(*headerFont);
     applyRowHeight();
     updateGeometries();
     viewport()->update();
@@ -203,7 +208,9 @@ CellColours GridView::headerColours() const {
     return base.over(m_style.header);
 }
 
-CellColours GridView::bandHeaderColours() const { return headerColours().over(m_style.bandHeader); }
+CellColours GridView::bandHeaderColours() const {
+    return headerColours().over(m_style.bandHeader);
+}
 
 int GridView::appendBand(const QString& caption) {
     m_bands.append({caption});

@@ -19,10 +19,10 @@ struct GridBand {
 };
 
 // A grid over the query of a data source, the base of the plain data grid and of the table and banded views.
-// The selected row and the query's cursor follow each other: selecting a row moves the query (posting a pending
-// edit; when that is refused, the selection goes back), and moving the query selects its row. Typed cells are
-// written through the query's edit; the row is posted when the query leaves it. Colours come from a grid style
-// sheet and an optional custom-draw handler.
+// The selected row and the query's cursor follow each other: selecting a row moves the query (posting a
+// pending edit; when that is refused, the selection goes back), and moving the query selects its row. Typed
+// cells are written through the query's edit; the row is posted when the query leaves it. Colours come from a
+// grid style sheet and an optional custom-draw handler.
 class GridView : public QTableView {
     Q_OBJECT
 public:

@@ -6,8 +6,8 @@
 
 namespace ui {
 
-// A non-editable combo box that can be made read-only (it then keeps its choice against mouse, wheel and keys)
-// and runs an exit handler when the focus leaves it. The data-aware combos build on it.
+// A non-editable combo box that can be made read-only (it then keeps its choice against mouse, wheel and
+// keys) and runs an exit handler when the focus leaves it. The data-aware combos build on it.
 class LockableComboBox : public QComboBox {
     Q_OBJECT
 public:

@@ -33,7 +33,9 @@ void QueryTableModel::setDataSource(db::DataSource* source) {
     reset();
 }
 
-db::Query* QueryTableModel::query() const { return m_source ? m_source->dataSet() : nullptr; }
+db::Query* QueryTableModel::query() const {
+    return m_source ? m_source->dataSet() : nullptr;
+}
 
 void QueryTableModel::reset() {
     beginResetModel();
@@ -98,7 +100,8 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
         case Qt::TextAlignmentRole: {
             const auto alignment = m_columns[index.column()]->alignment();
             if (alignment) return QVariant::fromValue(*alignment);
-            const Qt::Alignment side = shown->kind() == db::FieldKind::Number ? Qt::AlignRight : Qt::AlignLeft;
+            const Qt::Alignment side =
+                shown->kind() == db::FieldKind::Number ? Qt::AlignRight : Qt::AlignLeft;
             return QVariant::fromValue(side | Qt::AlignVCenter);
         }
         default:
@@ -124,10 +127,9 @@ Qt::ItemFlags QueryTableModel::flags(const QModelIndex& index) const {
 bool QueryTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     db::Query* q = query();
     if (role != Qt::EditRole || isCellReadOnly(index.column()) || !field(index.column()) ||
-        index.row() >= rowCount())
+        index.row() != q->currentRow())
         return false;
     GridColumn& column = *m_columns[index.column()];
-    if (q->currentRow() != index.row()) q->moveTo(index.row());
     q->edit();
     CellValidation validation;
     validation.value = value.toString().isEmpty() ? QVariant() : value;

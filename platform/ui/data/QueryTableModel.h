@@ -36,8 +36,9 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    // Writes a typed value (text; empty means null). Returns false when it was refused; the reason goes out
-    // through valueRejected. Errors other than a refusal are thrown to the caller.
+    // Writes a typed value (text; empty means null) into the query's current record; another row is not
+    // written. Returns false when the value was refused (the reason goes out through valueRejected).
+    // Errors other than a refusal are thrown to the caller.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 Q_SIGNALS:

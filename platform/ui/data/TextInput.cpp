@@ -11,8 +11,8 @@ QString upperAscii(QString text) {
 }
 
 QKeyEvent upperAsciiKey(const QKeyEvent& event) {
-    return QKeyEvent(event.type(), event.key(), event.modifiers(), upperAscii(event.text()), event.isAutoRepeat(),
-                     static_cast<ushort>(event.count()));
+    return QKeyEvent(event.type(), event.key(), event.modifiers(), upperAscii(event.text()),
+                     event.isAutoRepeat(), static_cast<ushort>(event.count()));
 }
 
 QDate readDate(const QString& text) {
@@ -24,6 +24,8 @@ QDate readDate(const QString& text) {
     return QDate(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
 }
 
-QString dateText(const QDate& date) { return date.toString(QStringLiteral("dd/MM/yyyy")); }
+QString dateText(const QDate& date) {
+    return date.toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 }  // namespace ui

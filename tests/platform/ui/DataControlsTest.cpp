@@ -2,6 +2,8 @@
 #include <QSignalSpy>
 
 #include "DataTestFixture.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/ui/data/CommitControl.h"
 #include "platform/ui/data/DataCheckBox.h"
 #include "platform/ui/data/DataComboBox.h"
 #include "platform/ui/data/DataDateEdit.h"
@@ -108,6 +110,30 @@ TEST_F(DataControlsTest, AValueTheFieldCannotTakeIsReportedAndTheFocusStays) {
     EXPECT_EQ(stored(1, "CAPACIDADE"), QVariant(12.5));
 }
 
+TEST_F(DataControlsTest, ASaveCommitsTheFocusedControlAndRunsItsExitHandlerOnce) {
+    showWindow();
+    int exits = 0;
+    edtCapacidade->setOnExit([&](QWidget&) { ++exits; });
+    edtCapacidade->setFocus();
+    QTest::keyClicks(edtCapacidade, QStringLiteral("x"));
+    EXPECT_THROW(ui::commitDataControl(QApplication::focusWidget()), db::DatabaseError)
+        << "30.5x is no number";
+    EXPECT_TRUE(desktop.messages().empty()) << "the caller reports it";
+
+    QTest::keyClick(edtCapacidade, Qt::Key_Backspace);
+    QTest::keyClicks(edtCapacidade, QStringLiteral("1"));
+    // As the record editor does it: commit, leave the control without its handler, run the handler itself.
+    ui::commitDataControl(QApplication::focusWidget());
+    const ui::ExitHandler handler = edtCapacidade->onExit();
+    edtCapacidade->setOnExit({});
+    edtCapacidade->clearFocus();
+    handler(*edtCapacidade);
+    edtCapacidade->setOnExit(handler);
+    EXPECT_EQ(exits, 1);
+    EXPECT_EQ(field("CAPACIDADE"), "30.51");
+    ui::commitDataControl(other);  // not a data control: nothing happens
+}
+
 TEST_F(DataControlsTest, AnEmptiedEditWritesNull) {
     showWindow();
     typeAndLeave(edtCapacidade, QString());
@@ -162,13 +188,13 @@ TEST(EditMaskTest, TurnsTheScreensMasksIntoInputMasks) {
         bool complete;
     };
     const Case cases[] = {
-        {"AAA\\ 0A00;1; ", "NNN 9N99; ", "ABC 1D23", "ABC 1D23", true},
-        {"AAA\\ 0A00;0;_", "NNN 9N99;_", "ABC 1D23", "ABC1D23", true},
-        {"AAA\\ 0A00;1;_", "NNN 9N99;_", "AB_ ____", "AB ", false},
-        {"AAA\\ 0A00;1;_", "NNN 9N99;_", "___ ____", "", true},
-        {"!99/99/0000;1;_", "00/00/9999;_", "1_/2_/2026", "1/2/2026", true},
-        {">LL-9999;1;_", ">AA-0000;_", "PR-12__", "PR-12", true},
-        {"HX\\A0", "\\H\\X\\A9;_", "HXA5", "HXA5", true},
+        {"AAA\\ 0A00;1; ", "nnn 0n00; ", "ABC 1D23", "ABC 1D23", true},
+        {"AAA\\ 0A00;0;_", "nnn 0n00;_", "ABC 1D23", "ABC1D23", true},
+        {"AAA\\ 0A00;1;_", "nnn 0n00;_", "AB_ ____", "AB ", false},
+        {"AAA\\ 0A00;1;_", "nnn 0n00;_", "___ ____", "", true},
+        {"!99/99/0000;1;_", "00/00/0000;_", "1_/2_/2026", "1/2/2026", true},
+        {">LL-9999;1;_", ">aa-0000;_", "PR-12__", "PR-12", true},
+        {"HX\\A0", "\\H\\X\\A0;_", "HXA5", "HXA5", true},
     };
     for (const Case& c : cases) {
         const ui::EditMask mask(QString::fromUtf8(c.mask));
@@ -180,9 +206,10 @@ TEST(EditMaskTest, TurnsTheScreensMasksIntoInputMasks) {
 
 TEST(TextInputTest, ReadsDatesWithOneOrTwoDigitDaysAndMonths) {
     const std::pair<const char*, QDate> cases[] = {
-        {"1/2/2026", QDate(2026, 2, 1)},   {"01/02/2026", QDate(2026, 2, 1)}, {"1_/2_/2026", QDate(2026, 2, 1)},
-        {"31/12/1999", QDate(1999, 12, 31)}, {"31/02/2026", QDate()},         {"1/2/26", QDate()},
-        {"__/__/____", QDate()},             {"2026-02-01", QDate()},
+        {"1/2/2026", QDate(2026, 2, 1)},   {"01/02/2026", QDate(2026, 2, 1)},
+        {"1_/2_/2026", QDate(2026, 2, 1)}, {"31/12/1999", QDate(1999, 12, 31)},
+        {"31/02/2026", QDate()},           {"1/2/26", QDate()},
+        {"__/__/____", QDate()},           {"2026-02-01", QDate()},
     };
     for (const auto& [text, date] : cases) EXPECT_EQ(ui::readDate(QString::fromUtf8(text)), date) << text;
     EXPECT_EQ(ui::upperAscii(QStringLiteral("ação abc")), "AçãO ABC");
@@ -192,7 +219,8 @@ TEST_F(DataControlsTest, TheDateEditTakesOneDigitDaysAndMonths) {
     showWindow();
     typeAndLeave(edtDataCompra, QStringLiteral("1/2/2026"));
     EXPECT_EQ(edtDataCompra->displayText(), "01/02/2026");
-    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).asDateTime(), QDateTime(QDate(2026, 2, 1), QTime()));
+    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).asDateTime(),
+              QDateTime(QDate(2026, 2, 1), QTime()));
 
     ui::DataDateEdit unbound;
     unbound.setText(QStringLiteral("7/9/2025"));
@@ -231,7 +259,8 @@ TEST_F(DataControlsTest, ChoicesOfCheckBoxesAndCombosAreWrittenAtOnce) {
     ckbCarreta->setValueUnchecked(QStringLiteral("Caminhão"));
     auto* cmbDescricao = add(new ui::DataComboBox);
     cmbDescricao->bind(&source, QStringLiteral("DESCRICAO"));
-    cmbDescricao->setItems({QStringLiteral("Caminhão"), QStringLiteral("Carreta"), QStringLiteral("Utilitário")});
+    cmbDescricao->setItems(
+        {QStringLiteral("Caminhão"), QStringLiteral("Carreta"), QStringLiteral("Utilitário")});
     showWindow();
 
     EXPECT_FALSE(ckbCarreta->isChecked());
@@ -250,7 +279,8 @@ TEST_F(DataControlsTest, ChoicesOfCheckBoxesAndCombosAreWrittenAtOnce) {
 TEST_F(DataControlsTest, TheLookupComboListsTheSecondSourceAndWritesTheKey) {
     db::Query qryDescricao;
     qryDescricao.setDatabaseName(QStringLiteral("Data_Base"));
-    qryDescricao.setSql(QStringLiteral("SELECT ID, PLACA || ' - ' || DESCRICAO NOME FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+    qryDescricao.setSql(
+        QStringLiteral("SELECT ID, PLACA || ' - ' || DESCRICAO NOME FROM NUBRA_FRO.VEICULO ORDER BY ID"));
     qryDescricao.open();
     db::DataSource dsDescricao;
     dsDescricao.setDataSet(&qryDescricao);

@@ -17,15 +17,18 @@
 class DataTest : public UiTest {
 protected:
     DataTest() {
-        update.setInsertSql({QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA, DESCRICAO, CAPACIDADE, "
-                                            "DATA_COMPRA, OBSERVACAO) VALUES (:ID, :PLACA, :DESCRICAO, :CAPACIDADE, "
-                                            ":DATA_COMPRA, :OBSERVACAO)")});
-        update.setModifySql({QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET PLACA = :PLACA, DESCRICAO = :DESCRICAO, "
-                                            "CAPACIDADE = :CAPACIDADE, DATA_COMPRA = :DATA_COMPRA, "
-                                            "OBSERVACAO = :OBSERVACAO WHERE ID = :OLD_ID")});
+        update.setInsertSql(
+            {QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA, DESCRICAO, CAPACIDADE, "
+                            "DATA_COMPRA, OBSERVACAO) VALUES (:ID, :PLACA, :DESCRICAO, :CAPACIDADE, "
+                            ":DATA_COMPRA, :OBSERVACAO)")});
+        update.setModifySql(
+            {QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET PLACA = :PLACA, DESCRICAO = :DESCRICAO, "
+                            "CAPACIDADE = :CAPACIDADE, DATA_COMPRA = :DATA_COMPRA, "
+                            "OBSERVACAO = :OBSERVACAO WHERE ID = :OLD_ID")});
         query.setDatabaseName(QStringLiteral("Data_Base"));
-        query.setSql(QStringLiteral(
-            "SELECT ID, PLACA, DESCRICAO, CAPACIDADE, DATA_COMPRA, OBSERVACAO FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+        query.setSql(
+            QStringLiteral("SELECT ID, PLACA, DESCRICAO, CAPACIDADE, DATA_COMPRA, OBSERVACAO FROM "
+                           "NUBRA_FRO.VEICULO ORDER BY ID"));
         query.setCachedUpdates(true);
         query.setUpdateObject(&update);
         query.open();
@@ -54,7 +57,8 @@ protected:
         query.commitUpdates();
         db::Query check;
         check.setDatabaseName(QStringLiteral("Data_Base"));
-        check.setSql(QStringLiteral("SELECT %1 FROM NUBRA_FRO.VEICULO WHERE ID = :ID").arg(QLatin1String(column)));
+        check.setSql(
+            QStringLiteral("SELECT %1 FROM NUBRA_FRO.VEICULO WHERE ID = :ID").arg(QLatin1String(column)));
         check.paramByName(QStringLiteral("ID")).setValue(id);
         check.open();
         return check.field(0).value();

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace ui {
+
+// Writes what the user typed into a data-aware edit, date edit or memo into its field now; other widgets (and
+// the check boxes and combos, which write at once) are left alone. Unlike the focus leaving the control,
+// which reports a failure itself, this throws it, so that a save can stop on a value the field cannot take:
+//   ui::commitDataControl(QApplication::focusWidget());  // then take the focus away
+void commitDataControl(QWidget* control);
+
+}  // namespace ui
