@@ -2,16 +2,35 @@
 
 #include <QAction>
 #include <QCalendarWidget>
-#include <QStyle>
+#include <QPainter>
+#include <QPainterPath>
 
 #include "DataInputError.h"
 #include "TextInput.h"
 
 namespace ui {
 
+namespace {
+
+// The drop-down arrow of the calendar button.
+QIcon dropDownArrow() {
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(2, 4);
+    arrow.lineTo(10, 4);
+    arrow.lineTo(6, 9);
+    painter.fillPath(arrow, QColor(64, 64, 64));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
 DataDateEdit::DataDateEdit(QWidget* parent) : QLineEdit(parent), m_exit(*this) {
     setInputMask(QStringLiteral("99/99/9999;_"));
-    QAction* calendar = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+    QAction* calendar = addAction(dropDownArrow(), QLineEdit::TrailingPosition);
     calendar->setObjectName(QStringLiteral("calendar"));
     connect(calendar, &QAction::triggered, this, &DataDateEdit::showCalendar);
     connect(&m_link, &FieldLink::changed, this, &DataDateEdit::showField);
@@ -55,6 +74,7 @@ void DataDateEdit::showCalendar() {
     calendar->setWindowFlags(Qt::Popup);
     calendar->setAttribute(Qt::WA_DeleteOnClose);
     calendar->setGridVisible(true);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     if (date().isValid()) calendar->setSelectedDate(date());
     connect(calendar, &QCalendarWidget::clicked, this, [this, calendar](const QDate& picked) {
         setDate(picked);

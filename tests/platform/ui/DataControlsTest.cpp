@@ -1,3 +1,5 @@
+#include <QAction>
+#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -227,6 +229,19 @@ TEST_F(DataControlsTest, TheDateEditTakesOneDigitDaysAndMonths) {
     EXPECT_EQ(unbound.date(), QDate(2025, 9, 7));
     unbound.setDate(QDate());
     EXPECT_FALSE(unbound.date().isValid());
+}
+
+TEST_F(DataControlsTest, TheCalendarPicksADateThatIsWrittenWhenTheFocusLeaves) {
+    showWindow();
+    edtDataCompra->setFocus();
+    edtDataCompra->findChild<QAction*>(QStringLiteral("calendar"))->trigger();
+    auto* calendar = edtDataCompra->findChild<QCalendarWidget*>();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->selectedDate(), QDate(2025, 12, 9));
+    Q_EMIT calendar->clicked(QDate(2026, 3, 15));
+    EXPECT_EQ(edtDataCompra->displayText(), "15/03/2026");
+    other->setFocus();
+    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).asDateTime().date(), QDate(2026, 3, 15));
 }
 
 TEST_F(DataControlsTest, TheDateEditRefusesADateThatDoesNotExist) {
