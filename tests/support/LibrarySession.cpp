@@ -5,11 +5,14 @@
 #include "platform/db/InstallationSettings.h"
 #include "platform/db/Query.h"
 
-LibrarySession::LibrarySession() {
+LibrarySession::LibrarySession(Contents contents) {
     qputenv("NUBRA_INSTALLATION_SETTINGS", m_dir.filePath(QStringLiteral("installation.ini")).toLocal8Bit());
     db::setRolePassword(QLatin1String(kRolePassword));
     erp::installRoutines();
-    erp::createDatabase(path(), QLatin1String(kRolePassword));
+    if (contents == Contents::Demo)
+        erp::createDemoDatabase(path(), QLatin1String(kRolePassword));
+    else
+        erp::createDatabase(path(), QLatin1String(kRolePassword));
     m_module.Database1.params().setValue(QStringLiteral("SERVER NAME"), path());
     m_module.Database1.params().setValue(QStringLiteral("USER NAME"), QStringLiteral("ANA"));
 }

@@ -6,13 +6,15 @@
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/Driver.h"
 
-// A fresh ERP database (schema only, no demo data) with an installation whose setting holds its role
-// password, and the library's data module pointed at it, as after a host handed over its parameters.
+// A fresh ERP database (schema only, or with the demo registers and sample supply files) with an
+// installation whose setting holds its role password, and the library's data module pointed at it, as
+// after a host handed over its parameters.
 class LibrarySession {
 public:
     static constexpr const char* kRolePassword = "9SENHA0DO0PAPEL0NUBRA0USER0X1";  // begins with a digit
+    enum class Contents { Schema, Demo };
 
-    LibrarySession();
+    explicit LibrarySession(Contents contents = Contents::Schema);
     ~LibrarySession();
 
     QString path() const { return m_dir.filePath(QStringLiteral("erp.sqlite")); }

@@ -35,7 +35,9 @@ ScratchDatabase::ScratchDatabase(const char* extraSchema) {
     m_database->params() = params();
 }
 
-ScratchDatabase::~ScratchDatabase() { m_database.reset(); }
+ScratchDatabase::~ScratchDatabase() {
+    m_database.reset();
+}
 
 db::ParameterList ScratchDatabase::params(const QString& user) const {
     db::ParameterList params;

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "../db/ScratchDatabase.h"
+#include "ScratchDatabase.h"
 #include "UiTestFixture.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
