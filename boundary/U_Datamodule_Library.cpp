@@ -1,11 +1,13 @@
 #include "U_Datamodule_Library.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 #include "LibraryError.h"
 #include "platform/db/InstallationSettings.h"
 #include "platform/db/Query.h"
+#include "platform/ui/ExceptionHandling.h"
 
 TDataModule_Library* DataModule_Library = nullptr;
 
@@ -54,6 +56,10 @@ QString checkedRolePassword() {
     return password;
 }
 
+QString runningProgramFolder() {
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+}
+
 double defaultCompany(const db::ParameterList& params) {
     bool isNumber = false;
     const double code = params.value(QStringLiteral("DEFAULT COMPANY")).trimmed().toDouble(&isNumber);
@@ -62,13 +68,26 @@ double defaultCompany(const db::ParameterList& params) {
 
 }  // namespace
 
-TDataModule_Library::TDataModule_Library(QObject* parent) : QObject(parent) {
+TDataModule_Library::TDataModule_Library(QObject* parent, const QString& hostProgramFolder)
+    : QObject(parent),
+      m_hostProgramFolder(hostProgramFolder.isEmpty() ? runningProgramFolder() : hostProgramFolder) {
     setObjectName(QStringLiteral("DataModule_Library"));
+    siLangDispatcher_Main.setObjectName(QStringLiteral("siLangDispatcher_Main"));
     Database1.setObjectName(QStringLiteral("Database1"));
     Database1.setDatabaseName(kDataBaseName);
     Database1.setDriverName(QStringLiteral("ORACLE"));
     Database1.params() = designTimeParameters();
     Database1.setAfterConnect([this](db::Database& sender) { Database1AfterConnect(sender); });
+    DataModuleCreate();
+}
+
+void TDataModule_Library::DataModuleCreate() {
+    if (m_hostProgramFolder.isEmpty()) return;
+    try {
+        ui::loadGridTranslation(cxLocalizer, m_hostProgramFolder);
+    } catch (const ui::GridLocalizer::FileError&) {
+        ui::reportException(std::current_exception());
+    }
 }
 
 void TDataModule_Library::Database1AfterConnect(db::Database& Sender) {
