@@ -59,8 +59,9 @@ TEST_F(DataModuleCreateTest, DispatcherStylesAndImageListsAsTheScreensExpectThem
     TDataModule_Library module(nullptr, hostFolder.path());
     EXPECT_EQ(module.siLangDispatcher_Main.activeLanguage(), 1);
     EXPECT_EQ(module.siLangDispatcher_Main.language(), QStringLiteral("Portuguese"));
-    EXPECT_EQ(ui::LanguageDispatcher::languageNames(),
-              QStringList({QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")}));
+    EXPECT_EQ(
+        ui::LanguageDispatcher::languageNames(),
+        QStringList({QStringLiteral("Portuguese"), QStringLiteral("Spanish"), QStringLiteral("English")}));
 
     EXPECT_EQ(module.Default.caption, QStringLiteral("Windows Standard"));
     EXPECT_EQ(module.Default2.caption, QStringLiteral("Windows Standard"));
