@@ -1,0 +1,254 @@
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <stdexcept>
+
+#include "LibrarySession.h"
+#include "UiTestFixture.h"
+#include "boundary/LibraryError.h"
+#include "errors/U_Erro.h"
+#include "platform/db/DatabaseError.h"
+
+void PrintTo(const QString& value, std::ostream* out) {
+    *out << '"' << value.toStdString() << '"';
+}
+
+namespace ui {
+void PrintTo(ModalResult result, std::ostream* out) {
+    *out << toInt(result);
+}
+}  // namespace ui
+
+namespace {
+
+const QString kJaCadastrado = QStringLiteral("Registro já cadastrado. Verifique os dados informados.");
+
+// The error dialog with a probe where the report of the accounting inconsistencies is shown.
+class ProbedErro : public TF_Erro {
+public:
+    std::function<void()> atReport;
+
+protected:
+    void ShowInconsistencyReport() override {
+        TF_Erro::ShowInconsistencyReport();
+        if (atReport) atReport();
+    }
+};
+
+template <class E>
+std::exception_ptr error(const QString& text) {
+    return std::make_exception_ptr(E(text));
+}
+
+std::exception_ptr runtimeError(const char* text) {
+    return std::make_exception_ptr(std::runtime_error(text));
+}
+
+}  // namespace
+
+// The dialog over the demo ERP database, whose translation function knows the demo's user messages.
+class ErroTest : public UiTest {
+protected:
+    // What the modal dialog showed while it was open.
+    struct Shown {
+        QString memo;
+        bool visible = false;
+    };
+
+    // Translates `error` with the user pressing `closer` in the dialog; returns what it showed.
+    Shown translate(std::exception_ptr error, std::function<void(TF_Erro&)> closer = {}) {
+        Shown shown;
+        desktop.answerModal([&](QDialog&) {
+            shown = {dialog.Memo1->toPlainText(), dialog.isVisible()};
+            if (closer)
+                closer(dialog);
+            else
+                dialog.SpeedButton1->click();
+        });
+        dialog.Translate(error);
+        return shown;
+    }
+
+    int recordedInconsistencies() {
+        return session.scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FIS.INCONSISTENCIA_CONTABILIZACAO"))
+            .toInt();
+    }
+
+    // An inconsistency a failed accounting posting left in the package's list.
+    void addPendingInconsistency(int key) {
+        session.exec(QStringLiteral("BEGIN NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA("
+                                    "1, SYSDATE, %1, 'REQUISICAO', '2024/%1', "
+                                    "'Conta 3101 exige objeto de custo'); END;")
+                         .arg(key));
+    }
+
+    void recordPendingInconsistencies() {
+        session.exec(
+            QStringLiteral("BEGIN NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia; END;"));
+    }
+
+    LibrarySession session{LibrarySession::Contents::Demo};
+    ProbedErro dialog;
+};
+
+TEST_F(ErroTest, ShowsTheDatabaseMessageForTheRawTextOfAnyError) {
+    struct Case {
+        const char* what;
+        std::exception_ptr error;
+        QString raw;
+        QString shown;
+    };
+    const QString multiLine = QStringLiteral("Falha ao gravar a requisição.\nORA-01400: cannot insert NULL");
+    const QString quoted = QStringLiteral("Motorista D'Ávila não encontrado");
+    const std::vector<Case> cases{
+        {"database error with a registered text", error<db::DatabaseError>("UNIQUE constraint failed: X.ID"),
+         "UNIQUE constraint failed: X.ID", kJaCadastrado},
+        {"application error: its own text without the code",
+         error<LibraryError>("ORA-20001: Linha 2 (placa ABC 1D23): quantidade inválida"),
+         "ORA-20001: Linha 2 (placa ABC 1D23): quantidade inválida",
+         "Linha 2 (placa ABC 1D23): quantidade inválida"},
+        {"several lines reach the database whole", error<db::DatabaseError>(multiLine), multiLine,
+         "Campo obrigatório não informado. Verifique os dados informados."},
+        {"a quote in the text is data", error<LibraryError>(quoted), quoted, quoted},
+        {"the accounting's marker is case-sensitive", runtimeError("ctb_online: lançamento recusado"),
+         "ctb_online: lançamento recusado", "ctb_online: lançamento recusado"},
+        {"not a standard exception", std::make_exception_ptr(42), "Erro desconhecido.", "Erro desconhecido."},
+        {"an empty text shows an empty message", runtimeError(""), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t modalsBefore = desktop.modals().size();
+        const Shown shown = translate(c.error);
+        EXPECT_TRUE(shown.visible);
+        EXPECT_EQ(shown.memo, c.shown);
+        EXPECT_EQ(dialog.sMensagemTecnica, c.raw);
+        ASSERT_EQ(desktop.modals().size(), modalsBefore + 1);
+        EXPECT_EQ(desktop.modals().back().objectName, "F_Erro");
+        EXPECT_EQ(desktop.modals().back().result, ui::ModalResult::Ok);
+        EXPECT_FALSE(dialog.isVisible());
+    }
+    EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(ErroTest, EnterFecharAndOkCloseTheDialogLikeOkAndEscDoesNot) {
+    struct Closer {
+        const char* what;
+        std::function<void(TF_Erro&)> close;
+    };
+    const std::vector<Closer> closers{
+        {"OK", [](TF_Erro& d) { QTest::mouseClick(d.SpeedButton1, Qt::LeftButton); }},
+        {"Fechar", [](TF_Erro& d) { d.Fechar1->trigger(); }},
+        {"Enter", [](TF_Erro& d) { QTest::keyClick(d.Memo1, Qt::Key_Return); }},
+        {"keypad Enter", [](TF_Erro& d) { QTest::keyClick(d.Memo1, Qt::Key_Enter, Qt::KeypadModifier); }},
+    };
+    for (const Closer& closer : closers) {
+        SCOPED_TRACE(closer.what);
+        bool openAfterEsc = false;
+        translate(error<db::DatabaseError>("UNIQUE constraint failed"), [&](TF_Erro& d) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            QTest::keyClick(d.Memo1, Qt::Key_Escape);
+            openAfterEsc = d.isVisible();
+            closer.close(d);
+            if (d.isVisible()) d.done(0);  // the closer failed: end the modal run, the result shows it
+        });
+        EXPECT_TRUE(openAfterEsc);
+        EXPECT_EQ(desktop.modals().back().result, ui::ModalResult::Ok);
+    }
+}
+
+TEST_F(ErroTest, CopiesTheTextsOfTheErrorShownLast) {
+    session.exec(
+        QStringLiteral("INSERT INTO NUBRA.TRADUCAO_ERRO (ID_TRADUCAO_ERRO, TEXTO_ORIGINAL, "
+                       "MENSAGEM_USUARIO) VALUES (11, 'SALDO_INSUFICIENTE', :mensagem)"),
+        {text(QStringLiteral("mensagem"), QStringLiteral("Saldo insuficiente.\nVerifique o estoque."))});
+    translate(error<db::DatabaseError>("UNIQUE constraint failed: X.ID"));
+
+    bool menuShown = false;
+    translate(error<LibraryError>("ORA-06512: SALDO_INSUFICIENTE\nem NUBRA_MAT.PKG_ESTOQUE"),
+              [&](TF_Erro& d) {
+                  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                               d.Memo1->mapToGlobal(QPoint(10, 10)));
+                  QCoreApplication::sendEvent(d.Memo1->viewport(), &rightClick);
+                  menuShown = d.PopupMenu1->isVisible();
+                  d.Copiarinformaestcnicas1->trigger();
+                  d.PopupMenu1->hide();
+                  d.SpeedButton1Click();
+              });
+
+    EXPECT_TRUE(menuShown);
+    EXPECT_EQ(desktop.clipboardText(),
+              "****** Mensagem Exibida ******\r\n"
+              "Saldo insuficiente.\r\nVerifique o estoque.\r\n\r\n"
+              "\r\n"
+              "****** Mensagem Técnica ******\r\n"
+              "ORA-06512: SALDO_INSUFICIENTE\nem NUBRA_MAT.PKG_ESTOQUE\r\n");
+}
+
+TEST_F(ErroTest, AFailingTranslationLeavesTheHandlerWithItsOwnError) {
+    session.database().close();
+    session.database().params().setValue(QStringLiteral("SERVER NAME"),
+                                         session.path() + QStringLiteral(".missing/erp.sqlite"));
+    EXPECT_THROW(dialog.Translate(error<LibraryError>("Placa não encontrada")), db::DatabaseError);
+
+    // Installed as the application's handler, the handler's failure gets the default handling.
+    installExceptionHandler(*app, dialog);
+    ui::reportException(error<LibraryError>("Placa não encontrada"));
+    ASSERT_EQ(desktop.messages().size(), 1u);
+    EXPECT_EQ(desktop.messages()[0].kind, ui::MessageKind::Error);
+    EXPECT_NE(desktop.messages()[0].text, "Placa não encontrada");
+    EXPECT_TRUE(desktop.modals().empty());
+}
+
+TEST_F(ErroTest, TheInstalledHandlerShowsEscapedErrorsUntilTheDialogIsFreed) {
+    auto* F_Erro = app->adopt(new TF_Erro);
+    installExceptionHandler(*app, *F_Erro);
+    desktop.answerModal(ui::ModalResult::Ok);
+    ui::reportException(error<db::DatabaseError>("UNIQUE constraint failed: X.ID"));
+    ASSERT_EQ(desktop.modals().size(), 1u);
+    EXPECT_EQ(F_Erro->Memo1->toPlainText(), kJaCadastrado);
+
+    delete F_Erro;
+    ui::reportException(error<db::DatabaseError>("UNIQUE constraint failed: X.ID"));
+    EXPECT_EQ(desktop.modals().size(), 1u);
+    ASSERT_EQ(desktop.messages().size(), 1u);
+    EXPECT_EQ(desktop.messages()[0].text, "UNIQUE constraint failed: X.ID");
+}
+
+TEST_F(ErroTest, AnAccountingErrorRecordsAndClearsTheInconsistenciesInsteadOfAMessage) {
+    translate(error<db::DatabaseError>("UNIQUE constraint failed: X.ID"));
+    for (int pending : {0, 2}) {
+        SCOPED_TRACE(pending);
+        for (int key = 1; key <= pending; ++key) addPendingInconsistency(key);
+        int recordedAtReport = -1;
+        dialog.atReport = [&] { recordedAtReport = recordedInconsistencies(); };
+
+        dialog.Translate(error<LibraryError>("ORA-20500: CTB_ONLINE - lançamento contábil inconsistente"));
+
+        EXPECT_EQ(recordedAtReport, pending);
+        EXPECT_EQ(recordedInconsistencies(), 0);
+        recordPendingInconsistencies();  // the package's list was reset too
+        EXPECT_EQ(recordedInconsistencies(), 0);
+        EXPECT_EQ(desktop.modals().size(), 1u);
+        EXPECT_TRUE(desktop.messages().empty());
+        EXPECT_EQ(dialog.Memo1->toPlainText(), kJaCadastrado);
+        EXPECT_EQ(dialog.sMensagemTecnica, "UNIQUE constraint failed: X.ID");
+    }
+}
+
+TEST_F(ErroTest, AFailingReportStillClearsTheInconsistenciesAndLeavesWithItsError) {
+    addPendingInconsistency(7);
+    dialog.atReport = [] { throw LibraryError(QStringLiteral("Relatório indisponível")); };
+    try {
+        dialog.Translate(runtimeError("CTB_ONLINE"));
+        ADD_FAILURE() << "the report's failure did not leave the handler";
+    } catch (const LibraryError& e) {
+        EXPECT_EQ(e.message(), "Relatório indisponível");
+    }
+    EXPECT_EQ(recordedInconsistencies(), 0);
+    recordPendingInconsistencies();
+    EXPECT_EQ(recordedInconsistencies(), 0);
+}
