@@ -1,0 +1,257 @@
+#include "C_EntryGrid5.h"
+
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "CriteriaTable.h"
+#include "EnterNavigation.h"
+#include "FormPopupMenu.h"
+#include "TitleClick.h"
+#include "boundary/U_Datamodule_Library.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/WindowKeys.h"
+#include "platform/ui/data/GridView.h"
+
+namespace {
+
+constexpr int kTemplatePanelHeight = 41;
+
+// An item of the right-click menu (a null button makes a separator line).
+struct MenuItemRow {
+    const char* name;
+    QAction* TF_EntryGrid5::*item;
+    ui::SpeedButton* TF_EntryGrid5::*button;
+    QKeyCombination shortcut;
+    bool PermissionFlags::*refusedWhen;  // the flag under which the item clicks nothing
+};
+
+const MenuItemRow kMenuItems[] = {
+    {"Novo1", &TF_EntryGrid5::Novo1, &TF_EntryGrid5::B_Novo, Qt::Key_Insert, &PermissionFlags::NO_Insert},
+    {"Altera1", &TF_EntryGrid5::Altera1, &TF_EntryGrid5::B_Altera, Qt::ALT | Qt::Key_Return, nullptr},
+    {"Exclui1", &TF_EntryGrid5::Exclui1, &TF_EntryGrid5::B_Exclui, Qt::CTRL | Qt::Key_Delete,
+     &PermissionFlags::NO_Delete},
+    {"N1", nullptr, nullptr, {}, nullptr},
+    {"Filtro1", &TF_EntryGrid5::Filtro1, &TF_EntryGrid5::B_Filtro, Qt::CTRL | Qt::Key_F, nullptr},
+    {"Imprime1", &TF_EntryGrid5::Imprime1, &TF_EntryGrid5::B_Print, Qt::CTRL | Qt::Key_P, nullptr},
+    {"N2", nullptr, nullptr, {}, nullptr},
+    {"Sair1", &TF_EntryGrid5::Sair1, &TF_EntryGrid5::B_Sair, Qt::ALT | Qt::Key_F4, nullptr},
+};
+
+// Captions with translations, each shared by a toolbar button and its menu item.
+struct TranslatedCaption {
+    const char* button;
+    const char* menuItem;
+    ui::LanguageTexts texts;
+};
+
+const TranslatedCaption kTranslatedCaptions[] = {
+    {"B_Novo", "Novo1", {"&Novo", "&Nuevo", "&New"}},
+    {"B_Altera", "Altera1", {"&Altera", "&Edita", "&Edit"}},
+    {"B_Exclui", "Exclui1", {"&Exclui", "&Borra", "&Delete"}},
+    {"B_Localiza", nullptr, {"&Localiza", "En&contra", "&Find"}},
+    {"B_Filtro", "Filtro1", {"&Filtro", "&Filtro", "&Filter"}},
+    {"B_Print", "Imprime1", {"&Imprime", "&Imprime", "&Print"}},
+    {"B_Sair", "Sair1", {"&Sair", "&Salir", "E&xit"}},
+};
+
+}  // namespace
+
+TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
+    : QDialog(parent), Template_Panel1(new QWidget(this)), m_clientArea(new QWidget(this)) {
+    setObjectName(QStringLiteral("F_EntryGrid5"));
+    setWindowTitle(QStringLiteral("EntryGrid5"));
+    resize(619, 323);
+
+    Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
+    Template_Panel1->setFixedHeight(kTemplatePanelHeight);
+    m_clientArea->setObjectName(QStringLiteral("ClientArea"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Template_Panel1);
+    layout->addWidget(m_clientArea, 1);
+
+    MainTable.setObjectName(QStringLiteral("MainTable"));
+    MainTable.setDatabaseName(kDataBaseName);
+    MainTable.setCachedUpdates(true);
+    MainTable.setUpdateObject(&UPD_MainTable);
+    MainTable.events().afterOpen = [this](db::Query& dataSet) { MainTableAfterOpen(dataSet); };
+    MainTable.events().afterPost = [this](db::Query& dataSet) { MainTableAfterPost(dataSet); };
+    MainTable.events().afterDelete = [this](db::Query& dataSet) { MainTableAfterDelete(dataSet); };
+    DS_MainTable.setObjectName(QStringLiteral("DS_MainTable"));
+    DS_MainTable.setDataSet(&MainTable);
+    Q_Criterio_Filtro2.setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
+    prepareCriteriaTable(Q_Criterio_Filtro2, Upd_Criterio);
+
+    buildToolbar();
+    buildPopupMenu();
+    buildTranslations();
+    ui::prepareDialogKeys(*this);
+    ui::installKeyPreview(*this, [this](QKeyEvent& key) { return m_keyPreview && FormKeyPress(key); });
+}
+
+TF_EntryGrid5::~TF_EntryGrid5() = default;
+
+void TF_EntryGrid5::buildToolbar() {
+    Panel_ToolBar = new ui::ToolbarStrip(Template_Panel1);
+    auto* panelLayout = new QVBoxLayout(Template_Panel1);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    panelLayout->addWidget(Panel_ToolBar);
+    panelLayout->addStretch();
+
+    ui::ToolbarStrip& strip = *Panel_ToolBar;
+    strip.addSeparator(QStringLiteral("Template_Separator1"), 5);
+    B_Novo = strip.addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
+                             QStringLiteral("Cria um novo registro"), ui::Glyph::New);
+    B_Altera = strip.addButton(QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
+                               QStringLiteral("Altera o registro corrente"), ui::Glyph::Edit);
+    B_Exclui = strip.addButton(QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
+                               QStringLiteral("Exclui o registro corrente"), ui::Glyph::Delete);
+    strip.addDivider(QStringLiteral("Template_Separator2"), 8);
+    B_Localiza = strip.addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
+                                 QStringLiteral("Localiza um registro"), ui::Glyph::Find);
+    B_Pesquisa_Principal =
+        strip.addButton(QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"),
+                        QStringLiteral("Localiza um registro"), ui::Glyph::Find);
+    B_Pesquisa_Principal->hide();
+    B_Filtro = strip.addButton(QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
+                               QStringLiteral("Filtra os dados"), ui::Glyph::Filter);
+    B_Print = strip.addButton(QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
+                              QStringLiteral("Imprime relatório de conferência"), ui::Glyph::Print);
+    strip.addDivider(QStringLiteral("Template_Separator3"), 8);
+    B_Sair = strip.addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                             QStringLiteral("Fechar a janela"), ui::Glyph::Exit);
+
+    B_Altera->setHandler([this] { B_AlteraClick(); });
+    B_Exclui->setHandler([this] { B_ExcluiClick(); });
+    B_Localiza->setHandler([this] { B_LocalizaClick(); });
+    B_Filtro->setHandler([this] { B_FiltroClick(); });
+    B_Print->setHandler([this] { B_PrintClick(); });
+    B_Sair->setHandler([this] { B_SairClick(); });
+}
+
+void TF_EntryGrid5::buildPopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const MenuItemRow& row : kMenuItems) {
+        if (!row.button) {
+            PopupMenu1->addSeparator()->setObjectName(QLatin1String(row.name));
+            continue;
+        }
+        ui::SpeedButton* button = this->*row.button;
+        QAction* item = PopupMenu1->addAction(button->text());
+        item->setObjectName(QLatin1String(row.name));
+        item->setShortcut(row.shortcut);
+        addAction(item);  // its shortcut works while the menu is closed
+        ui::onTriggered(item, [this, row] {
+            // The restriction holds however the item is reached, also for a hidden button that stays enabled.
+            if (row.refusedWhen && m_flags.*row.refusedWhen) return;
+            (this->*row.button)->performClick();
+        });
+        this->*row.item = item;
+    }
+    setFormPopupMenu(*this, *PopupMenu1);
+}
+
+void TF_EntryGrid5::buildTranslations() {
+    siLang_F_EntryGrid5 =
+        new ui::TranslationTable(QStringLiteral("siLang_F_EntryGrid5"), *this,
+                                 DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr);
+    std::vector<ui::TranslationRow> rows;
+    for (const TranslatedCaption& caption : kTranslatedCaptions) {
+        rows.push_back({QLatin1String(caption.button), ui::TextProperty::Caption, caption.texts});
+        if (caption.menuItem)
+            rows.push_back({QLatin1String(caption.menuItem), ui::TextProperty::Caption, caption.texts});
+    }
+    siLang_F_EntryGrid5->addRows(rows);
+    siLang_F_EntryGrid5->addStrings({{QStringLiteral("IDS_0"), {"Listagem ", "Listado", "Report"}}});
+    siLang_F_EntryGrid5->setDialogCaptions(
+        {ui::standardDialogCaptions(1), ui::standardDialogCaptions(2), ui::standardDialogCaptions(3)});
+}
+
+void TF_EntryGrid5::FormCreate() {}
+
+void TF_EntryGrid5::FormShow() {
+    if (!Q_Criterio_Filtro2.isActive()) Q_Criterio_Filtro2.open();
+    ui::desktop().processPendingMessages();
+    m_flags = LePermissoes();
+    MainTable.open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::FormClose() {
+    Q_Criterio_Filtro2.close();
+}
+
+void TF_EntryGrid5::FormDestroy() {
+    MainTable.close();
+}
+
+bool TF_EntryGrid5::FormKeyPress(QKeyEvent& Key) {
+    return NavegaComEnter(*this, Key, MemoEnter::MovesToNextControl);
+}
+
+void TF_EntryGrid5::B_LocalizaClick() {
+    if (QWidget* focused = focusWidget()) focused->clearFocus();
+}
+
+void TF_EntryGrid5::B_AlteraClick() {}
+
+void TF_EntryGrid5::B_ExcluiClick() {}
+
+// The filter builder and the listing are not part of the library yet: both commands do nothing.
+void TF_EntryGrid5::B_FiltroClick() {}
+
+void TF_EntryGrid5::B_PrintClick() {}
+
+void TF_EntryGrid5::B_SairClick() {
+    close();
+}
+
+void TF_EntryGrid5::MainTableAfterOpen(db::Query&) {
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterPost(db::Query&) {
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::MainTableAfterDelete(db::Query&) {
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes() {
+    B_Novo->setEnabled(!m_flags.NO_Insert);
+    const bool hasRows = MainTable.isActive() && !MainTable.isEmpty();
+    const auto setIfVisible = [this](ui::SpeedButton* button, bool enabled) {
+        if (button->isVisibleTo(this)) button->setEnabled(enabled);
+    };
+    setIfVisible(B_Altera, hasRows);
+    setIfVisible(B_Exclui, hasRows && !m_flags.NO_Delete);
+    setIfVisible(B_Print, hasRows);
+    // A hidden B_Exclui keeps its state, but never one that lets Exclui1 get round the restriction.
+    if (m_flags.NO_Delete) B_Exclui->setEnabled(false);
+
+    Novo1->setEnabled(B_Novo->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled());
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    Imprime1->setEnabled(B_Print->isEnabled());
+}
+
+void TF_EntryGrid5::CliqueTitulo(ui::GridColumn& Column) {
+    orderByColumnTitle(Column);
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(ui::GridView& pGrid, ui::GridColumn& Column) {
+    orderByFocusedColumn(pGrid, Column);
+}
+
+void TF_EntryGrid5::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) ui::guarded([this] { FormShow(); });
+}
+
+void TF_EntryGrid5::done(int result) {
+    if (ui::guarded([this] { FormClose(); })) QDialog::done(result);
+}
