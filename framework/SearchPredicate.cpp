@@ -1,0 +1,70 @@
+#include "SearchPredicate.h"
+
+namespace search {
+
+namespace {
+
+// The LIKE pattern of a typed word: its own wildcards and the escape character stand for themselves.
+QString escapedForLike(const QString& value) {
+    QString escaped;
+    escaped.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == u'\\' || c == u'%' || c == u'_') escaped += u'\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+QString likeComparison(const QString& pattern) {
+    return QStringLiteral("LIKE ") + sqlStringLiteral(pattern) + QStringLiteral(" ESCAPE '\\' ");
+}
+
+}  // namespace
+
+QString upperAsciiLetters(QString text) {
+    for (QChar& c : text)
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
+    return text;
+}
+
+QString lowerAsciiLetters(QString text) {
+    for (QChar& c : text)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() - u'A' + u'a');
+    return text;
+}
+
+QString sqlStringLiteral(const QString& value) {
+    return u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
+QString quotedName(const QString& name) {
+    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString predicado(const QString& operador, const QString& valor) {
+    const QString value = valor.trimmed();
+    if (operador == u"Contendo") return likeComparison(u'%' + escapedForLike(value) + u'%');
+    if (operador == u"Iniciado") return likeComparison(escapedForLike(value) + u'%');
+    if (operador == u"Finalizado") return likeComparison(u'%' + escapedForLike(value));
+    return operador + u' ' + sqlStringLiteral(value) + u' ';
+}
+
+QString searchCondition(const QString& field, const QString& word, CaseMode mode, const QString& operador) {
+    QString expression = quotedName(field);
+    QString value = word;
+    switch (mode) {
+        case CaseMode::Upper:
+            expression = QStringLiteral("Upper(%1)").arg(expression);
+            value = upperAsciiLetters(word);
+            break;
+        case CaseMode::Lower:
+            expression = QStringLiteral("Lower(%1)").arg(expression);
+            value = lowerAsciiLetters(word);
+            break;
+        case CaseMode::Identical:
+            break;
+    }
+    return QStringLiteral("WHERE ") + expression + u' ' + predicado(operador, value);
+}
+
+}  // namespace search

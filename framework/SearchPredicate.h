@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+// The condition of a word search of the search dialogs, written as SQL text. The typed word reaches the
+// statement only as a string literal with every single quote doubled; in the LIKE comparisons its own
+// percent signs, underscores and backslashes are escaped (ESCAPE '\'), so the word is always searched
+// literally and only the dialog's wildcards match anything.
+
+namespace search {
+
+// How the word and the field are compared.
+enum class CaseMode {
+    Upper,     // the word in capitals (a–z only) against Upper of the field
+    Lower,     // the word in small letters (A–Z only) against Lower of the field
+    Identical  // the word as typed against the field as stored
+};
+
+// The screens' case conversions: only the letters a to z (A to Z) change; accented letters stay as they are.
+QString upperAsciiLetters(QString text);
+QString lowerAsciiLetters(QString text);
+
+// `value` as an SQL string literal: in single quotes, each single quote inside doubled.
+QString sqlStringLiteral(const QString& value);
+
+// A column name in double quotes, each double quote inside doubled: "Descrição".
+QString quotedName(const QString& name);
+
+// The comparison part of a search condition, ending with a blank. The value is trimmed first. "Contendo",
+// "Iniciado" and "Finalizado" give LIKE with the dialog's percent signs around the escaped value; any other
+// operator ("=", "<", "<=", ">", ">=", "<>") is written as it is, followed by the literal.
+//   predicado("Iniciado", "D'ÁGUA")  ->  LIKE 'D''ÁGUA%' ESCAPE '\'
+QString predicado(const QString& operador, const QString& valor);
+
+// The line the word search puts after the WHERE marker: WHERE, the field expression of the case mode, and
+// the comparison of `operador` with the word converted by the case mode.
+//   WHERE Upper("Descrição") LIKE '%ÓLEO%' ESCAPE '\'
+QString searchCondition(const QString& field, const QString& word, CaseMode mode, const QString& operador);
+
+}  // namespace search

@@ -1,0 +1,75 @@
+#include "TitleOrder.h"
+
+#include "SearchPredicate.h"
+#include "platform/db/SqlTokenizer.h"
+
+namespace search {
+
+namespace {
+
+using Kind = db::SqlToken::Kind;
+
+const QString kAscending = QStringLiteral(" ASC /* ORDER ASC */");
+const QString kDescending = QStringLiteral(" DESC /* ORDER DESC */");
+
+qsizetype endOf(const db::SqlToken& token) {
+    return token.offset + token.text.size();
+}
+
+// The next token after `index` that is neither blank nor comment; null at the end.
+const db::SqlToken* nextSignificant(const QList<db::SqlToken>& tokens, qsizetype index) {
+    for (qsizetype next = index + 1; next < tokens.size(); ++next)
+        if (tokens.at(next).isSignificant()) return &tokens.at(next);
+    return nullptr;
+}
+
+// `text` followed by `clause` after one blank, or on a line of its own when `text` ends with a line comment
+// (which would otherwise swallow the clause).
+QString appendClause(const QString& text, const QString& clause) {
+    const QString trimmed = text.trimmed();
+    const QList<db::SqlToken> tokens = db::SqlTokenizer::tokenize(trimmed);
+    const bool endsWithLineComment = !tokens.isEmpty() && tokens.last().kind == Kind::Comment &&
+                                     tokens.last().text.startsWith(QLatin1String("--"));
+    return trimmed + (endsWithLineComment ? u'\n' : u' ') + clause;
+}
+
+}  // namespace
+
+OuterClauses outerClauses(const QString& sql) {
+    const QList<db::SqlToken> tokens = db::SqlTokenizer::tokenize(sql);
+    qsizetype where = -1, whereEnd = -1, order = -1, orderEnd = -1;
+    for (qsizetype index = 0; index < tokens.size() && order < 0; ++index) {
+        const db::SqlToken& token = tokens.at(index);
+        if (token.depth != 0) continue;
+        if (where < 0 && token.isWord(u"WHERE")) {
+            where = token.offset;
+            whereEnd = endOf(token);
+        } else if (token.isWord(u"ORDER")) {
+            if (const db::SqlToken* by = nextSignificant(tokens, index); by && by->isWord(u"BY")) {
+                order = token.offset;
+                orderEnd = endOf(*by);
+            }
+        }
+    }
+    const qsizetype conditionEnd = order >= 0 ? order : sql.size();
+    OuterClauses parts;
+    parts.head = sql.left(where >= 0 ? where : conditionEnd);
+    if (where >= 0) parts.condition = sql.mid(whereEnd, conditionEnd - whereEnd).trimmed();
+    if (order >= 0) parts.order = sql.mid(orderEnd).trimmed();
+    return parts;
+}
+
+QString alternatingTitleOrder(const QString& sql, const QString& fieldName) {
+    const OuterClauses parts = outerClauses(sql);
+    const QString column = quotedName(fieldName);
+    QString statement = parts.head.trimmed();
+    if (!parts.condition.isEmpty())
+        statement = appendClause(statement, QStringLiteral("where ") + parts.condition);
+    if (parts.order != column) {
+        const QString direction = parts.order == column + kAscending ? kDescending : kAscending;
+        statement = appendClause(statement, QStringLiteral("order by ") + column + direction);
+    }
+    return statement;
+}
+
+}  // namespace search
