@@ -38,7 +38,6 @@ int naturalWidth(const ui::GridView& grid, const db::Query& query, int field) {
 bool showQueryFields(ui::GridView& grid) {
     const db::Query* query = grid.query();
     if (!query || !query->isActive() || sameFields(grid, *query)) return false;
-    int total = 0;
     for (int index = 0; index < query->fieldCount(); ++index) {
         const db::Field& field = query->field(index);
         ui::GridColumn* column = grid.column(index);
@@ -48,7 +47,6 @@ bool showQueryFields(ui::GridView& grid) {
         column->setCaption(field.displayLabel());
         column->setWidth(naturalWidth(grid, *query, index));
         column->setVisible(true);
-        total += column->width();
     }
     for (int index = query->fieldCount(); index < grid.columns().size(); ++index) {
         ui::GridColumn* spare = grid.column(index);
@@ -56,6 +54,5 @@ bool showQueryFields(ui::GridView& grid) {
         spare->setFieldName(QString());
         spare->setVisible(false);
     }
-    grid.setColumnsFitWidth(total <= grid.viewport()->width());
     return true;
 }

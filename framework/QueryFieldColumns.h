@@ -8,6 +8,6 @@ class GridView;
 // field's name, as a grid without columns of its own does; for grids whose statement comes from the caller.
 // Columns are reused: while the query keeps the same fields the grid keeps its columns as they are (widths,
 // hidden columns); when the fields change, the columns take the new fields, visible again and as wide as
-// their caption and values need, and columns left over are hidden. The columns share the grid's width
-// when they are narrower together. Returns whether the fields changed. A closed query changes nothing.
+// their caption and values need, and columns left over are hidden. Returns whether the fields changed. A
+// closed query changes nothing.
 bool showQueryFields(ui::GridView& grid);

@@ -1,6 +1,7 @@
 #include "SearchDialog.h"
 
 #include <QFrame>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -58,6 +59,7 @@ SearchDialog::SearchDialog(const QString& name, QSize clientSize, const QString&
     ui::GridStyleSheet titlesBold;
     titlesBold.header.font = dialogFont(true);
     DBGrid1->setGridStyle(titlesBold);
+    DBGrid1->horizontalHeader()->setStretchLastSection(true);  // no blank band right of the last column
     DBGrid1->setDataSource(DataSource1);
     ui::guardedConnect(DBGrid1, &ui::GridView::viewDoubleClicked, this, [this] { DBGrid1DblClick(); });
     ui::guardedConnect(DBGrid1, &ui::GridView::headerClicked, this,
@@ -69,7 +71,6 @@ SearchDialog::SearchDialog(const QString& name, QSize clientSize, const QString&
     layout->addWidget(Panel_ToolBar);
     layout->addWidget(Panel1);
     layout->addWidget(DBGrid1, 1);
-    layout->activate();  // the grid's width is known before the first statement sizes its columns
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
