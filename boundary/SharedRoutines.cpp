@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "AsciiCase.h"
 #include "LibraryError.h"
 #include "SharedRoutines.h"
 #include "U_Datamodule_Library.h"
@@ -17,13 +18,6 @@ public:
         setSql(sql);
     }
 };
-
-// The screens' upper case: only a–z change, accented letters stay as they are.
-QString upperAsciiLetters(QString text) {
-    for (QChar& c : text)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
-    return text;
-}
 
 // An Oracle identifier, optionally qualified by its schema. The name is written into the statement, so
 // nothing else may pass.

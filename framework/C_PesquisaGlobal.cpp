@@ -105,7 +105,7 @@ void TF_PesquisaGlobal::B_PesquisaClick() {
 }
 
 void TF_PesquisaGlobal::setWordSearchParameter() {
-    const QString word = search::upperAsciiLetters(Word_Search->text()).trimmed();
+    const QString word = upperAsciiLetters(Word_Search->text()).trimmed();
     const QString pattern = RadioButton1->isChecked()   ? u'%' + word + u'%'
                             : RadioButton2->isChecked() ? word + u'%'
                                                         : u'%' + word;

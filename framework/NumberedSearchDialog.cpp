@@ -101,7 +101,7 @@ void NumberedSearchDialog::searchByWord() {
 void NumberedSearchDialog::DBGrid1TitleClick(ui::GridColumn& Column) {
     ui::SqlWaitCursor wait;
     Query->close();
-    Query->setSql(search::withTitleOrder(Query->sql(), Column.fieldName()));
+    Query->setSql(orderedStatement(Query->sql(), Column.fieldName()));
     Query->open();
 }
 

@@ -21,24 +21,8 @@ QString likeComparison(const QString& pattern) {
 
 }  // namespace
 
-QString upperAsciiLetters(QString text) {
-    for (QChar& c : text)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
-    return text;
-}
-
-QString lowerAsciiLetters(QString text) {
-    for (QChar& c : text)
-        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() - u'A' + u'a');
-    return text;
-}
-
 QString sqlStringLiteral(const QString& value) {
     return u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'';
-}
-
-QString quotedName(const QString& name) {
-    return u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
 }
 
 QString predicado(const QString& operador, const QString& valor) {
@@ -50,7 +34,7 @@ QString predicado(const QString& operador, const QString& valor) {
 }
 
 QString searchCondition(const QString& field, const QString& word, CaseMode mode, const QString& operador) {
-    QString expression = quotedName(field);
+    QString expression = quotedIdentifier(field);
     QString value = word;
     switch (mode) {
         case CaseMode::Upper:

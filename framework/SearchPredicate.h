@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include "QueryMarkers.h"
+#include "boundary/AsciiCase.h"
+
 // The condition of a word search of the search dialogs, written as SQL text. The typed word reaches the
 // statement only as a string literal with every single quote doubled; in the LIKE comparisons its own
 // percent signs, underscores and backslashes are escaped (ESCAPE '\'), so the word is always searched
@@ -16,15 +19,8 @@ enum class CaseMode {
     Identical  // the word as typed against the field as stored
 };
 
-// The screens' case conversions: only the letters a to z (A to Z) change; accented letters stay as they are.
-QString upperAsciiLetters(QString text);
-QString lowerAsciiLetters(QString text);
-
 // `value` as an SQL string literal: in single quotes, each single quote inside doubled.
 QString sqlStringLiteral(const QString& value);
-
-// A column name in double quotes, each double quote inside doubled: "Descrição".
-QString quotedName(const QString& name);
 
 // The comparison part of a search condition, ending with a blank. The value is trimmed first. "Contendo",
 // "Iniciado" and "Finalizado" give LIKE with the dialog's percent signs around the escaped value; any other

@@ -61,7 +61,7 @@ OuterClauses outerClauses(const QString& sql) {
 
 QString alternatingTitleOrder(const QString& sql, const QString& fieldName) {
     const OuterClauses parts = outerClauses(sql);
-    const QString column = quotedName(fieldName);
+    const QString column = quotedIdentifier(fieldName);
     QString statement = parts.head.trimmed();
     if (!parts.condition.isEmpty())
         statement = appendClause(statement, QStringLiteral("where ") + parts.condition);

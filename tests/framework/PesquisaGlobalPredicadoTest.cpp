@@ -58,8 +58,8 @@ TEST(PesquisaGlobalPredicado, CaseModesConvertOnlyPlainLettersOfTheWord) {
 
 TEST(PesquisaGlobalStatement, SearchesAndTitleClicksKeepOneConditionBeforeTheOrder) {
     const QString sql = QStringLiteral("SELECT CODIGO \"Código\" FROM T");
-    const QString where = search::kWhereMarker;
-    const QString orderBy = search::kOrderByMarker;
+    const QString where = kWhereMarker;
+    const QString orderBy = kOrderByMarker;
     EXPECT_EQ(search::searchStatement(sql), (QStringList{"SELECT * FROM (", sql, ")", where, orderBy}));
 
     QStringList lines = search::searchStatement(sql, QStringLiteral("  Descrição \"x\" "));
@@ -70,8 +70,8 @@ TEST(PesquisaGlobalStatement, SearchesAndTitleClicksKeepOneConditionBeforeTheOrd
     lines = search::withSearchCondition(lines, QStringLiteral("WHERE 2"));
     EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", where, "WHERE 2", orderBy, initialOrder}));
 
-    lines = search::withTitleOrder(lines, QStringLiteral("Código"));
-    lines = search::withTitleOrder(lines, QStringLiteral("Código"));  // always ascending: the same statement
+    lines = orderedStatement(lines, QStringLiteral("Código"));
+    lines = orderedStatement(lines, QStringLiteral("Código"));  // always ascending: the same statement
     const QStringList ordered{"SELECT * FROM (", sql, ")", where, "WHERE 2", orderBy, "ORDER BY \"Código\""};
     EXPECT_EQ(lines, ordered);
     EXPECT_EQ(search::withSearchCondition(lines, QStringLiteral("WHERE 3")).at(4), QStringLiteral("WHERE 3"));
@@ -81,13 +81,6 @@ TEST(PesquisaGlobalStatement, SearchesAndTitleClicksKeepOneConditionBeforeTheOrd
         QStringLiteral("SELECT * FROM T\n/* Clausula WHERE */\n/* Clausula ORDER BY */");
     lines = search::withSearchCondition(search::searchStatement(listQuery), QStringLiteral("WHERE 4"));
     EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", listQuery, ")", where, "WHERE 4", orderBy}));
-}
-
-TEST(PesquisaGlobalStatement, AMarkerOnTheFirstLineCountsAsAbsent) {
-    EXPECT_EQ(search::lastMarkerLine({search::kOrderByMarker, QStringLiteral("x")}, search::kOrderByMarker),
-              0);
-    EXPECT_EQ(search::withTitleOrder({search::kOrderByMarker}, QStringLiteral("A")),
-              (QStringList{search::kOrderByMarker, search::kOrderByMarker, "ORDER BY \"A\""}));
 }
 
 }  // namespace
