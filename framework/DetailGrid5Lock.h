@@ -37,9 +37,6 @@ public:
     void unlock();
 
     bool isHeld() const { return m_held; }
-    // Entries in use, entry 0 included; 0 when no lock is held.
-    int SavedObjectsCount() const { return m_held ? 1 + static_cast<int>(m_entries.size()) : 0; }
-    const std::vector<TSavedObject>& entries() const { return m_entries; }
 
 private:
     bool isSaved(const QObject& component) const;

@@ -42,12 +42,14 @@ public:
     void FormShow() override {
         TF_DetailGrid5::FormShow();
         ++shows;
+        if (afterShow) afterShow();
     }
 
     ui::DataEdit* edtCodigo;
     ui::DataEdit* edtDescricao;
     ui::DataGrid* grdMateriais;
     int shows = 0;
+    std::function<void()> afterShow;  // what a screen does for each row it shows
 
 private:
     ui::DataEdit* addEdit(QVBoxLayout* layout, const char* name, db::DataSource& source, const char* field) {

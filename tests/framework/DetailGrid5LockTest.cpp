@@ -86,6 +86,13 @@ TEST_F(DetailGrid5LockTest, UnderNoUpdateTheRowIsReadOnlyUntilTheNextNewRowGives
     EXPECT_EQ(editor->shows, 3);
 }
 
+TEST_F(DetailGrid5LockTest, ALockHeldAlreadyDisablesAgainWhatTheShowHandlerEnabled) {
+    restrict(false, true, false);
+    editor->afterShow = [this] { B_Importar->setEnabled(true); };  // the screen's buttons for the row
+    showLocked();
+    showLocked();
+}
+
 TEST_F(DetailGrid5LockTest, MoreThan512LockableComponentsAreAllLockedAndGivenBack) {
     restrict(false, true, false);
     for (int i = 0; i < 600; ++i) {
