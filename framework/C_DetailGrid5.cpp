@@ -264,12 +264,12 @@ bool TF_DetailGrid5::event(QEvent* event) {
 void TF_DetailGrid5::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous()) return;  // restored from the task bar: no new showing
-    // The lock follows the show handler at once rather than waiting for the window manager's activation,
-    // so the window is never usable unlocked.
     ui::guarded([this] {
         if (std::function<void()> onShow = m_onShow) onShow();
-        FormActivate();
     });
+    // The lock follows the show handler at once, also after it failed, rather than waiting for the window
+    // manager's activation: the window is never usable unlocked.
+    ui::guarded([this] { FormActivate(); });
 }
 
 void TF_DetailGrid5::done(int result) {
