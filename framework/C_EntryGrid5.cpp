@@ -5,7 +5,7 @@
 
 #include "CriteriaTable.h"
 #include "EnterNavigation.h"
-#include "FormPopupMenu.h"
+#include "PopupMenuKeys.h"
 #include "TitleClick.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/ui/Desktop.h"
@@ -136,14 +136,11 @@ void TF_EntryGrid5::buildPopupMenu() {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (const MenuItemRow& row : kMenuItems) {
         if (!row.button) {
-            PopupMenu1->addSeparator()->setObjectName(QLatin1String(row.name));
+            addMenuSeparator(*PopupMenu1, QLatin1String(row.name));
             continue;
         }
-        ui::SpeedButton* button = this->*row.button;
-        QAction* item = PopupMenu1->addAction(button->text());
-        item->setObjectName(QLatin1String(row.name));
-        item->setShortcut(row.shortcut);
-        addAction(item);  // its shortcut works while the menu is closed
+        QAction* item =
+            addMenuItem(*PopupMenu1, QLatin1String(row.name), (this->*row.button)->text(), row.shortcut);
         ui::onTriggered(item, [this, row] {
             // The restriction holds however the item is reached, also for a hidden button that stays enabled.
             if (row.refusedWhen && m_flags.*row.refusedWhen) return;
@@ -151,7 +148,8 @@ void TF_EntryGrid5::buildPopupMenu() {
         });
         this->*row.item = item;
     }
-    setFormPopupMenu(*this, *PopupMenu1);
+    setPopupMenu(*this, *PopupMenu1);
+    installPopupMenuKeys(*this);
 }
 
 void TF_EntryGrid5::buildTranslations() {

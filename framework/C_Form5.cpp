@@ -3,7 +3,7 @@
 #include <QShowEvent>
 
 #include "EnterNavigation.h"
-#include "FormPopupMenu.h"
+#include "PopupMenuKeys.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/WindowKeys.h"
@@ -20,12 +20,11 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
-    Sair1->setObjectName(QStringLiteral("Sair1"));
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
+    Sair1 = addMenuItem(*PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                        QKeySequence(Qt::Key_Escape));
     ui::bindToButton(*Sair1, *B_Sair);
-    addAction(Sair1);
-    setFormPopupMenu(*this, *PopupMenu3);
+    setPopupMenu(*this, *PopupMenu3);
+    installPopupMenuKeys(*this);
 
     ui::prepareDialogKeys(*this);
     ui::installKeyPreview(*this, [this](QKeyEvent& key) { return FormKeyPress(key); });

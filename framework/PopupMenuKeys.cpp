@@ -35,10 +35,13 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-        // A key press travels from the focused control up to its window; look it up once, at the first step.
-        QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : &m_window;
-        if (watched != focused || focused->window() != &m_window) return false;
-        QAction* item = shortcutItem(*focused, m_window, pressedKey(*static_cast<QKeyEvent*>(event)));
+        // A key press travels from the focused control up to its window: look it up once, at the focused
+        // control, or when the key is sent to the window itself.
+        QWidget* focused = QApplication::focusWidget();
+        const bool inWindow = focused && (focused == &m_window || m_window.isAncestorOf(focused));
+        if (watched != &m_window && !(inWindow && watched == focused)) return false;
+        QAction* item = shortcutItem(inWindow ? *focused : m_window, m_window,
+                                     pressedKey(*static_cast<QKeyEvent*>(event)));
         if (!item) return false;
         item->trigger();  // the item's handlers are connected guarded
         return true;

@@ -3,7 +3,6 @@ target_sources(nubra_framework PRIVATE
     SearchPredicate.h SearchPredicate.cpp
     SearchStatement.h SearchStatement.cpp
     TitleOrder.h TitleOrder.cpp
-    PopupMenuKeys.h PopupMenuKeys.cpp
     QueryFieldColumns.h QueryFieldColumns.cpp
     SearchDialog.h SearchDialog.cpp
     NumberedSearchDialog.h NumberedSearchDialog.cpp
