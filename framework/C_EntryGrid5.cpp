@@ -17,6 +17,39 @@ namespace {
 
 constexpr int kTemplatePanelHeight = 41;
 
+// A button of the toolbar strip, or a spacer when `button` is null (a divider draws a line).
+struct ToolbarRow {
+    const char* name;
+    ui::SpeedButton* TF_EntryGrid5::*button;
+    const char* caption;
+    const char* hint;
+    ui::Glyph glyph;
+    void (TF_EntryGrid5::*handler)();  // null: the base has none
+    int width;
+    bool divider;
+};
+
+const ToolbarRow kToolbar[] = {
+    {"Template_Separator1", nullptr, nullptr, nullptr, {}, nullptr, 5, false},
+    {"B_Novo", &TF_EntryGrid5::B_Novo, "&Novo", "Cria um novo registro", ui::Glyph::New, nullptr, 0, false},
+    {"B_Altera", &TF_EntryGrid5::B_Altera, "&Altera", "Altera o registro corrente", ui::Glyph::Edit,
+     &TF_EntryGrid5::B_AlteraClick, 0, false},
+    {"B_Exclui", &TF_EntryGrid5::B_Exclui, "&Exclui", "Exclui o registro corrente", ui::Glyph::Delete,
+     &TF_EntryGrid5::B_ExcluiClick, 0, false},
+    {"Template_Separator2", nullptr, nullptr, nullptr, {}, nullptr, 8, true},
+    {"B_Localiza", &TF_EntryGrid5::B_Localiza, "&Localiza", "Localiza um registro", ui::Glyph::Find,
+     &TF_EntryGrid5::B_LocalizaClick, 0, false},
+    {"B_Pesquisa_Principal", &TF_EntryGrid5::B_Pesquisa_Principal, "&Pesquisa", "Localiza um registro",
+     ui::Glyph::Find, nullptr, 0, false},
+    {"B_Filtro", &TF_EntryGrid5::B_Filtro, "&Filtro", "Filtra os dados", ui::Glyph::Filter,
+     &TF_EntryGrid5::B_FiltroClick, 0, false},
+    {"B_Print", &TF_EntryGrid5::B_Print, "&Imprime", "Imprime relatório de conferência", ui::Glyph::Print,
+     &TF_EntryGrid5::B_PrintClick, 0, false},
+    {"Template_Separator3", nullptr, nullptr, nullptr, {}, nullptr, 8, true},
+    {"B_Sair", &TF_EntryGrid5::B_Sair, "&Sair", "Fechar a janela", ui::Glyph::Exit,
+     &TF_EntryGrid5::B_SairClick, 0, false},
+};
+
 // An item of the right-click menu (a null button makes a separator line).
 struct MenuItemRow {
     const char* name;
@@ -100,35 +133,22 @@ void TF_EntryGrid5::buildToolbar() {
     panelLayout->addWidget(Panel_ToolBar);
     panelLayout->addStretch();
 
-    ui::ToolbarStrip& strip = *Panel_ToolBar;
-    strip.addSeparator(QStringLiteral("Template_Separator1"), 5);
-    B_Novo = strip.addButton(QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
-                             QStringLiteral("Cria um novo registro"), ui::Glyph::New);
-    B_Altera = strip.addButton(QStringLiteral("B_Altera"), QStringLiteral("&Altera"),
-                               QStringLiteral("Altera o registro corrente"), ui::Glyph::Edit);
-    B_Exclui = strip.addButton(QStringLiteral("B_Exclui"), QStringLiteral("&Exclui"),
-                               QStringLiteral("Exclui o registro corrente"), ui::Glyph::Delete);
-    strip.addDivider(QStringLiteral("Template_Separator2"), 8);
-    B_Localiza = strip.addButton(QStringLiteral("B_Localiza"), QStringLiteral("&Localiza"),
-                                 QStringLiteral("Localiza um registro"), ui::Glyph::Find);
-    B_Pesquisa_Principal =
-        strip.addButton(QStringLiteral("B_Pesquisa_Principal"), QStringLiteral("&Pesquisa"),
-                        QStringLiteral("Localiza um registro"), ui::Glyph::Find);
+    for (const ToolbarRow& row : kToolbar) {
+        const QString name = QLatin1String(row.name);
+        if (!row.button) {
+            if (row.divider)
+                Panel_ToolBar->addDivider(name, row.width);
+            else
+                Panel_ToolBar->addSeparator(name, row.width);
+            continue;
+        }
+        ui::SpeedButton* button = Panel_ToolBar->addButton(name, QString::fromUtf8(row.caption),
+                                                           QString::fromUtf8(row.hint), row.glyph);
+        this->*row.button = button;
+        // Bound through the virtual handler, so a descendant's replacement is the one that runs.
+        if (row.handler) button->setHandler([this, handler = row.handler] { (this->*handler)(); });
+    }
     B_Pesquisa_Principal->hide();
-    B_Filtro = strip.addButton(QStringLiteral("B_Filtro"), QStringLiteral("&Filtro"),
-                               QStringLiteral("Filtra os dados"), ui::Glyph::Filter);
-    B_Print = strip.addButton(QStringLiteral("B_Print"), QStringLiteral("&Imprime"),
-                              QStringLiteral("Imprime relatório de conferência"), ui::Glyph::Print);
-    strip.addDivider(QStringLiteral("Template_Separator3"), 8);
-    B_Sair = strip.addButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                             QStringLiteral("Fechar a janela"), ui::Glyph::Exit);
-
-    B_Altera->setHandler([this] { B_AlteraClick(); });
-    B_Exclui->setHandler([this] { B_ExcluiClick(); });
-    B_Localiza->setHandler([this] { B_LocalizaClick(); });
-    B_Filtro->setHandler([this] { B_FiltroClick(); });
-    B_Print->setHandler([this] { B_PrintClick(); });
-    B_Sair->setHandler([this] { B_SairClick(); });
 }
 
 void TF_EntryGrid5::buildPopupMenu() {
