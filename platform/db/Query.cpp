@@ -1,5 +1,7 @@
 #include "Query.h"
 
+#include <algorithm>
+
 #include "Database.h"
 #include "DatabaseError.h"
 #include "SqlTokenizer.h"
@@ -34,7 +36,8 @@ QString uniqueFieldName(const QString& name, const std::vector<std::unique_ptr<F
         return false;
     };
     QString candidate = name;
-    for (int suffix = 1; taken(candidate); ++suffix) candidate = name + QLatin1Char('_') + QString::number(suffix);
+    for (int suffix = 1; taken(candidate); ++suffix)
+        candidate = name + QLatin1Char('_') + QString::number(suffix);
     return candidate;
 }
 
@@ -56,7 +59,9 @@ bool valuesMatch(const QVariant& value, const QVariant& wanted, LocateOptions op
 
 Query::Query(QObject* parent) : QObject(parent) {}
 
-Query::~Query() { detachFromDatabase(); }
+Query::~Query() {
+    detachFromDatabase();
+}
 
 void Query::setDatabaseName(const QString& name) {
     if (isActive()) close();
@@ -80,7 +85,9 @@ void Query::setSql(const QStringList& lines) {
     m_params = params;
 }
 
-void Query::addSql(const QString& line) { setSql(m_sql + QStringList{line}); }
+void Query::addSql(const QString& line) {
+    setSql(m_sql + QStringList{line});
+}
 
 Param* Query::findParam(const QString& name) {
     for (Param& param : m_params)
@@ -111,11 +118,13 @@ void Query::open() {
     m_fields.clear();
     for (const ColumnInfo& column : result.columns) {
         const int index = static_cast<int>(m_fields.size());
-        m_fields.push_back(std::make_unique<Field>(*this, index, uniqueFieldName(column.name, m_fields), column.kind));
+        m_fields.push_back(
+            std::make_unique<Field>(*this, index, uniqueFieldName(column.name, m_fields), column.kind));
     }
     m_rows.clear();
     m_rows.reserve(result.rows.size());
     for (QVariantList& values : result.rows) m_rows.append(Row{values, values, RowStatus::Unmodified});
+    numberRows();
     m_deletedRows.clear();
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
@@ -169,11 +178,14 @@ Field& Query::fieldByName(const QString& name) const {
 }
 
 void Query::requireActive() const {
-    if (!isActive()) throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(objectName()));
+    if (!isActive())
+        throw DatabaseError(
+            QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(objectName()));
 }
 
 void Query::requireEditing() const {
-    if (!isEditing()) throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName()));
+    if (!isEditing())
+        throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName()));
 }
 
 void Query::setState(DataSetState state) {
@@ -249,7 +261,8 @@ bool Query::locate(const QString& fieldNames, const QVariantList& values, Locate
     QList<const Field*> fields;
     for (const QString& name : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         fields.append(&fieldByName(name.trimmed()));
-    if (fields.size() != values.size()) throw DatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(objectName()));
+    if (fields.size() != values.size())
+        throw DatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(objectName()));
     for (int row = 0; row < recordCount(); ++row) {
         bool matches = true;
         for (int i = 0; i < fields.size() && matches; ++i)
@@ -266,21 +279,27 @@ void Query::edit() {
     requireActive();
     if (isEditing()) return;
     if (m_rows.isEmpty()) return append();
-    if (!canModify()) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    if (!canModify())
+        throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeEdit);
     m_editSnapshot = m_rows[m_current].values;
     setState(DataSetState::Edit);
     fire(m_events.afterEdit);
 }
 
-void Query::insert() { beginInsert(qMax(m_current, 0)); }
+void Query::insert() {
+    beginInsert(qMax(m_current, 0));
+}
 
-void Query::append() { beginInsert(-1); }
+void Query::append() {
+    beginInsert(-1);
+}
 
 void Query::beginInsert(int position) {
     requireActive();
     checkBrowseMode();
-    if (!canModify()) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    if (!canModify())
+        throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeInsert);
     const QVariantList empty(fieldCount());
     const int row = position < 0 ? recordCount() : position;
@@ -344,9 +363,11 @@ void Query::deleteRecord() {
     requireActive();
     if (m_state == DataSetState::Insert) return cancel();
     if (m_rows.isEmpty())
-        throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName()));
+        throw DatabaseError(
+            QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName()));
     checkBrowseMode();
-    if (!canModify()) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    if (!canModify())
+        throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeDelete);
     const Row row = m_rows[m_current];
     if (!m_cachedUpdates)
@@ -363,7 +384,8 @@ void Query::deleteRecord() {
 }
 
 void Query::applyNow(UpdateSql::Kind kind, const Row& row) {
-    if (!m_updateObject) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    if (!m_updateObject)
+        throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     runUpdate(kind, row);
 }
 
@@ -394,7 +416,8 @@ void Query::applyUpdates() {
     requireActive();
     checkBrowseMode();
     if (!updatesPending()) return;
-    if (!m_updateObject) throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+    if (!m_updateObject)
+        throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     DriverConnection& connection = database().connection();
     connection.savepoint(kApplySavepoint);
     try {
@@ -411,25 +434,35 @@ void Query::applyUpdates() {
     }
 }
 
+void Query::numberRows() {
+    for (int i = 0; i < m_rows.size(); ++i) m_rows[i].position = i;
+}
+
 void Query::commitUpdates() {
     for (Row& row : m_rows) {
         row.original = row.values;
         row.status = RowStatus::Unmodified;
     }
     m_deletedRows.clear();
+    numberRows();
 }
 
 void Query::cancelUpdates() {
     cancel();
+    // Every record as read goes back to its place with its values as read, deleted ones (changed before
+    // they were deleted, perhaps) included; records added in the cache go.
     QList<Row> restored;
-    for (Row& row : m_rows) {
-        if (row.status == RowStatus::Inserted) continue;
-        row.values = row.original;
-        row.status = RowStatus::Unmodified;
-        restored.append(row);
+    for (const QList<Row>* rows : {&m_rows, &m_deletedRows}) {
+        for (Row row : *rows) {
+            if (row.status == RowStatus::Inserted) continue;
+            row.values = row.original;
+            row.status = RowStatus::Unmodified;
+            restored.append(row);
+        }
     }
-    restored.append(m_deletedRows);
     m_deletedRows.clear();
+    std::stable_sort(restored.begin(), restored.end(),
+                     [](const Row& a, const Row& b) { return a.position < b.position; });
     m_rows = restored;
     m_current = qMin(qMax(m_current, 0), recordCount() - 1);
     Q_EMIT dataSetChanged();

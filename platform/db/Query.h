@@ -123,12 +123,16 @@ private:
         QVariantList values;
         QVariantList original;  // as read from the database; :OLD_ values
         RowStatus status = RowStatus::Unmodified;
+        int position = 0;  // place among the rows as read, where cancelling the cache puts it back
     };
+    void numberRows();
 
     QList<BoundValue> boundParams() const;
     void setState(DataSetState state);
     void setCurrent(int row);
-    void fire(const Event& event) { if (event) event(*this); }
+    void fire(const Event& event) {
+        if (event) event(*this);
+    }
     void requireActive() const;
     void requireEditing() const;
     void beginInsert(int position);

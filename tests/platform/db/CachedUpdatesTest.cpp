@@ -12,13 +12,16 @@ namespace {
 class CachedUpdatesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        update.setInsertSql({QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA, DESCRICAO, DATA_COMPRA)"),
-                             QStringLiteral("VALUES (:ID, :PLACA, :DESCRICAO, :DATA_COMPRA)")});
-        update.setModifySql({QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET ID = :ID, PLACA = :PLACA,"),
-                             QStringLiteral("DESCRICAO = :DESCRICAO, DATA_COMPRA = :DATA_COMPRA WHERE ID = :OLD_ID")});
+        update.setInsertSql(
+            {QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA, DESCRICAO, DATA_COMPRA)"),
+             QStringLiteral("VALUES (:ID, :PLACA, :DESCRICAO, :DATA_COMPRA)")});
+        update.setModifySql(
+            {QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET ID = :ID, PLACA = :PLACA,"),
+             QStringLiteral("DESCRICAO = :DESCRICAO, DATA_COMPRA = :DATA_COMPRA WHERE ID = :OLD_ID")});
         update.setDeleteSql({QStringLiteral("DELETE FROM NUBRA_FRO.VEICULO WHERE ID = :OLD_ID")});
         query.setDatabaseName(QStringLiteral("Data_Base"));
-        query.setSql(QStringLiteral("SELECT ID, PLACA, DESCRICAO, DATA_COMPRA FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+        query.setSql(
+            QStringLiteral("SELECT ID, PLACA, DESCRICAO, DATA_COMPRA FROM NUBRA_FRO.VEICULO ORDER BY ID"));
         query.setCachedUpdates(true);
         query.setUpdateObject(&update);
         query.open();
@@ -57,10 +60,12 @@ TEST_F(CachedUpdatesTest, PostedChangesStayInTheCacheUntilApplied) {
     query.deleteRecord();
     appendVehicle(20, "ADD 2B22");
     EXPECT_TRUE(query.updatesPending());
-    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87"), QStringLiteral("abc 1d24")}));
+    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87"),
+                                           QStringLiteral("abc 1d24")}));
 
     query.applyUpdates();
-    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("abc 1d24"), QStringLiteral("NEW 1A11"), QStringLiteral("ADD 2B22")}));
+    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("abc 1d24"), QStringLiteral("NEW 1A11"),
+                                           QStringLiteral("ADD 2B22")}));
     EXPECT_TRUE(query.updatesPending()) << "applied, not yet committed";
     query.commitUpdates();
     EXPECT_FALSE(query.updatesPending());
@@ -109,18 +114,23 @@ TEST_F(CachedUpdatesTest, CancelUpdatesRestoresTheRecordsAsRead) {
     query.last();
     query.deleteRecord();
     appendVehicle(50, "NEW 5E55");
+    query.first();
+    query.deleteRecord();
     query.cancelUpdates();
     EXPECT_FALSE(query.updatesPending());
     QStringList plates;
-    for (query.first(); !query.eof(); query.next()) plates << query.fieldByName(QStringLiteral("PLACA")).asString();
-    plates.sort();
-    EXPECT_EQ(plates, (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87"), QStringLiteral("abc 1d24")}));
+    for (query.first(); !query.eof(); query.next())
+        plates << query.fieldByName(QStringLiteral("PLACA")).asString();
+    EXPECT_EQ(plates, (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87"),
+                                   QStringLiteral("abc 1d24")}))
+        << "every record back in its place";
 }
 
 TEST_F(CachedUpdatesTest, WithoutCacheAPostIsSavedAtOnceAndAVanishedRowIsNotReportedAsSaved) {
     query.setCachedUpdates(false);
     query.edit();
-    query.fieldByName(QStringLiteral("DATA_COMPRA")).setAsDateTime(QDateTime(QDate(2026, 1, 2), QTime(8, 30)));
+    query.fieldByName(QStringLiteral("DATA_COMPRA"))
+        .setAsDateTime(QDateTime(QDate(2026, 1, 2), QTime(8, 30)));
     query.post();
     Query check;
     check.setDatabaseName(QStringLiteral("Data_Base"));
