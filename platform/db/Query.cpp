@@ -201,6 +201,12 @@ void Query::setCurrent(int row) {
     fire(m_events.afterScroll);
 }
 
+// After rows came or went the cursor sits on a record, so neither edge is reached, unless none is left:
+// a loop on eof() then neither stops short of the remaining rows nor runs on an empty set.
+void Query::resetEdges() {
+    m_bof = m_eof = m_rows.isEmpty();
+}
+
 const Query::Row* Query::currentRecord() const {
     return m_current >= 0 && m_current < m_rows.size() ? &m_rows[m_current] : nullptr;
 }
@@ -348,6 +354,7 @@ void Query::cancel() {
     if (m_state == DataSetState::Insert) {
         m_rows.removeAt(m_current);
         m_current = qMin(m_current, recordCount() - 1);
+        resetEdges();
         Q_EMIT dataSetChanged();
     } else {
         m_rows[m_current].values = m_editSnapshot;
@@ -376,7 +383,7 @@ void Query::deleteRecord() {
         m_deletedRows.append(row);
     m_rows.removeAt(m_current);
     m_current = qMin(m_current, recordCount() - 1);
-    m_eof = m_rows.isEmpty() || m_current == recordCount() - 1;
+    resetEdges();
     Q_EMIT dataSetChanged();
     Q_EMIT currentChanged();
     fire(m_events.afterDelete);
@@ -465,6 +472,7 @@ void Query::cancelUpdates() {
                      [](const Row& a, const Row& b) { return a.position < b.position; });
     m_rows = restored;
     m_current = qMin(qMax(m_current, 0), recordCount() - 1);
+    resetEdges();
     Q_EMIT dataSetChanged();
     Q_EMIT currentChanged();
 }

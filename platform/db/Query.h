@@ -130,6 +130,7 @@ private:
     QList<BoundValue> boundParams() const;
     void setState(DataSetState state);
     void setCurrent(int row);
+    void resetEdges();
     void fire(const Event& event) {
         if (event) event(*this);
     }

@@ -90,6 +90,56 @@ TEST_F(QueryTest, NavigationKeepsBofAndEofAsTheScreensLoopOnThem) {
     EXPECT_TRUE(query.fieldByName(QStringLiteral("PLACA")).isNull());
 }
 
+TEST_F(QueryTest, RemovingRowsLeavesBofAndEofAsTheScreensLoopOnThem) {
+    UpdateSql update;
+    query.setUpdateObject(&update);
+    query.setCachedUpdates(true);
+    const auto id = [](Query& q) { return q.fieldByName(QStringLiteral("ID")).asInteger(); };
+    struct Case {
+        const char* loop;
+        std::function<void(Query&)> run;
+        int rowsLeft;
+        bool bof, eof;
+    } cases[] = {
+        {"delete while not eof",
+         [](Query& q) {
+             while (!q.eof()) q.deleteRecord();
+         },
+         0, true, true},
+        {"delete or next",
+         [&id](Query& q) {
+             while (!q.eof()) {
+                 if (id(q) >= 2)
+                     q.deleteRecord();
+                 else
+                     q.next();
+             }
+         },
+         1, false, true},
+        {"append and cancel on an empty set",
+         [](Query& q) {
+             while (!q.eof()) q.deleteRecord();
+             q.append();
+             q.cancel();
+         },
+         0, true, true},
+        {"delete everything, then cancel the cache",
+         [](Query& q) {
+             while (!q.eof()) q.deleteRecord();
+             q.cancelUpdates();
+         },
+         3, false, false},
+    };
+    for (const Case& c : cases) {
+        query.close();
+        query.open();
+        c.run(query);
+        EXPECT_EQ(query.recordCount(), c.rowsLeft) << c.loop;
+        EXPECT_EQ(query.bof(), c.bof) << c.loop;
+        EXPECT_EQ(query.eof(), c.eof) << c.loop;
+    }
+}
+
 TEST_F(QueryTest, LocateFindsByOneOrMoreFieldsWithItsOptions) {
     query.open();
     struct Case {
