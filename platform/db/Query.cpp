@@ -318,6 +318,7 @@ void Query::beginInsert(int position) {
     Q_EMIT currentChanged();
     fire(m_events.onNewRecord);
     fire(m_events.afterInsert);
+    fire(m_events.afterScroll);
 }
 
 void Query::writeField(int index, const QVariant& value) {
@@ -351,7 +352,8 @@ void Query::post() {
 
 void Query::cancel() {
     if (!isEditing()) return;
-    if (m_state == DataSetState::Insert) {
+    const bool inserting = m_state == DataSetState::Insert;
+    if (inserting) {
         m_rows.removeAt(m_current);
         m_current = qMin(m_current, recordCount() - 1);
         resetEdges();
@@ -364,6 +366,7 @@ void Query::cancel() {
     setState(DataSetState::Browse);
     Q_EMIT currentChanged();
     fire(m_events.afterCancel);
+    if (inserting) fire(m_events.afterScroll);  // the new record is gone: another one, or none, is current
 }
 
 void Query::deleteRecord() {
@@ -387,7 +390,7 @@ void Query::deleteRecord() {
     Q_EMIT dataSetChanged();
     Q_EMIT currentChanged();
     fire(m_events.afterDelete);
-    if (!m_rows.isEmpty()) fire(m_events.afterScroll);
+    fire(m_events.afterScroll);  // also when none is left: the screen's buttons follow the empty list
 }
 
 void Query::applyNow(UpdateSql::Kind kind, const Row& row) {

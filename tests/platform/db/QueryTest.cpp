@@ -194,6 +194,51 @@ TEST_F(QueryTest, EventsRunInTheDataSetsOrderAndABeforeHandlerCanStopTheOperatio
                                 QStringLiteral("afterScroll")}));
 }
 
+// A screen keeps its buttons in step with the current record in AfterScroll ("enabled exactly when the list
+// has a current row"): every operation that changes which record is current must fire it.
+TEST_F(QueryTest, EveryChangeOfTheCurrentRecordFiresAfterScroll) {
+    UpdateSql update;
+    query.setUpdateObject(&update);
+    query.setCachedUpdates(true);
+    struct Case {
+        const char* operation;
+        std::function<void(Query&)> run;
+        const char* events;
+    } cases[] = {
+        {"append", [](Query& q) { q.append(); }, "afterInsert afterScroll"},
+        {"insert, cancel",
+         [](Query& q) {
+             q.insert();
+             q.cancel();
+         },
+         "afterInsert afterScroll afterCancel afterScroll"},
+        {"edit, cancel",
+         [](Query& q) {
+             q.edit();
+             q.cancel();
+         },
+         "afterCancel"},
+        {"delete down to an empty list",
+         [](Query& q) {
+             while (!q.isEmpty()) q.deleteRecord();
+         },
+         "afterDelete afterScroll afterDelete afterScroll afterDelete afterScroll"},
+    };
+    QStringList log;
+    auto record = [&log](const char* name) { return [&log, name](Query&) { log << QLatin1String(name); }; };
+    query.events().afterInsert = record("afterInsert");
+    query.events().afterCancel = record("afterCancel");
+    query.events().afterDelete = record("afterDelete");
+    query.events().afterScroll = record("afterScroll");
+    for (const Case& c : cases) {
+        query.close();
+        query.open();
+        log.clear();
+        c.run(query);
+        EXPECT_EQ(log.join(QLatin1Char(' ')).toStdString(), c.events) << c.operation;
+    }
+}
+
 TEST_F(QueryTest, EditingKeepsOldValuesAndCancelRestoresThem) {
     UpdateSql update;
     query.setUpdateObject(&update);
