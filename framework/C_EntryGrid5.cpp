@@ -122,6 +122,8 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     buildTranslations();
     ui::prepareDialogKeys(*this);
     ui::installKeyPreview(*this, [this](QKeyEvent& key) { return m_keyPreview && FormKeyPress(key); });
+    // Installed last, so it sees a key first: shortcuts (Alt+Enter) come before Enter navigation.
+    installPopupMenuKeys(*this);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() = default;
@@ -169,7 +171,6 @@ void TF_EntryGrid5::buildPopupMenu() {
         this->*row.item = item;
     }
     setPopupMenu(*this, *PopupMenu1);
-    installPopupMenuKeys(*this);
 }
 
 void TF_EntryGrid5::buildTranslations() {

@@ -68,6 +68,16 @@ TEST_F(EntryGrid5Test, EnterMovesToTheNextControlOnlyWithKeyPreviewOnAndAlsoFrom
     EXPECT_EQ(QApplication::focusWidget(), window->edtPlaca) << "the base list screen has key preview off";
 }
 
+TEST_F(EntryGrid5Test, WithKeyPreviewOnAltEnterStillReachesTheEditCommand) {
+    FormPtr<TF_ListaComCampos> window = CreateForm<TF_ListaComCampos>();
+    showActive(*window);
+    window->calls.clear();
+    window->edtPlaca->setFocus();
+    QTest::keyClick(window->edtPlaca, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(window->calls, QStringList({"B_AlteraClick"})) << "the shortcut comes before Enter navigation";
+    EXPECT_EQ(QApplication::focusWidget(), window->edtPlaca);
+}
+
 TEST_F(EntryGrid5Test, SwitchingTheLanguageTranslatesEveryOpenListScreen) {
     FormPtr<TF_ListaVeiculos> first = CreateForm<TF_ListaVeiculos>();
     FormPtr<TF_ListaVeiculos> second = CreateForm<TF_ListaVeiculos>();
