@@ -7,6 +7,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/ToolbarStrip.h"
 #include "platform/ui/TranslationTable.h"
+#include "platform/ui/data/CellEdit.h"
 
 using ui::ModalResult;
 
@@ -113,6 +114,32 @@ TEST_F(DetailGrid5Test, KeysMoveThroughTheFieldsAndReachTheMenuItems) {
     screen->AlteraRegistro(MainTable);
     EXPECT_EQ(desktop.modals().size(), 2u) << "Esc closed the window";
     EXPECT_TRUE(desktop.messages().empty());
+}
+
+TEST_F(DetailGrid5Test, EnterInThePlainGridMovesItsColumnAlsoFromAnOpenCellEditor) {
+    ui::DataGrid* grid = editor->grdMateriais;
+    whileShown([&] {
+        activate();
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+        QTest::keyClick(grid, Qt::Key_Return);
+        EXPECT_EQ(grid->selectedIndex(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+
+        grid->edit(grid->currentIndex());
+        auto* cell = grid->viewport()->findChild<ui::CellEdit*>();
+        ASSERT_TRUE(cell);
+        cell->selectAll();
+        QTest::keyClicks(cell, "DIESEL S10 ADITIVADO");
+        QTest::keyClick(cell, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(MainTable.fieldByName("DESCRICAO_MATERIAL_DE").asString(), "DIESEL S10 ADITIVADO");
+        EXPECT_EQ(grid->selectedIndex(), 2) << "the editor's Enter is the grid's";
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+        editor->B_Grava->click();
+    });
+    editor->AlteraRegistro(MainTable);
+    EXPECT_EQ(storedDescription(1), "DIESEL S10 ADITIVADO");
 }
 
 TEST_F(DetailGrid5Test, AnInnerGridsMenuTakesItsKeysBeforeTheWindowsMenu) {
