@@ -27,9 +27,28 @@ double parseNumber(const QString& text, bool* ok) {
     return normalized.toDouble(ok);
 }
 
+// A date-time field holds a QDateTime or null: a date is its midnight, a number the platform's day number,
+// and a date-time without a date (a cleared date edit) is no value at all.
+QVariant dateTimeValue(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::QDateTime:
+            return value.toDateTime().date().isValid() ? value : QVariant();
+        case QMetaType::QDate: {
+            const QDate date = value.toDate();
+            return date.isValid() ? QVariant(QDateTime(date, QTime(0, 0))) : QVariant();
+        }
+        default: {
+            bool numeric = false;
+            const double days = value.toDouble(&numeric);
+            return numeric ? QVariant(fromDayNumber(days)) : value;
+        }
+    }
+}
+
 // A typed text becomes the value of the field's kind; an empty text clears the field.
 QVariant converted(const QVariant& value, FieldKind kind) {
-    if (value.typeId() != QMetaType::QString) return value;
+    if (value.typeId() != QMetaType::QString)
+        return kind == FieldKind::DateTime ? dateTimeValue(value) : value;
     const QString text = value.toString();
     if (text.trimmed().isEmpty() && (kind == FieldKind::Number || kind == FieldKind::DateTime)) return {};
     if (kind == FieldKind::Number) {

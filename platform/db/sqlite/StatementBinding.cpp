@@ -23,6 +23,11 @@ QDateTime asDateTime(const QVariant& value) {
     return value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
 }
 
+// Null, or a date-time without a date (a cleared date edit): nothing to store.
+bool isEmptyValue(const QVariant& value) {
+    return value.isNull() || (isDateTime(value) && !asDateTime(value).date().isValid());
+}
+
 int bindText(sqlite3_stmt* statement, int index, const QString& text) {
     // As in the ERP's database, an empty text is null.
     if (text.isEmpty()) return sqlite3_bind_null(statement, index);
@@ -50,7 +55,7 @@ int bindNumber(sqlite3_stmt* statement, int index, const QVariant& value) {
 
 int bindValue(sqlite3_stmt* statement, int index, const BoundValue& param) {
     const QVariant& value = param.value;
-    if (value.isNull()) return sqlite3_bind_null(statement, index);
+    if (isEmptyValue(value)) return sqlite3_bind_null(statement, index);
     ParamType type = param.type;
     if (type == ParamType::Unknown) {
         if (isDateTime(value))

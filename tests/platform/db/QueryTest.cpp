@@ -287,6 +287,36 @@ TEST_F(QueryTest, TypedTextIsCheckedAgainstTheFieldKind) {
     EXPECT_TRUE(bought.isNull());
 }
 
+// Whatever a screen writes to a date field, the field then holds a date-time (or nothing) that reads, shows
+// and is saved as that date.
+TEST_F(QueryTest, ADateFieldHoldsADateTimeWhateverItIsGiven) {
+    UpdateSql update;
+    query.setUpdateObject(&update);
+    query.setCachedUpdates(true);
+    query.open();
+    query.edit();
+    Field& bought = query.fieldByName(QStringLiteral("DATA_COMPRA"));
+    struct Case {
+        QVariant written;
+        const char* shown;  // empty: the field is null
+    } cases[] = {
+        {QDateTime(), ""},
+        {QDate(), ""},
+        {QDate(2025, 12, 9), "09/12/2025"},
+        {46000.5, "09/12/2025 12:00:00"},
+        {QDateTime(QDate(2025, 12, 9), QTime(12, 0)), "09/12/2025 12:00:00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.toString().toStdString());
+        bought.setValue(c.written);
+        EXPECT_EQ(bought.asString().toStdString(), c.shown);
+        EXPECT_EQ(bought.isNull(), *c.shown == 0);
+        if (!bought.isNull()) {
+            EXPECT_EQ(bought.value().typeId(), QMetaType::QDateTime);
+        }
+    }
+}
+
 TEST_F(QueryTest, AQueryWithoutUpdateStatementsIsReadOnly) {
     query.open();
     EXPECT_THROW(query.edit(), DatabaseError);

@@ -94,6 +94,21 @@ TEST_F(SqliteDriverTest, AnEmptyTextIsStoredAsNull) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.LOG WHERE TEXTO IS NULL")).toInt(), 1);
 }
 
+// A cleared date (a null QDateTime or QDate) is no date at all, not 30/12/1899.
+TEST_F(SqliteDriverTest, AnEmptyDateIsStoredAsNull) {
+    const QList<BoundValue> cleared = {
+        {QStringLiteral("D"), QDateTime(), ParamType::DateTime},
+        {QStringLiteral("D"), QDateTime(), ParamType::Unknown},
+        {QStringLiteral("D"), QDate(), ParamType::DateTime},
+    };
+    for (const BoundValue& value : cleared) {
+        run(QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET DATA_COMPRA = 46000 WHERE ID = 1"));
+        run(QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET DATA_COMPRA = :D WHERE ID = 1"), {value});
+        EXPECT_TRUE(scalar(QStringLiteral("SELECT DATA_COMPRA FROM NUBRA_FRO.VEICULO WHERE ID = 1")).isNull())
+            << value.value.typeName() << ", bound as type " << int(value.type);
+    }
+}
+
 TEST_F(SqliteDriverTest, AnonymousBlocksRunWholeOrNotAtAllAndTheirCommitIsFinal) {
     const QString failing = QStringLiteral(
         "begin INSERT INTO NUBRA_FRO.LOG VALUES ('um'); INSERT INTO NUBRA_FRO.NADA VALUES (1); end;");
