@@ -299,7 +299,8 @@ void TF_DetailGrid5::FormActivate() {
 void TF_DetailGrid5::FormClose(CloseAction& Action) {
     // Under the read-only lock nothing can be saved: the entry point cancels the row afterwards.
     if (!MainTable || !MainTable->isActive() || SavedObjects.isHeld()) return;
-    if (MainTable->isEditing()) ExecutaOnExit();
+    // Typed text not yet written counts as editing: writing it is what puts the row into edit state.
+    if (MainTable->isEditing() || ui::hasUncommittedInput(focusWidget())) ExecutaOnExit();
     if (!hasUnsavedChanges()) return;
     switch (ui::messageDlg(siLang_F_DetailGrid5->string(QStringLiteral("IDS_1")),
                            ui::MessageKind::Confirmation,

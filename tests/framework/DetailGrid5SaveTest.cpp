@@ -106,6 +106,53 @@ TEST_F(DetailGrid5Test, ClosingAChangedRowAsksAndFollowsTheAnswer) {
     }
 }
 
+// Typing does not put the row into edit state by itself: what is typed but not yet written must still be
+// noticed when the window closes, also where the row is no longer being edited.
+TEST_F(DetailGrid5Test, ClosingAsksAboutTextTypedIntoARowNotInEditState) {
+    struct Case {
+        const char* name;
+        std::function<void()> showRow;
+        ModalResult answer;
+        int row;  // the id of the row typed into
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"after moving to another row in the grid",
+         [this] {
+             whileShown([this] {
+                 activate();
+                 editor->grdMateriais->setCurrentIndex(editor->grdMateriais->model()->index(1, 1));
+                 ASSERT_EQ(MainTable.state(), db::DataSetState::Browse);
+                 type(editor->edtDescricao, "ALTERADO");
+                 editor->B_Sair->click();
+             });
+             editor->AlteraRegistro(MainTable);
+         },
+         ModalResult::Yes, 2, "ALTERADO"},
+        {"consulting the row",
+         [this] {
+             whileShown([this] {
+                 activate();
+                 type(editor->edtDescricao, "ALTERADO");
+                 editor->B_Sair->click();
+             });
+             editor->ConsultaRegistro(MainTable);
+         },
+         ModalResult::No, 1, "DIESEL S10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MainTable.first();
+        const size_t asked = desktop.messages().size();
+        desktop.answerMessage(c.answer);
+        c.showRow();
+        EXPECT_EQ(messageText(asked), "Dados alterados. Deseja gravar o registro?");
+        EXPECT_EQ(storedDescription(c.row), c.stored);
+        EXPECT_EQ(MainTable.state(), db::DataSetState::Browse);
+        EXPECT_FALSE(MainTable.updatesPending());
+    }
+}
+
 TEST_F(DetailGrid5Test, AFailingOnCommitLeavesNothingCommittedAndTheRowInEditState) {
     bool failing = true;
     editor->OnCommit = [&](bool) {

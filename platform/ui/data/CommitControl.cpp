@@ -12,4 +12,11 @@ void commitDataControl(QWidget* control) {
     if (auto* memo = qobject_cast<DataMemo*>(control)) return memo->commit();
 }
 
+bool hasUncommittedInput(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const DataEdit*>(control)) return edit->isModified();
+    if (const auto* dateEdit = qobject_cast<const DataDateEdit*>(control)) return dateEdit->isModified();
+    if (const auto* memo = qobject_cast<const DataMemo*>(control)) return memo->document()->isModified();
+    return false;
+}
+
 }  // namespace ui
