@@ -121,9 +121,11 @@ void TF_DetailGrid5::AlteraRegistro(db::Query& MTable) {
     MainTable = &MTable;
     readPermissions();
     takeBackShowHandler();
-    SaveObjectsNow = NO_Update;
     m_rowIsNew = false;
     Altera();
+    // Only once the row is being edited: a row that refuses editing must not leave the lock to whichever
+    // showing comes next (a consultation whose disabled commands the lock would then give back for good).
+    SaveObjectsNow = NO_Update;
     showModally();
 }
 

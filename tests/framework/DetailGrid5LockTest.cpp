@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QMenu>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,27 @@ TEST_F(DetailGrid5LockTest, ALockHeldAlreadyDisablesAgainWhatTheShowHandlerEnabl
     editor->afterShow = [this] { B_Importar->setEnabled(true); };  // the screen's buttons for the row
     showLocked();
     showLocked();
+}
+
+TEST_F(DetailGrid5LockTest, ARowThatRefusesEditingLeavesNoLockForTheNextShowing) {
+    restrict(false, true, false);
+    const States before = commandStates(*editor);
+    MainTable.events().beforeEdit = [](db::Query&) { throw std::runtime_error("Registro já processado."); };
+    EXPECT_THROW(editor->AlteraRegistro(MainTable), std::runtime_error);
+    MainTable.events().beforeEdit = nullptr;
+
+    States consulting = before;
+    for (const char* command : {"B_Grava", "B_Novo", "Grava1", "Novo1"}) consulting[command] = "disabled";
+    whileShown([&] {
+        EXPECT_EQ(commandStates(*editor), consulting);
+        editor->B_Sair->click();
+    });
+    editor->ConsultaRegistro(MainTable);
+    whileShown([&] {
+        EXPECT_EQ(commandStates(*editor), before) << "the new row can be saved";
+        editor->B_Sair->click();
+    });
+    editor->NovoRegistro(MainTable);
 }
 
 TEST_F(DetailGrid5LockTest, MoreThan512LockableComponentsAreAllLockedAndGivenBack) {
