@@ -45,12 +45,13 @@ QVariant dateTimeValue(const QVariant& value) {
     }
 }
 
-// A typed text becomes the value of the field's kind; an empty text clears the field.
+// A typed text becomes the value of the field's kind; an empty text clears the field, while blanks are a
+// text like any other that a number or date field refuses.
 QVariant converted(const QVariant& value, FieldKind kind) {
     if (value.typeId() != QMetaType::QString)
         return kind == FieldKind::DateTime ? dateTimeValue(value) : value;
     const QString text = value.toString();
-    if (text.trimmed().isEmpty() && (kind == FieldKind::Number || kind == FieldKind::DateTime)) return {};
+    if (text.isEmpty() && (kind == FieldKind::Number || kind == FieldKind::DateTime)) return {};
     if (kind == FieldKind::Number) {
         bool ok = false;
         const double number = parseNumber(text, &ok);

@@ -285,6 +285,12 @@ TEST_F(QueryTest, TypedTextIsCheckedAgainstTheFieldKind) {
     EXPECT_THROW(bought.setAsString(QStringLiteral("31/02/2026")), DatabaseError);
     bought.setAsString(QString());
     EXPECT_TRUE(bought.isNull());
+
+    // Blanks are not an empty text: a number or date field refuses them and keeps its value.
+    EXPECT_THROW(capacity.setAsString(QStringLiteral("   ")), DatabaseError);
+    EXPECT_THROW(bought.setAsString(QStringLiteral(" ")), DatabaseError);
+    EXPECT_DOUBLE_EQ(capacity.asFloat(), 12.5);
+    EXPECT_TRUE(bought.isNull());
 }
 
 // Whatever a screen writes to a date field, the field then holds a date-time (or nothing) that reads, shows
