@@ -112,6 +112,9 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     MainTable.events().afterOpen = [this](db::Query& dataSet) { MainTableAfterOpen(dataSet); };
     MainTable.events().afterPost = [this](db::Query& dataSet) { MainTableAfterPost(dataSet); };
     MainTable.events().afterDelete = [this](db::Query& dataSet) { MainTableAfterDelete(dataSet); };
+    // Rows also come and go without those events: a cancelled new row, and cached changes undone (a delete
+    // the database refused puts the row back), after which the commands must follow the rows again.
+    ui::guardedConnect(&MainTable, &db::Query::dataSetChanged, this, [this] { Ativa_Desativa_Botoes(); });
     DS_MainTable.setObjectName(QStringLiteral("DS_MainTable"));
     DS_MainTable.setDataSet(&MainTable);
     Q_Criterio_Filtro2.setObjectName(QStringLiteral("Q_Criterio_Filtro2"));

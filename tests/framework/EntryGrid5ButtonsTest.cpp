@@ -107,6 +107,18 @@ TEST_F(EntryGrid5Test, ButtonsFollowEveryOpenPostAndDeleteAndLeaveFindFilterAndE
     EXPECT_TRUE(window->Sair1->isEnabled());
 }
 
+TEST_F(EntryGrid5Test, ARefusedDeleteThatGivesTheRowBackGivesItsCommandsBack) {
+    FormPtr<TF_ListaVeiculos> window =
+        CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_EQUIPAMENTO = 1001"));
+    window->show();
+    // What the record editor does when the database refuses the delete: the cached delete is undone.
+    window->MainTable.deleteRecord();
+    expectCommands(*window, {true, false, false, false});
+    window->MainTable.cancelUpdates();
+    ASSERT_EQ(window->MainTable.recordCount(), 1);
+    expectCommands(*window, {true, true, true, true});
+}
+
 TEST_F(EntryGrid5Test, MenuItemsClickWhateverHandlerTheirButtonHasAlsoWhenHidden) {
     FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_EQUIPAMENTO < 0"));
     window->B_Novo->hide();
