@@ -107,11 +107,20 @@ void substr(sqlite3_context* context, int argc, sqlite3_value** argv) {
     resultText(context, text.mid(position - 1, static_cast<qsizetype>(length)));
 }
 
-// TO_DATE(text [, format]): day and month may have one or two digits, as the ERP's database reads them.
+// The ERP's database takes any punctuation of a date text for the punctuation its format has there.
+QString withUniformPunctuation(QString text) {
+    for (QChar& c : text)
+        if (c.isPunct() || c.isSymbol()) c = u'/';
+    return text;
+}
+
+// TO_DATE(text [, format]), read as the ERP's database reads it: day and month may have one or two digits,
+// and TO_DATE('01/02/2024', 'DD-MM-YYYY') is the first of February.
 void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
-    const QString text = textOf(argv[0]).trimmed();
-    QString format = argc > 1 ? textOf(argv[1]).toUpper() : QStringLiteral("DD/MM/YYYY");
+    const QString text = withUniformPunctuation(textOf(argv[0]).trimmed());
+    QString format =
+        withUniformPunctuation(argc > 1 ? textOf(argv[1]).toUpper() : QStringLiteral("DD/MM/YYYY"));
     static const QList<std::pair<QString, QString>> kTokens = {
         {QStringLiteral("YYYY"), QStringLiteral("yyyy")}, {QStringLiteral("HH24"), QStringLiteral("H")},
         {QStringLiteral("MI"), QStringLiteral("m")},      {QStringLiteral("SS"), QStringLiteral("s")},
