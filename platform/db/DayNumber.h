@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QStringList>
 #include <QVariant>
 
 #include "DbExport.h"
@@ -9,7 +10,19 @@ namespace db {
 
 // The platform's date-time: days since 30 December 1899, the fraction being the time of day.
 // DATE columns are stored this way so that date arithmetic and ordering work as in the ERP's database.
+NUBRA_DB_EXPORT double toDayNumber(const QDate& date, const QTime& time);
 NUBRA_DB_EXPORT double toDayNumber(const QDateTime& dateTime);
 NUBRA_DB_EXPORT QDateTime fromDayNumber(double days);
+
+struct DateAndTime {
+    QDate date;  // invalid when the text does not fit
+    QTime time;
+};
+// Reads "date[ time]": the date with dateFormat, the time (midnight when the text has none) with the first
+// of timeFormats that fits. Date and time are read apart, as the wall-clock values they are: reading them as
+// one local date-time moves a midnight that daylight saving skipped (São Paulo's, until 2018) to 01:00 and
+// refuses any time of that hour.
+NUBRA_DB_EXPORT DateAndTime readDateAndTime(const QString& text, const QString& dateFormat,
+                                            const QStringList& timeFormats);
 
 }  // namespace db

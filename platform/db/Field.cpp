@@ -10,15 +10,12 @@ namespace db {
 
 namespace {
 
+// Day and month may have one or two digits; the time is optional. A date-time whose midnight the local
+// clock skipped is invalid to Qt but keeps its date and time, so a valid date is what makes it a date.
 QDateTime parseDateTime(const QString& text) {
-    // Day and month may have one or two digits; the time is optional.
-    static const QStringList kFormats = {QStringLiteral("d/M/yyyy H:m:s"), QStringLiteral("d/M/yyyy H:m"),
-                                         QStringLiteral("d/M/yyyy")};
-    for (const QString& format : kFormats) {
-        const QDateTime parsed = QDateTime::fromString(text.trimmed(), format);
-        if (parsed.isValid()) return parsed;
-    }
-    return {};
+    static const QStringList kTimeFormats = {QStringLiteral("H:m:s"), QStringLiteral("H:m")};
+    const auto [date, time] = readDateAndTime(text.trimmed(), QStringLiteral("d/M/yyyy"), kTimeFormats);
+    return date.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
 double parseNumber(const QString& text, bool* ok) {
@@ -60,7 +57,8 @@ QVariant converted(const QVariant& value, FieldKind kind) {
     }
     if (kind == FieldKind::DateTime) {
         const QDateTime parsed = parseDateTime(text);
-        if (!parsed.isValid()) throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(text));
+        if (!parsed.date().isValid())
+            throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(text));
         return parsed;
     }
     return value;

@@ -127,9 +127,13 @@ void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
         {QStringLiteral("DD"), QStringLiteral("d")},      {QStringLiteral("MM"), QStringLiteral("M")},
     };
     for (const auto& [oracle, qt] : kTokens) format.replace(oracle, qt);
-    const QDateTime parsed = QDateTime::fromString(text, format);
-    if (!parsed.isValid()) return resultError(context, QStringLiteral("ORA-01861: literal does not match format string"));
-    sqlite3_result_double(context, toDayNumber(parsed));
+    // "date[ time]", each read apart so that a midnight the local clock skipped keeps its value.
+    const QStringList formats = format.split(u' ');
+    const auto [date, time] =
+        formats.size() <= 2 ? readDateAndTime(text, formats.first(), formats.mid(1)) : DateAndTime{};
+    if (!date.isValid())
+        return resultError(context, QStringLiteral("ORA-01861: literal does not match format string"));
+    sqlite3_result_double(context, toDayNumber(date, time));
 }
 
 template <bool Upper>

@@ -19,8 +19,9 @@ bool isDateTime(const QVariant& value) {
     return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
 }
 
+// A date is its midnight, also where the local clock skipped it (QDate::startOfDay would give 01:00).
 QDateTime asDateTime(const QVariant& value) {
-    return value.typeId() == QMetaType::QDate ? value.toDate().startOfDay() : value.toDateTime();
+    return value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
 }
 
 // Null, or a date-time without a date (a cleared date edit): nothing to store.

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include "ScratchDatabase.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/DayNumber.h"
 #include "platform/db/Query.h"
 
 using namespace db;
@@ -321,6 +324,55 @@ TEST_F(QueryTest, ADateFieldHoldsADateTimeWhateverItIsGiven) {
             EXPECT_EQ(bought.value().typeId(), QMetaType::QDateTime);
         }
     }
+}
+
+// Daylight saving in São Paulo began at midnight (until 2018): 04/11/2018 had no local hour from 00:00 to
+// 00:59. A date typed for that day, or a time in that hour, is still that date and time.
+TEST_F(QueryTest, ADateWhoseMidnightTheLocalClockSkippedKeepsItsValue) {
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    const auto restoreZone = qScopeGuard([&zone] {
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
+    });
+    UpdateSql update;
+    query.setUpdateObject(&update);
+    query.setCachedUpdates(true);
+    query.open();
+    query.edit();
+    Field& bought = query.fieldByName(QStringLiteral("DATA_COMPRA"));
+    Query toDate;
+    toDate.setDatabaseName(QStringLiteral("Data_Base"));
+    toDate.setSql(QStringLiteral("SELECT TO_DATE(:TEXTO, :FORMATO) FROM DUAL"));
+    struct Case {
+        const char* text;
+        const char* oracleFormat;
+        const char* shown;
+        double dayNumber;
+    } cases[] = {
+        {"4/11/2018", "DD/MM/YYYY", "04/11/2018", 43408.0},
+        {"04/11/2018 00:30:00", "DD/MM/YYYY HH24:MI:SS", "04/11/2018 00:30:00", 43408.0 + 0.5 / 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bought.setAsString(QLatin1String(c.text));
+        EXPECT_EQ(bought.asString().toStdString(), c.shown);
+        EXPECT_NEAR(toDayNumber(bought.asDateTime()), c.dayNumber, 1e-9);
+
+        toDate.close();
+        toDate.paramByName(QStringLiteral("TEXTO")).setAsString(QLatin1String(c.text));
+        toDate.paramByName(QStringLiteral("FORMATO")).setAsString(QLatin1String(c.oracleFormat));
+        toDate.open();
+        EXPECT_NEAR(toDate.field(0).asFloat(), c.dayNumber, 1e-9);
+    }
+
+    Query boundDate;
+    boundDate.setDatabaseName(QStringLiteral("Data_Base"));
+    boundDate.setSql(QStringLiteral("SELECT :DIA + 0 FROM DUAL"));
+    boundDate.paramByName(QStringLiteral("DIA")).setValue(QDate(2018, 11, 4), ParamType::DateTime);
+    boundDate.open();
+    EXPECT_NEAR(boundDate.field(0).asFloat(), 43408.0, 1e-9) << "a date bound as a parameter is its midnight";
 }
 
 TEST_F(QueryTest, AQueryWithoutUpdateStatementsIsReadOnly) {
