@@ -3,6 +3,7 @@
 
 #include "DetailGrid5Fixture.h"
 #include "platform/db/Database.h"
+#include "platform/ui/data/CellEdit.h"
 
 using ui::ModalResult;
 
@@ -129,6 +130,24 @@ TEST_F(DetailGrid5Test, ClosingAsksAboutTextTypedIntoARowNotInEditState) {
              editor->AlteraRegistro(MainTable);
          },
          ModalResult::Yes, 2, "ALTERADO"},
+        {"typed into a grid cell of another row",
+         [this] {
+             whileShown([this] {
+                 activate();
+                 ui::DataGrid* grid = editor->grdMateriais;
+                 const QModelIndex cell = grid->model()->index(2, 1);
+                 grid->setFocus();
+                 grid->setCurrentIndex(cell);
+                 grid->edit(cell);
+                 auto* cellEdit = grid->viewport()->findChild<ui::CellEdit*>();
+                 ASSERT_TRUE(cellEdit);
+                 cellEdit->selectAll();
+                 QTest::keyClicks(cellEdit, "ALTERADO");
+                 editor->B_Sair->click();
+             });
+             editor->AlteraRegistro(MainTable);
+         },
+         ModalResult::Yes, 3, "ALTERADO"},
         {"consulting the row",
          [this] {
              whileShown([this] {

@@ -1,5 +1,6 @@
 #include "CommitControl.h"
 
+#include "CellEdit.h"
 #include "DataDateEdit.h"
 #include "DataEdit.h"
 #include "DataMemo.h"
@@ -16,6 +17,7 @@ bool hasUncommittedInput(const QWidget* control) {
     if (const auto* edit = qobject_cast<const DataEdit*>(control)) return edit->isModified();
     if (const auto* dateEdit = qobject_cast<const DataDateEdit*>(control)) return dateEdit->isModified();
     if (const auto* memo = qobject_cast<const DataMemo*>(control)) return memo->document()->isModified();
+    if (const auto* cell = qobject_cast<const CellEdit*>(control)) return cell->isModified();
     return false;
 }
 

@@ -10,8 +10,9 @@ namespace ui {
 //   ui::commitDataControl(QApplication::focusWidget());  // then take the focus away
 void commitDataControl(QWidget* control);
 
-// Whether a data-aware edit, date edit or memo holds typed text not yet written into its field. Typing alone
-// does not put the query into edit state, so a window that asks about unsaved changes asks this too.
+// Whether a data-aware edit, date edit, memo or a grid's cell editor holds typed text not yet written into
+// its field. Typing alone does not put the query into edit state, so a window that asks about unsaved changes
+// asks this too.
 bool hasUncommittedInput(const QWidget* control);
 
 }  // namespace ui
