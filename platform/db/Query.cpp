@@ -438,8 +438,12 @@ void Query::applyUpdates() {
         }
         connection.releaseSavepoint(kApplySavepoint);
     } catch (...) {
-        connection.rollbackToSavepoint(kApplySavepoint);
-        connection.releaseSavepoint(kApplySavepoint);
+        // A statement may have ended the whole transaction (a trigger raising with ROLLBACK, a full disk):
+        // then there is no savepoint left to undo, and the statement's own error is the one to report.
+        if (connection.inTransaction()) {
+            connection.rollbackToSavepoint(kApplySavepoint);
+            connection.releaseSavepoint(kApplySavepoint);
+        }
         throw;
     }
 }

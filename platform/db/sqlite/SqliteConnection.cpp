@@ -101,8 +101,12 @@ void SqliteConnection::runBlock(const QList<TranslatedStep>& steps, const QList<
         }
         releaseSavepoint(kBlockSavepoint);
     } catch (...) {
-        rollbackToSavepoint(kBlockSavepoint);
-        releaseSavepoint(kBlockSavepoint);
+        // Unless the failing statement ended the whole transaction itself (RAISE(ROLLBACK), a full disk):
+        // then there is no savepoint left, and its own error is the one to report.
+        if (inTransaction()) {
+            rollbackToSavepoint(kBlockSavepoint);
+            releaseSavepoint(kBlockSavepoint);
+        }
         throw;
     }
 }

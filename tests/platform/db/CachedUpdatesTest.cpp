@@ -98,6 +98,28 @@ TEST_F(CachedUpdatesTest, AFailingStatementLeavesNothingAppliedAndTheCacheIntact
     EXPECT_EQ(storedPlates().last(), QStringLiteral("OK 3C33"));
 }
 
+// A trigger that raises with ROLLBACK (like a full disk) ends the whole transaction, savepoint included:
+// the user must still read the database's own message, and the cache stays to be applied again.
+TEST_F(CachedUpdatesTest, AStatementThatRollsTheTransactionBackKeepsItsMessage) {
+    scratch.exec(R"sql(CREATE TRIGGER BLOQUEIO BEFORE UPDATE ON "NUBRA_FRO.VEICULO" WHEN NEW.PLACA = 'BLQ 0A00'
+                       BEGIN SELECT RAISE(ROLLBACK, 'Placa bloqueada'); END;)sql");
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "inside a transaction" : "on its own");
+        if (inTransaction) scratch.database().startTransaction();
+        query.edit();
+        query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("BLQ 0A00"));
+        try {
+            query.applyUpdates();
+            FAIL() << "the trigger did not stop the update";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.message().toStdString(), "Placa bloqueada");
+        }
+        EXPECT_FALSE(scratch.database().inTransaction());
+        EXPECT_TRUE(query.updatesPending());
+        query.cancelUpdates();
+    }
+}
+
 TEST_F(CachedUpdatesTest, ApplyInsideATransactionIsUndoneByItsRollback) {
     appendVehicle(40, "TRX 4D44");
     scratch.database().startTransaction();

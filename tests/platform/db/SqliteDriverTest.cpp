@@ -112,6 +112,20 @@ TEST_F(SqliteDriverTest, AnEmptyDateIsStoredAsNull) {
     }
 }
 
+TEST_F(SqliteDriverTest, ABlockStoppedByAStatementThatRollsEverythingBackKeepsItsMessage) {
+    scratch.exec(R"sql(CREATE TRIGGER BLOQUEIO BEFORE INSERT ON "NUBRA_FRO.LOG" WHEN NEW.TEXTO = 'bloqueado'
+                       BEGIN SELECT RAISE(ROLLBACK, 'Texto bloqueado'); END;)sql");
+    try {
+        run(QStringLiteral("BEGIN INSERT INTO NUBRA_FRO.LOG VALUES ('um'); INSERT INTO NUBRA_FRO.LOG VALUES "
+                           "('bloqueado'); END;"));
+        FAIL() << "the trigger did not stop the block";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.message().toStdString(), "Texto bloqueado");
+    }
+    EXPECT_FALSE(connection->inTransaction());
+    EXPECT_EQ(scratch.count("NUBRA_FRO.LOG"), 0);
+}
+
 TEST_F(SqliteDriverTest, AnonymousBlocksRunWholeOrNotAtAllAndTheirCommitIsFinal) {
     const QString failing = QStringLiteral(
         "begin INSERT INTO NUBRA_FRO.LOG VALUES ('um'); INSERT INTO NUBRA_FRO.NADA VALUES (1); end;");
