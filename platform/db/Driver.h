@@ -39,7 +39,8 @@ class NUBRA_DB_EXPORT DriverConnection {
 public:
     virtual ~DriverConnection() = default;
 
-    // Runs one statement or anonymous block and returns its rows (empty for anything but a query).
+    // Runs one statement or anonymous block and returns its rows (empty for anything but a query) and the
+    // rows it changed (one for a block, as the ERP's database counts it).
     virtual ResultSet execute(const QString& sql, const QList<BoundValue>& params) = 0;
 
     virtual void beginTransaction() = 0;

@@ -115,7 +115,11 @@ ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>&
     const TranslatedSql translated = OracleTranslator::translate(sql);
     if (translated.isBlock) {
         runBlock(translated.steps, params);
-        return {};
+        // The ERP's database counts a block that ran as one row done, whatever it changed, so that an
+        // update-statement set may use a block and is not taken for one whose row has vanished.
+        ResultSet done;
+        done.rowsAffected = 1;
+        return done;
     }
     if (translated.steps.isEmpty()) return {};  // only blanks and comments: nothing to do
     return run(translated.steps.first(), params);

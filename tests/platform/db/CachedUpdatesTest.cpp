@@ -120,6 +120,23 @@ TEST_F(CachedUpdatesTest, AStatementThatRollsTheTransactionBackKeepsItsMessage) 
     }
 }
 
+// An update statement may be an anonymous block (several statements, a routine of the ERP's database): as the
+// ERP's database reports for a block, it counts as having done its work.
+TEST_F(CachedUpdatesTest, AnUpdateStatementMayBeAnAnonymousBlock) {
+    update.setModifySql({QStringLiteral("BEGIN"),
+                         QStringLiteral("  UPDATE NUBRA_FRO.VEICULO SET PLACA = :PLACA WHERE ID = :OLD_ID;"),
+                         QStringLiteral("  UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :DESCRICAO WHERE ID = :OLD_ID;"),
+                         QStringLiteral("END;")});
+    scratch.database().startTransaction();
+    query.edit();
+    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("BLK 1A11"));
+    query.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Bloco"));
+    query.applyUpdates();
+    scratch.database().commit();
+    query.commitUpdates();
+    EXPECT_EQ(storedPlates().first(), QStringLiteral("BLK 1A11"));
+}
+
 TEST_F(CachedUpdatesTest, ApplyInsideATransactionIsUndoneByItsRollback) {
     appendVehicle(40, "TRX 4D44");
     scratch.database().startTransaction();
