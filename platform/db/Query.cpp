@@ -1,6 +1,7 @@
 #include "Query.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Database.h"
 #include "DatabaseError.h"
@@ -437,6 +438,9 @@ void Query::applyUpdates() {
             if (row.status == RowStatus::Inserted) runUpdate(UpdateSql::Kind::Insert, row);
         }
         connection.releaseSavepoint(kApplySavepoint);
+        for (Row& row : m_deletedRows) row.applied = row.values;
+        for (Row& row : m_rows)
+            if (row.status != RowStatus::Unmodified) row.applied = row.values;
     } catch (...) {
         // A statement may have ended the whole transaction (a trigger raising with ROLLBACK, a full disk):
         // then there is no savepoint left to undo, and the statement's own error is the one to report.
@@ -453,11 +457,14 @@ void Query::numberRows() {
 }
 
 void Query::commitUpdates() {
+    // Only what the last applyUpdates wrote is in the database: a change never applied, or made since,
+    // stays in the cache rather than pass for saved.
     for (Row& row : m_rows) {
-        row.original = row.values;
-        row.status = RowStatus::Unmodified;
+        if (!row.applied) continue;
+        row.original = *std::exchange(row.applied, std::nullopt);
+        row.status = row.values == row.original ? RowStatus::Unmodified : RowStatus::Modified;
     }
-    m_deletedRows.clear();
+    m_deletedRows.removeIf([](const Row& row) { return row.applied.has_value(); });
     numberRows();
 }
 
@@ -471,6 +478,7 @@ void Query::cancelUpdates() {
             if (row.status == RowStatus::Inserted) continue;
             row.values = row.original;
             row.status = RowStatus::Unmodified;
+            row.applied.reset();
             restored.append(row);
         }
     }

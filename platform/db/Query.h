@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DbExport.h"
@@ -104,7 +105,7 @@ public:
     // Runs the cached changes through the update statements as one unit: all of them or, when one fails,
     // none (the cache is kept so the user can correct and try again).
     void applyUpdates();
-    void commitUpdates();  // the applied changes become the records as read
+    void commitUpdates();  // the applied changes become the records as read; others stay pending
     void cancelUpdates();  // the cached changes are undone
 
     Events& events() { return m_events; }
@@ -124,6 +125,7 @@ private:
         QVariantList original;  // as read from the database; :OLD_ values
         RowStatus status = RowStatus::Unmodified;
         int position = 0;  // place among the rows as read, where cancelling the cache puts it back
+        std::optional<QVariantList> applied{};  // what the last successful applyUpdates wrote of the row
     };
     void numberRows();
 

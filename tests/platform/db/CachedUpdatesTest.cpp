@@ -78,6 +78,30 @@ TEST_F(CachedUpdatesTest, PostedChangesStayInTheCacheUntilApplied) {
     EXPECT_EQ(scratch.count("NUBRA_FRO.VEICULO"), 3);
 }
 
+// Committing the cache clears what was applied, nothing else: a change never applied, or made after the
+// apply, stays to be applied rather than pass for saved.
+TEST_F(CachedUpdatesTest, CommitUpdatesKeepsWhatWasNotAppliedPending) {
+    query.edit();
+    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("APL 1A11"));
+    query.post();
+    query.applyUpdates();
+    query.next();
+    query.edit();
+    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("DPS 2B22"));
+    query.post();
+    query.next();
+    query.deleteRecord();
+    appendVehicle(60, "NOV 6F66");
+    query.commitUpdates();
+    EXPECT_TRUE(query.updatesPending());
+
+    query.applyUpdates();
+    query.commitUpdates();
+    EXPECT_FALSE(query.updatesPending());
+    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("APL 1A11"), QStringLiteral("DPS 2B22"),
+                                           QStringLiteral("NOV 6F66")}));
+}
+
 TEST_F(CachedUpdatesTest, AFailingStatementLeavesNothingAppliedAndTheCacheIntact) {
     query.edit();
     query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("CHG 0A00"));
