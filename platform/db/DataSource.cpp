@@ -3,20 +3,26 @@
 namespace db {
 
 void DataSource::setDataSet(Query* query) {
+    const DataSetState previous = state();
     for (const auto& connection : std::as_const(m_connections)) disconnect(connection);
     m_connections.clear();
     m_dataSet = query;
-    if (!query) return;
-    m_connections = {
-        connect(query, &Query::stateChanged, this,
-                [this] {
-                    if (m_onStateChange) m_onStateChange(*this);
-                    Q_EMIT stateChanged();
-                }),
-        connect(query, &Query::dataSetChanged, this, &DataSource::dataSetChanged),
-        connect(query, &Query::currentChanged, this, &DataSource::currentChanged),
-        connect(query, &Query::recordChanged, this, &DataSource::recordChanged),
-    };
+    if (query) {
+        m_connections = {
+            connect(query, &Query::stateChanged, this, &DataSource::announceState),
+            connect(query, &Query::dataSetChanged, this, &DataSource::dataSetChanged),
+            connect(query, &Query::currentChanged, this, &DataSource::currentChanged),
+            connect(query, &Query::recordChanged, this, &DataSource::recordChanged),
+        };
+    }
+    // The controls now show another data set, or none: its records, its fields, its state.
+    Q_EMIT dataSetChanged();
+    if (state() != previous) announceState();
+}
+
+void DataSource::announceState() {
+    if (m_onStateChange) m_onStateChange(*this);
+    Q_EMIT stateChanged();
 }
 
 }  // namespace db

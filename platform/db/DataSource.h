@@ -16,6 +16,8 @@ public:
     explicit DataSource(QObject* parent = nullptr) : QObject(parent) {}
 
     Query* dataSet() const { return m_dataSet; }
+    // Linked controls are told of the new data set as of one that opened; the state handler runs when the
+    // state differs from the previous data set's.
     void setDataSet(Query* query);
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
@@ -31,6 +33,8 @@ Q_SIGNALS:
     void recordChanged(int row);
 
 private:
+    void announceState();
+
     QPointer<Query> m_dataSet;
     bool m_enabled = true;
     std::function<void(DataSource&)> m_onStateChange;
