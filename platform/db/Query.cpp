@@ -437,7 +437,8 @@ void Query::applyUpdates() {
             if (row.status == RowStatus::Modified) runUpdate(UpdateSql::Kind::Modify, row);
             if (row.status == RowStatus::Inserted) runUpdate(UpdateSql::Kind::Insert, row);
         }
-        connection.releaseSavepoint(kApplySavepoint);
+        // A block with a COMMIT among the statements has already made everything final, savepoint included.
+        if (connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
         for (Row& row : m_deletedRows) row.applied = row.values;
         for (Row& row : m_rows)
             if (row.status != RowStatus::Unmodified) row.applied = row.values;

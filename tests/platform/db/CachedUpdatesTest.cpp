@@ -125,7 +125,8 @@ TEST_F(CachedUpdatesTest, AFailingStatementLeavesNothingAppliedAndTheCacheIntact
 // A trigger that raises with ROLLBACK (like a full disk) ends the whole transaction, savepoint included:
 // the user must still read the database's own message, and the cache stays to be applied again.
 TEST_F(CachedUpdatesTest, AStatementThatRollsTheTransactionBackKeepsItsMessage) {
-    scratch.exec(R"sql(CREATE TRIGGER BLOQUEIO BEFORE UPDATE ON "NUBRA_FRO.VEICULO" WHEN NEW.PLACA = 'BLQ 0A00'
+    scratch.exec(
+        R"sql(CREATE TRIGGER BLOQUEIO BEFORE UPDATE ON "NUBRA_FRO.VEICULO" WHEN NEW.PLACA = 'BLQ 0A00'
                        BEGIN SELECT RAISE(ROLLBACK, 'Placa bloqueada'); END;)sql");
     for (const bool inTransaction : {false, true}) {
         SCOPED_TRACE(inTransaction ? "inside a transaction" : "on its own");
@@ -145,20 +146,30 @@ TEST_F(CachedUpdatesTest, AStatementThatRollsTheTransactionBackKeepsItsMessage) 
 }
 
 // An update statement may be an anonymous block (several statements, a routine of the ERP's database): as the
-// ERP's database reports for a block, it counts as having done its work.
+// ERP's database reports for a block, it counts as having done its work; a COMMIT in it makes the work final.
 TEST_F(CachedUpdatesTest, AnUpdateStatementMayBeAnAnonymousBlock) {
-    update.setModifySql({QStringLiteral("BEGIN"),
-                         QStringLiteral("  UPDATE NUBRA_FRO.VEICULO SET PLACA = :PLACA WHERE ID = :OLD_ID;"),
-                         QStringLiteral("  UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :DESCRICAO WHERE ID = :OLD_ID;"),
-                         QStringLiteral("END;")});
-    scratch.database().startTransaction();
-    query.edit();
-    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("BLK 1A11"));
-    query.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Bloco"));
-    query.applyUpdates();
-    scratch.database().commit();
-    query.commitUpdates();
-    EXPECT_EQ(storedPlates().first(), QStringLiteral("BLK 1A11"));
+    const struct {
+        const char* commit;
+        bool inTransaction;
+        const char* plate;
+    } cases[] = {{"", true, "BLK 1A11"}, {"COMMIT;", false, "BLK 2B22"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plate);
+        update.setModifySql(
+            {QStringLiteral("BEGIN"),
+             QStringLiteral("  UPDATE NUBRA_FRO.VEICULO SET PLACA = :PLACA WHERE ID = :OLD_ID;"),
+             QStringLiteral("  UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :DESCRICAO WHERE ID = :OLD_ID;"),
+             QLatin1String(c.commit), QStringLiteral("END;")});
+        if (c.inTransaction) scratch.database().startTransaction();
+        query.first();
+        query.edit();
+        query.fieldByName(QStringLiteral("PLACA")).setAsString(QLatin1String(c.plate));
+        query.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Bloco"));
+        query.applyUpdates();
+        if (c.inTransaction) scratch.database().commit();
+        query.commitUpdates();
+        EXPECT_EQ(storedPlates().first(), QLatin1String(c.plate));
+    }
 }
 
 TEST_F(CachedUpdatesTest, ApplyInsideATransactionIsUndoneByItsRollback) {
