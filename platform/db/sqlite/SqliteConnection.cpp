@@ -130,7 +130,10 @@ void SqliteConnection::beginTransaction() {
     exec(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
-void SqliteConnection::commit() { exec(QStringLiteral("COMMIT")); }
+// As in the ERP's database, committing when a block's COMMIT already ended the transaction does nothing.
+void SqliteConnection::commit() {
+    if (inTransaction()) exec(QStringLiteral("COMMIT"));
+}
 
 void SqliteConnection::rollback() {
     if (inTransaction()) exec(QStringLiteral("ROLLBACK"));

@@ -117,6 +117,16 @@ TEST(Database, TransactionsCommitAndRollBack) {
     insert.execSql();
     database.commit();
     EXPECT_EQ(scratch.count("NUBRA_FRO.VEICULO"), 4);
+
+    // A block that commits ends the transaction, as in the ERP's database: the screen's own commit that
+    // follows has nothing left to do.
+    database.startTransaction();
+    Query block;
+    block.setDatabaseName(QStringLiteral("Data_Base"));
+    block.setSql(QStringLiteral("BEGIN DELETE NUBRA_FRO.VEICULO WHERE ID = 10; COMMIT; END;"));
+    block.execSql();
+    EXPECT_NO_THROW(database.commit());
+    EXPECT_EQ(scratch.count("NUBRA_FRO.VEICULO"), 3);
 }
 
 TEST(Database, ClosesEveryDataSetOnItsConnection) {
