@@ -380,7 +380,8 @@ void Query::deleteRecord() {
     if (!canModify())
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeDelete);
-    const Row row = m_rows[m_current];
+    Row row = m_rows[m_current];
+    row.applied.reset();  // the deletion itself is still to be applied, also for a row applied as changed
     if (!m_cachedUpdates)
         applyNow(UpdateSql::Kind::Delete, row);
     else if (row.status != RowStatus::Inserted)

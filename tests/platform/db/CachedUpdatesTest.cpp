@@ -81,16 +81,17 @@ TEST_F(CachedUpdatesTest, PostedChangesStayInTheCacheUntilApplied) {
 // Committing the cache clears what was applied, nothing else: a change never applied, or made after the
 // apply, stays to be applied rather than pass for saved.
 TEST_F(CachedUpdatesTest, CommitUpdatesKeepsWhatWasNotAppliedPending) {
-    query.edit();
-    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("APL 1A11"));
-    query.post();
+    const auto changePlate = [this](const char* plate) {
+        query.edit();
+        query.fieldByName(QStringLiteral("PLACA")).setAsString(QLatin1String(plate));
+        query.post();
+    };
+    changePlate("APL 1A11");
+    query.next();
+    changePlate("APL 2B22");
     query.applyUpdates();
-    query.next();
-    query.edit();
-    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("DPS 2B22"));
-    query.post();
-    query.next();
-    query.deleteRecord();
+    query.deleteRecord();  // the second row, applied as changed, then deleted
+    changePlate("DPS 3C33");
     appendVehicle(60, "NOV 6F66");
     query.commitUpdates();
     EXPECT_TRUE(query.updatesPending());
@@ -98,7 +99,7 @@ TEST_F(CachedUpdatesTest, CommitUpdatesKeepsWhatWasNotAppliedPending) {
     query.applyUpdates();
     query.commitUpdates();
     EXPECT_FALSE(query.updatesPending());
-    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("APL 1A11"), QStringLiteral("DPS 2B22"),
+    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("APL 1A11"), QStringLiteral("DPS 3C33"),
                                            QStringLiteral("NOV 6F66")}));
 }
 
