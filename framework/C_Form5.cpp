@@ -24,10 +24,11 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
                         QKeySequence(Qt::Key_Escape));
     ui::bindToButton(*Sair1, *B_Sair);
     setPopupMenu(*this, *PopupMenu3);
-    installPopupMenuKeys(*this);
 
     ui::prepareDialogKeys(*this);
     ui::installKeyPreview(*this, [this](QKeyEvent& key) { return FormKeyPress(key); });
+    // Installed last, so it sees a key first: shortcuts come before Enter navigation.
+    installPopupMenuKeys(*this);
 }
 
 void TF_Single_Form5::FormCreate() {
