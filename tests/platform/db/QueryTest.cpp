@@ -16,17 +16,26 @@ protected:
     void SetUp() override {
         query.setObjectName(QStringLiteral("qryVeiculo"));
         query.setDatabaseName(QStringLiteral("Data_Base"));
-        query.setSql(QStringList{QStringLiteral("SELECT ID, PLACA, DESCRICAO, CAPACIDADE, DATA_COMPRA, OBSERVACAO"),
-                                 QStringLiteral("FROM NUBRA_FRO.VEICULO"), QStringLiteral("ORDER BY ID")});
+        query.setSql(
+            QStringList{QStringLiteral("SELECT ID, PLACA, DESCRICAO, CAPACIDADE, DATA_COMPRA, OBSERVACAO"),
+                        QStringLiteral("FROM NUBRA_FRO.VEICULO"), QStringLiteral("ORDER BY ID")});
     }
 
     QStringList plates() {
         QStringList result;
-        for (query.first(); !query.eof(); query.next()) result << query.fieldByName(QStringLiteral("PLACA")).asString();
+        for (query.first(); !query.eof(); query.next())
+            result << query.fieldByName(QStringLiteral("PLACA")).asString();
         return result;
     }
 
+    // Edits stay in the query's cache (the update statements are never run).
+    void makeEditable() {
+        query.setUpdateObject(&update);
+        query.setCachedUpdates(true);
+    }
+
     ScratchDatabase scratch;
+    UpdateSql update;
     Query query;
 };
 
@@ -35,16 +44,22 @@ protected:
 TEST_F(QueryTest, FieldsTakeTheirKindFromTheDeclaredColumnType) {
     query.open();
     const QList<std::pair<const char*, FieldKind>> expected = {
-        {"ID", FieldKind::Number},         {"PLACA", FieldKind::Text},           {"DESCRICAO", FieldKind::Text},
-        {"CAPACIDADE", FieldKind::Number}, {"DATA_COMPRA", FieldKind::DateTime}, {"OBSERVACAO", FieldKind::LargeText},
+        {"ID", FieldKind::Number},
+        {"PLACA", FieldKind::Text},
+        {"DESCRICAO", FieldKind::Text},
+        {"CAPACIDADE", FieldKind::Number},
+        {"DATA_COMPRA", FieldKind::DateTime},
+        {"OBSERVACAO", FieldKind::LargeText},
     };
     ASSERT_EQ(query.fieldCount(), expected.size());
-    for (const auto& [name, kind] : expected) EXPECT_EQ(query.fieldByName(QLatin1String(name)).kind(), kind) << name;
+    for (const auto& [name, kind] : expected)
+        EXPECT_EQ(query.fieldByName(QLatin1String(name)).kind(), kind) << name;
 
     // Day 46000.5 after 30/12/1899 is noon of 9 December 2025.
     EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).asDateTime(),
               QDateTime(QDate(2025, 12, 9), QTime(12, 0)));
-    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).asString(), QStringLiteral("09/12/2025 12:00:00"));
+    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).asString(),
+              QStringLiteral("09/12/2025 12:00:00"));
     EXPECT_EQ(query.fieldByName(QStringLiteral("CAPACIDADE")).asString(), QStringLiteral("30.5"));
     EXPECT_THROW(query.fieldByName(QStringLiteral("NOPE")), DatabaseError);
 }
@@ -60,7 +75,8 @@ TEST_F(QueryTest, NamedAndNumberedParametersAreBoundByName) {
 
     // Changing the statement keeps the values of the parameters still named in it.
     query.close();
-    query.setSql(QStringLiteral("SELECT PLACA FROM NUBRA_FRO.VEICULO WHERE CAPACIDADE >= :MINIMO ORDER BY PLACA"));
+    query.setSql(
+        QStringLiteral("SELECT PLACA FROM NUBRA_FRO.VEICULO WHERE CAPACIDADE >= :MINIMO ORDER BY PLACA"));
     query.open();
     EXPECT_EQ(plates(), (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87")}));
 }
@@ -75,7 +91,8 @@ TEST_F(QueryTest, NavigationKeepsBofAndEofAsTheScreensLoopOnThem) {
     query.open();
     EXPECT_TRUE(query.bof());
     EXPECT_FALSE(query.eof());
-    EXPECT_EQ(plates(), (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87"), QStringLiteral("abc 1d24")}));
+    EXPECT_EQ(plates(), (QStringList{QStringLiteral("ABC 1D23"), QStringLiteral("XYZ 9K87"),
+                                     QStringLiteral("abc 1d24")}));
     EXPECT_TRUE(query.eof());
     EXPECT_EQ(query.recNo(), 3) << "next at the last row stays there";
     query.prior();
@@ -94,9 +111,7 @@ TEST_F(QueryTest, NavigationKeepsBofAndEofAsTheScreensLoopOnThem) {
 }
 
 TEST_F(QueryTest, RemovingRowsLeavesBofAndEofAsTheScreensLoopOnThem) {
-    UpdateSql update;
-    query.setUpdateObject(&update);
-    query.setCachedUpdates(true);
+    makeEditable();
     const auto id = [](Query& q) { return q.fieldByName(QStringLiteral("ID")).asInteger(); };
     struct Case {
         const char* loop;
@@ -161,7 +176,8 @@ TEST_F(QueryTest, LocateFindsByOneOrMoreFieldsWithItsOptions) {
     };
     for (const Case& c : cases) {
         query.first();
-        EXPECT_EQ(query.locate(QLatin1String(c.fields), c.values, c.options), c.expectedRecNo != 0) << c.fields;
+        EXPECT_EQ(query.locate(QLatin1String(c.fields), c.values, c.options), c.expectedRecNo != 0)
+            << c.fields;
         if (c.expectedRecNo) {
             EXPECT_EQ(query.recNo(), c.expectedRecNo) << c.fields;
         }
@@ -169,8 +185,8 @@ TEST_F(QueryTest, LocateFindsByOneOrMoreFieldsWithItsOptions) {
 }
 
 TEST_F(QueryTest, EventsRunInTheDataSetsOrderAndABeforeHandlerCanStopTheOperation) {
-    UpdateSql update;
-    update.setModifySql({QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :DESCRICAO WHERE ID = :OLD_ID")});
+    update.setModifySql(
+        {QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :DESCRICAO WHERE ID = :OLD_ID")});
     query.setUpdateObject(&update);
     QStringList log;
     auto record = [&log](const char* name) { return [&log, name](Query&) { log << QLatin1String(name); }; };
@@ -192,17 +208,16 @@ TEST_F(QueryTest, EventsRunInTheDataSetsOrderAndABeforeHandlerCanStopTheOperatio
     query.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Bitrem"));
     query.post();
     query.next();
-    EXPECT_EQ(log, (QStringList{QStringLiteral("afterOpen"), QStringLiteral("afterScroll"), QStringLiteral("beforeEdit"),
-                                QStringLiteral("beforePost"), QStringLiteral("beforePost"), QStringLiteral("afterPost"),
+    EXPECT_EQ(log, (QStringList{QStringLiteral("afterOpen"), QStringLiteral("afterScroll"),
+                                QStringLiteral("beforeEdit"), QStringLiteral("beforePost"),
+                                QStringLiteral("beforePost"), QStringLiteral("afterPost"),
                                 QStringLiteral("afterScroll")}));
 }
 
 // A screen keeps its buttons in step with the current record in AfterScroll ("enabled exactly when the list
 // has a current row"): every operation that changes which record is current must fire it.
 TEST_F(QueryTest, EveryChangeOfTheCurrentRecordFiresAfterScroll) {
-    UpdateSql update;
-    query.setUpdateObject(&update);
-    query.setCachedUpdates(true);
+    makeEditable();
     struct Case {
         const char* operation;
         std::function<void(Query&)> run;
@@ -243,9 +258,7 @@ TEST_F(QueryTest, EveryChangeOfTheCurrentRecordFiresAfterScroll) {
 }
 
 TEST_F(QueryTest, EditingKeepsOldValuesAndCancelRestoresThem) {
-    UpdateSql update;
-    query.setUpdateObject(&update);
-    query.setCachedUpdates(true);
+    makeEditable();
     query.open();
     Field& description = query.fieldByName(QStringLiteral("DESCRICAO"));
     query.edit();
@@ -260,9 +273,7 @@ TEST_F(QueryTest, EditingKeepsOldValuesAndCancelRestoresThem) {
 }
 
 TEST_F(QueryTest, EditingAnEmptyDataSetBeginsAnInsert) {
-    UpdateSql update;
-    query.setUpdateObject(&update);
-    query.setCachedUpdates(true);
+    makeEditable();
     query.setSql(QStringLiteral("SELECT * FROM NUBRA_FRO.VEICULO WHERE ID < 0"));
     query.open();
     query.edit();
@@ -273,9 +284,7 @@ TEST_F(QueryTest, EditingAnEmptyDataSetBeginsAnInsert) {
 }
 
 TEST_F(QueryTest, TypedTextIsCheckedAgainstTheFieldKind) {
-    UpdateSql update;
-    query.setUpdateObject(&update);
-    query.setCachedUpdates(true);
+    makeEditable();
     query.open();
     query.edit();
     Field& capacity = query.fieldByName(QStringLiteral("CAPACIDADE"));
@@ -299,9 +308,7 @@ TEST_F(QueryTest, TypedTextIsCheckedAgainstTheFieldKind) {
 // Whatever a screen writes to a date field, the field then holds a date-time (or nothing) that reads, shows
 // and is saved as that date.
 TEST_F(QueryTest, ADateFieldHoldsADateTimeWhateverItIsGiven) {
-    UpdateSql update;
-    query.setUpdateObject(&update);
-    query.setCachedUpdates(true);
+    makeEditable();
     query.open();
     query.edit();
     Field& bought = query.fieldByName(QStringLiteral("DATA_COMPRA"));
@@ -336,9 +343,7 @@ TEST_F(QueryTest, ADateWhoseMidnightTheLocalClockSkippedKeepsItsValue) {
         zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
         tzset();
     });
-    UpdateSql update;
-    query.setUpdateObject(&update);
-    query.setCachedUpdates(true);
+    makeEditable();
     query.open();
     query.edit();
     Field& bought = query.fieldByName(QStringLiteral("DATA_COMPRA"));
@@ -384,7 +389,8 @@ TEST_F(QueryTest, AQueryWithoutUpdateStatementsIsReadOnly) {
 }
 
 TEST_F(QueryTest, JoinedColumnsOfTheSameNameGetDistinctFieldNames) {
-    query.setSql(QStringLiteral("SELECT A.ID, B.ID FROM NUBRA_FRO.VEICULO A JOIN NUBRA_FRO.VEICULO B ON B.ID = A.ID"));
+    query.setSql(
+        QStringLiteral("SELECT A.ID, B.ID FROM NUBRA_FRO.VEICULO A JOIN NUBRA_FRO.VEICULO B ON B.ID = A.ID"));
     query.open();
     EXPECT_EQ(query.field(0).fieldName(), QStringLiteral("ID"));
     EXPECT_EQ(query.field(1).fieldName(), QStringLiteral("ID_1"));
