@@ -19,14 +19,17 @@ namespace {
 
 constexpr int kScrollRows = 100000;
 constexpr int kInsertRows = 2000;
+// Both insert runs write into an empty table of their own, so neither pays for the other's rows.
 const QString kInsert =
-    QStringLiteral("INSERT INTO NUBRA_FRO.ITEM (ID, NOME, VALOR, DATA) VALUES (:ID, :NOME, :VALOR, :DATA)");
+    QStringLiteral("INSERT INTO NUBRA_FRO.ITEM_NOVO (ID, NOME, VALOR, DATA) VALUES (:ID, :NOME, :VALOR, :DATA)");
 
 void createTable(const QString& path) {
     sqlite3* connection = nullptr;
     sqlite3_open(path.toUtf8().constData(), &connection);
     sqlite3_exec(connection,
                  "CREATE TABLE \"NUBRA_FRO.ITEM\" (ID INTEGER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER, DATA DATE);"
+                 "CREATE TABLE \"NUBRA_FRO.ITEM_NOVO\" (ID INTEGER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER,"
+                 " DATA DATE);"
                  "CREATE TABLE \"NUBRA_FRO.ITEM_DIRETO\" (ID INTEGER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER,"
                  " DATA DATE);"
                  "BEGIN;"
@@ -60,7 +63,7 @@ double layerInsertRowsPerSecond(Database& database) {
     update.setInsertSql({kInsert});
     Query query;
     query.setDatabaseName(QStringLiteral("Data_Base"));
-    query.setSql(QStringLiteral("SELECT ID, NOME, VALOR, DATA FROM NUBRA_FRO.ITEM WHERE ID < 0"));
+    query.setSql(QStringLiteral("SELECT ID, NOME, VALOR, DATA FROM NUBRA_FRO.ITEM_NOVO"));
     query.setCachedUpdates(true);
     query.setUpdateObject(&update);
     query.open();
@@ -68,7 +71,7 @@ double layerInsertRowsPerSecond(Database& database) {
     timer.start();
     for (int i = 0; i < kInsertRows; ++i) {
         query.append();
-        query.field(0).setAsInteger(kScrollRows + 1 + i);
+        query.field(0).setAsInteger(i);
         query.field(1).setAsString(QStringLiteral("NOVO %1").arg(i));
         query.field(2).setAsFloat(i * 2.5);
         query.field(3).setAsDateTime(QDateTime(QDate(2026, 12, 16), QTime(10, 0)));
@@ -82,7 +85,7 @@ double layerInsertRowsPerSecond(Database& database) {
 }
 
 double driverInsertRowsPerSecond(DriverConnection& connection) {
-    const QString insert = QString(kInsert).replace(QStringLiteral("ITEM "), QStringLiteral("ITEM_DIRETO "));
+    const QString insert = QString(kInsert).replace(QStringLiteral("ITEM_NOVO "), QStringLiteral("ITEM_DIRETO "));
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < kInsertRows; ++i) {
