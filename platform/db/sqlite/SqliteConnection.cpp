@@ -1,5 +1,7 @@
 #include "SqliteConnection.h"
 
+#include <algorithm>
+
 #include "../DatabaseError.h"
 #include "StatementBinding.h"
 
@@ -18,13 +20,15 @@ SqliteConnection::~SqliteConnection() {
     sqlite3_close_v2(m_db);
 }
 
-void SqliteConnection::fail() const { throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+void SqliteConnection::fail() const {
+    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+}
 
 sqlite3_stmt* SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned flags) {
     const QByteArray utf8 = sqliteSql.toUtf8();
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), flags, &statement, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), flags, &statement,
+                           nullptr) != SQLITE_OK)
         fail();
     if (!statement) throw DatabaseError(QStringLiteral("Empty SQL statement"));
     return statement;
@@ -111,8 +115,21 @@ void SqliteConnection::runBlock(const QList<TranslatedStep>& steps, const QList<
     }
 }
 
+TranslatedSql SqliteConnection::translated(const QString& sql) {
+    if (const auto cached = m_translations.constFind(sql); cached != m_translations.constEnd())
+        return *cached;
+    TranslatedSql translation = OracleTranslator::translate(sql);
+    const bool secret = std::any_of(translation.steps.cbegin(), translation.steps.cend(),
+                                    [](const TranslatedStep& step) { return step.secret; });
+    if (!secret) {
+        if (m_translations.size() >= kStatementCacheLimit) m_translations.clear();
+        m_translations.insert(sql, translation);
+    }
+    return translation;
+}
+
 ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>& params) {
-    const TranslatedSql translated = OracleTranslator::translate(sql);
+    const TranslatedSql translated = this->translated(sql);
     if (translated.isBlock) {
         runBlock(translated.steps, params);
         // The ERP's database counts a block that ran as one row done, whatever it changed, so that an
@@ -139,9 +156,13 @@ void SqliteConnection::rollback() {
     if (inTransaction()) exec(QStringLiteral("ROLLBACK"));
 }
 
-bool SqliteConnection::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+bool SqliteConnection::inTransaction() const {
+    return sqlite3_get_autocommit(m_db) == 0;
+}
 
-void SqliteConnection::savepoint(const QString& name) { exec(QStringLiteral("SAVEPOINT \"%1\"").arg(name)); }
+void SqliteConnection::savepoint(const QString& name) {
+    exec(QStringLiteral("SAVEPOINT \"%1\"").arg(name));
+}
 
 void SqliteConnection::releaseSavepoint(const QString& name) {
     exec(QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QHash>
 #include <sqlite3.h>
+#include <QHash>
 
 #include "../Driver.h"
 #include "../OracleTranslator.h"
@@ -32,6 +32,7 @@ private:
     ResultSet run(const TranslatedStep& step, const QList<BoundValue>& params);
     void runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params);
     void exec(const QString& sqliteSql);
+    TranslatedSql translated(const QString& sql);
     sqlite3_stmt* prepared(const QString& sqliteSql);
     sqlite3_stmt* prepareOnce(const QString& sqliteSql, unsigned flags = 0);
     [[noreturn]] void fail() const;
@@ -40,6 +41,8 @@ private:
     ConnectionInfo m_info;
     // Update-statement sets run the same few statements over and over; preparing once pays off.
     QHash<QString, sqlite3_stmt*> m_statements;
+    // The same statements come back again and again; a statement holding a secret is never kept.
+    QHash<QString, TranslatedSql> m_translations;
 };
 
 }  // namespace db::sqlite
