@@ -12,7 +12,9 @@ QList<Database*>& registry() {
 }
 }  // namespace
 
-Database::Database(QObject* parent) : QObject(parent) { registry().append(this); }
+Database::Database(QObject* parent) : QObject(parent) {
+    registry().append(this);
+}
 
 Database::~Database() {
     close();
@@ -38,7 +40,7 @@ void Database::detach() {
 }
 
 void Database::open() {
-    if (m_handle) return;
+    if (isConnected()) return;
     m_handle = Engine::instance().openHandle(m_driverName, m_params);
     m_ownsHandle = true;
     if (!m_afterConnect) return;
@@ -57,8 +59,8 @@ void Database::close() {
 }
 
 void Database::releaseHandle() {
-    if (m_handle && m_ownsHandle) Engine::instance().closeHandle(m_handle);
-    m_handle = nullptr;
+    if (isConnected() && m_ownsHandle) Engine::instance().closeHandle(m_handle);
+    m_handle = DatabaseHandle::None;
     m_ownsHandle = false;
 }
 
@@ -67,14 +69,20 @@ DriverConnection& Database::connection() {
     return Engine::instance().connection(m_handle);
 }
 
-bool Database::inTransaction() { return m_handle && connection().inTransaction(); }
+bool Database::inTransaction() {
+    return isConnected() && connection().inTransaction();
+}
 
-void Database::startTransaction() { connection().beginTransaction(); }
+void Database::startTransaction() {
+    connection().beginTransaction();
+}
 
-void Database::commit() { connection().commit(); }
+void Database::commit() {
+    connection().commit();
+}
 
 void Database::rollback() {
-    if (m_handle) connection().rollback();
+    if (isConnected()) connection().rollback();
 }
 
 void Database::closeDataSets() {
@@ -86,6 +94,8 @@ void Database::addDataSet(Query* query) {
     if (!m_dataSets.contains(query)) m_dataSets.append(query);
 }
 
-void Database::removeDataSet(Query* query) { m_dataSets.removeOne(query); }
+void Database::removeDataSet(Query* query) {
+    m_dataSets.removeOne(query);
+}
 
 }  // namespace db

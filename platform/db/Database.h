@@ -42,8 +42,8 @@ public:
     // Drops the adopted handle (closing this component's data sets); the host's connection stays open.
     void detach();
     DatabaseHandle handle() const { return m_handle; }
-    bool isAttached() const { return m_handle && !m_ownsHandle; }
-    bool isConnected() const { return m_handle != nullptr; }
+    bool isAttached() const { return isConnected() && !m_ownsHandle; }
+    bool isConnected() const { return m_handle != DatabaseHandle::None; }
 
     // Opens a connection of its own when there is none yet.
     void open();
@@ -71,7 +71,7 @@ private:
     QString m_driverName = QStringLiteral("ORACLE");
     ParameterList m_params;
     Handler m_afterConnect;
-    DatabaseHandle m_handle = nullptr;
+    DatabaseHandle m_handle = DatabaseHandle::None;
     bool m_ownsHandle = false;
     QList<Query*> m_dataSets;
 };

@@ -5,16 +5,6 @@
 
 namespace db {
 
-// The connection behind a handle; the handle is its address, known to the engine until closed.
-class EngineConnection {
-public:
-    explicit EngineConnection(std::unique_ptr<DriverConnection> connection) : m_connection(std::move(connection)) {}
-    DriverConnection& connection() const { return *m_connection; }
-
-private:
-    std::unique_ptr<DriverConnection> m_connection;
-};
-
 Engine& Engine::instance() {
     static Engine engine;
     return engine;
@@ -38,19 +28,21 @@ Driver& Engine::driver(const QString& driverName) {
 }
 
 DatabaseHandle Engine::openHandle(const QString& driverName, const ParameterList& params) {
-    auto* handle = new EngineConnection(driver(driverName).connect(params));
-    m_handles.insert(handle);
-    return handle;
+    std::unique_ptr<DriverConnection> connection = driver(driverName).connect(params);
+    const quintptr handle = ++m_lastHandle;
+    m_connections.emplace(handle, std::move(connection));
+    return static_cast<DatabaseHandle>(handle);
 }
 
 void Engine::closeHandle(DatabaseHandle handle) {
-    if (m_handles.remove(handle)) delete handle;
+    m_connections.erase(static_cast<quintptr>(handle));
 }
 
 DriverConnection& Engine::connection(DatabaseHandle handle) const {
-    if (!m_handles.contains(handle))
+    const auto found = m_connections.find(static_cast<quintptr>(handle));
+    if (found == m_connections.end())
         throw DatabaseError(QStringLiteral("Database handle owned by a different session"));
-    return handle->connection();
+    return *found->second;
 }
 
 }  // namespace db

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <QMap>
-#include <QSet>
 #include <QString>
 #include <memory>
+#include <unordered_map>
 
 #include "DbExport.h"
 #include "Driver.h"
 
 namespace db {
 
-class EngineConnection;
-// What the engine hands a program for a connection it opened; a plug-in attaches to it.
-using DatabaseHandle = EngineConnection*;
+// What the engine hands a program for a connection it opened; a plug-in attaches to it. A token, never
+// reused within the process, so a closed handle can never pass for a later connection.
+enum class DatabaseHandle : quintptr { None = 0 };
 
 // The process-wide database engine: it owns the drivers and every connection a program opened through it.
 // Host and plug-in link the same shared library, so they see the same engine and the same handles.
@@ -35,7 +35,8 @@ public:
 private:
     Engine();
     QMap<QString, std::shared_ptr<Driver>> m_drivers;
-    QSet<DatabaseHandle> m_handles;
+    std::unordered_map<quintptr, std::unique_ptr<DriverConnection>> m_connections;
+    quintptr m_lastHandle = 0;
 };
 
 }  // namespace db

@@ -47,7 +47,8 @@ TEST(Database, AFailingAfterConnectHandlerLeavesNoConnectionBehind) {
     ScratchDatabase scratch;
     int runs = 0;
     scratch.database().setAfterConnect([&runs](Database&) {
-        if (++runs == 1) throw DatabaseError(QStringLiteral("ORA-01979: missing or invalid password for role"));
+        if (++runs == 1)
+            throw DatabaseError(QStringLiteral("ORA-01979: missing or invalid password for role"));
     });
     EXPECT_THROW(scalar(QStringLiteral("SELECT 1 FROM DUAL")), DatabaseError);
     EXPECT_FALSE(scratch.database().isConnected());
@@ -60,7 +61,8 @@ TEST(Database, AttachesToAHostHandleWithoutRunningAfterConnectAndNeverClosesIt) 
     ScratchDatabase scratch;
     bool afterConnectRan = false;
     scratch.database().setAfterConnect([&afterConnectRan](Database&) { afterConnectRan = true; });
-    const DatabaseHandle host = Engine::instance().openHandle(QStringLiteral("ORACLE"), scratch.params(QStringLiteral("HOST")));
+    const DatabaseHandle host =
+        Engine::instance().openHandle(QStringLiteral("ORACLE"), scratch.params(QStringLiteral("HOST")));
     Engine::instance().connection(host).execute(
         QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (9, 'HST 0A00')"), {});
 
@@ -77,8 +79,12 @@ TEST(Database, AttachesToAHostHandleWithoutRunningAfterConnectAndNeverClosesIt) 
     scratch.database().close();
     EXPECT_FALSE(afterConnectRan);
     // The host's connection is still usable.
-    EXPECT_EQ(Engine::instance().connection(host).execute(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO"), {})
-                  .rows.first().first().toInt(),
+    EXPECT_EQ(Engine::instance()
+                  .connection(host)
+                  .execute(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO"), {})
+                  .rows.first()
+                  .first()
+                  .toInt(),
               4);
     Engine::instance().closeHandle(host);
 }
@@ -87,7 +93,9 @@ TEST(Database, RefusesAHandleTheEngineDidNotHandOut) {
     ScratchDatabase scratch;
     const DatabaseHandle host = Engine::instance().openHandle(QStringLiteral("ORACLE"), scratch.params());
     Engine::instance().closeHandle(host);
-    for (DatabaseHandle foreign : {host, reinterpret_cast<DatabaseHandle>(0x1234)}) {
+    // A later connection never makes the closed handle valid again.
+    const DatabaseHandle later = Engine::instance().openHandle(QStringLiteral("ORACLE"), scratch.params());
+    for (DatabaseHandle foreign : {host, static_cast<DatabaseHandle>(~quintptr{0}), DatabaseHandle::None}) {
         try {
             scratch.database().attach(foreign);
             FAIL() << "a foreign handle was accepted";
@@ -95,6 +103,7 @@ TEST(Database, RefusesAHandleTheEngineDidNotHandOut) {
             EXPECT_EQ(error.message(), QStringLiteral("Database handle owned by a different session"));
         }
     }
+    Engine::instance().closeHandle(later);
 }
 
 TEST(Database, TransactionsCommitAndRollBack) {
