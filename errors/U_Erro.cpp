@@ -34,10 +34,14 @@ QString mensagemErro(const QString& raw) {
     return query.fieldByName(QStringLiteral("mensagem")).asString();
 }
 
-// The lines of a text as a memo holds them: a final line break starts no further line.
+const QRegularExpression& lineBreak() {
+    static const QRegularExpression any(QStringLiteral("\r\n|\r|\n"));
+    return any;
+}
+
+// The lines of a memo's text: a final line break starts no further line.
 QStringList memoLines(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
+    QStringList lines = text.split(lineBreak());
     if (lines.last().isEmpty()) lines.removeLast();
     return lines;
 }
@@ -130,7 +134,8 @@ void TF_Erro::Translate(const std::exception_ptr& E) {
 
 void TF_Erro::TranslateMessage(const QString& message) {
     sMensagemTecnica = message;
-    Memo1->setPlainText(memoLines(mensagemErro(message)).join(QLatin1Char('\n')));
+    // The memo takes the text whole (an empty last line stays a line of the message).
+    Memo1->setPlainText(mensagemErro(message).replace(lineBreak(), QStringLiteral("\n")));
     ui::desktop().showModal(*this);
 }
 

@@ -188,6 +188,36 @@ TEST_F(ErroTest, CopiesTheTextsOfTheErrorShownLast) {
               "ORA-06512: SALDO_INSUFICIENTE\nem NUBRA_MAT.PKG_ESTOQUE\r\n");
 }
 
+// The message shown is copied line by line as the memo holds it: an empty last line of the message is a line
+// of its own, and only the line break that ends the text starts none.
+TEST_F(ErroTest, CopiesEveryLineOfTheMessageShown) {
+    struct Case {
+        QString message;
+        QString copied;
+    } cases[] = {
+        {"Linha\r\n\r\n", "Linha\r\n\r\n"},
+        {"Linha\n", "Linha\r\n"},
+        {"\r\nLinha", "\r\nLinha\r\n"},
+        {"Uma\rOutra", "Uma\r\nOutra\r\n"},
+    };
+    int id = 20;
+    for (const Case& c : cases) {
+        const QString raw = QStringLiteral("ERRO_%1").arg(++id);
+        session.exec(QStringLiteral("INSERT INTO NUBRA.TRADUCAO_ERRO (ID_TRADUCAO_ERRO, TEXTO_ORIGINAL, "
+                                    "MENSAGEM_USUARIO) VALUES (%1, '%2', :mensagem)")
+                         .arg(id)
+                         .arg(raw),
+                     {text(QStringLiteral("mensagem"), c.message)});
+        translate(error<LibraryError>(raw), [](TF_Erro& d) {
+            d.Copiarinformaestcnicas1->trigger();
+            d.SpeedButton1Click();
+        });
+        EXPECT_EQ(desktop.clipboardText(), "****** Mensagem Exibida ******\r\n" + c.copied +
+                                               "\r\n\r\n****** Mensagem Técnica ******\r\n" + raw + "\r\n")
+            << c.message.toStdString();
+    }
+}
+
 TEST_F(ErroTest, AFailingTranslationLeavesTheHandlerWithItsOwnError) {
     session.database().close();
     session.database().params().setValue(QStringLiteral("SERVER NAME"),
