@@ -104,3 +104,27 @@ TEST_F(WindowKeysTest, KeyPreviewSeesKeysBeforeTheFocusedControl) {
     ASSERT_EQ(desktop.messages().size(), 1u);
     EXPECT_EQ(desktop.messages()[0].text, "falha na tecla");
 }
+
+// Qt hands a key the control does not take on to the control's parents. A handler that lets the key go on
+// after moving the focus to one of those parents still sees the key once.
+TEST_F(WindowKeysTest, KeyPreviewSeesAKeyOnceWhenTheFocusMovesToAParent) {
+    KeyDialog dialog;
+    ui::prepareDialogKeys(dialog);
+    dialog.setFocusPolicy(Qt::StrongFocus);
+    int previews = 0;
+    ui::installKeyPreview(dialog, [&](QKeyEvent& key) {
+        if (key.key() != Qt::Key_Return) return false;
+        ++previews;
+        dialog.setFocus();
+        return false;
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.edit->setFocus();
+    QTest::keyClick(dialog.edit, Qt::Key_Return);  // the edit leaves Enter to its window
+    EXPECT_EQ(previews, 1);
+    ASSERT_EQ(QApplication::focusWidget(), &dialog);
+
+    // The next key meant for the window is a key of its own.
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(previews, 2);
+}
