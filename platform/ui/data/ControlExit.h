@@ -28,4 +28,16 @@ private:
     bool m_running = false;
 };
 
+// What a control with an exit handler offers the screen; the control calls m_exit.focusLost.
+class ExitHandling {
+public:
+    const ExitHandler& onExit() const { return m_exit.handler(); }
+    void setOnExit(ExitHandler handler) { m_exit.setHandler(std::move(handler)); }
+
+protected:
+    explicit ExitHandling(QWidget* control) : m_exit(*control) {}
+    ~ExitHandling() = default;
+    ControlExit m_exit;
+};
+
 }  // namespace ui

@@ -12,7 +12,7 @@ QStringList valuesOf(const QString& values) {
 
 }  // namespace
 
-DataCheckBox::DataCheckBox(QWidget* parent) : QCheckBox(parent), m_exit(*this) {
+DataCheckBox::DataCheckBox(QWidget* parent) : QCheckBox(parent), ExitHandling(this) {
     connect(&m_link, &FieldLink::changed, this, &DataCheckBox::showField);
 }
 

@@ -10,14 +10,10 @@ namespace ui {
 // A check box bound to a field: checked when the field's text is one of the checked values (several may be
 // given, separated by ";", compared without regard to case), else unchecked. A click writes the first checked
 // or unchecked value into the field at once.
-class DataCheckBox : public QCheckBox {
+class DataCheckBox : public QCheckBox, public FieldBinding, public ExitHandling {
     Q_OBJECT
 public:
     explicit DataCheckBox(QWidget* parent = nullptr);
-
-    void bind(db::DataSource* source, const QString& fieldName) { m_link.bind(source, fieldName); }
-    db::DataSource* dataSource() const { return m_link.dataSource(); }
-    const QString& fieldName() const { return m_link.fieldName(); }
 
     const QString& valueChecked() const { return m_valueChecked; }
     void setValueChecked(const QString& values);
@@ -27,9 +23,6 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
-    const ExitHandler& onExit() const { return m_exit.handler(); }
-    void setOnExit(ExitHandler handler) { m_exit.setHandler(std::move(handler)); }
-
 protected:
     void nextCheckState() override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -37,8 +30,6 @@ protected:
 private:
     void showField();
 
-    FieldLink m_link;
-    ControlExit m_exit;
     QString m_valueChecked = QStringLiteral("True");
     QString m_valueUnchecked = QStringLiteral("False");
     bool m_readOnly = false;

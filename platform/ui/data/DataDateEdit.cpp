@@ -28,7 +28,7 @@ QIcon dropDownArrow() {
 
 }  // namespace
 
-DataDateEdit::DataDateEdit(QWidget* parent) : QLineEdit(parent), m_exit(*this) {
+DataDateEdit::DataDateEdit(QWidget* parent) : QLineEdit(parent), ExitHandling(this) {
     setInputMask(QStringLiteral("99/99/9999;_"));
     QAction* calendar = addAction(dropDownArrow(), QLineEdit::TrailingPosition);
     calendar->setObjectName(QStringLiteral("calendar"));

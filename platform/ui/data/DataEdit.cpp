@@ -5,7 +5,7 @@
 
 namespace ui {
 
-DataEdit::DataEdit(QWidget* parent) : QLineEdit(parent), m_exit(*this) {
+DataEdit::DataEdit(QWidget* parent) : QLineEdit(parent), ExitHandling(this) {
     connect(&m_link, &FieldLink::changed, this, &DataEdit::showField);
 }
 

@@ -8,14 +8,10 @@ namespace ui {
 // A combo box listing the rows of a second data source (the list field shown, the key field kept).
 // Bound to a field, it shows the row whose key the field holds and writes the chosen key into the field at
 // once; unbound, it simply holds the chosen key (keyValue).
-class DataLookupCombo : public LockableComboBox {
+class DataLookupCombo : public LockableComboBox, public FieldBinding {
     Q_OBJECT
 public:
     explicit DataLookupCombo(QWidget* parent = nullptr);
-
-    void bind(db::DataSource* source, const QString& fieldName) { m_link.bind(source, fieldName); }
-    db::DataSource* dataSource() const { return m_link.dataSource(); }
-    const QString& fieldName() const { return m_link.fieldName(); }
 
     void setListSource(db::DataSource* listSource, const QString& keyField, const QString& listField);
     db::DataSource* listSource() const { return m_listSource; }
@@ -28,7 +24,6 @@ private:
     void loadList();
     void choose(int index);
 
-    FieldLink m_link;
     QList<QMetaObject::Connection> m_listConnections;
     QPointer<db::DataSource> m_listSource;
     QString m_keyField;

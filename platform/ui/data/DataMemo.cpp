@@ -2,7 +2,7 @@
 
 namespace ui {
 
-DataMemo::DataMemo(QWidget* parent) : QPlainTextEdit(parent), m_exit(*this) {
+DataMemo::DataMemo(QWidget* parent) : QPlainTextEdit(parent), ExitHandling(this) {
     connect(&m_link, &FieldLink::changed, this, [this] { setPlainText(m_link.text()); });
 }
 

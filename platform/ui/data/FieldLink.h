@@ -38,4 +38,17 @@ private:
     QList<QMetaObject::Connection> m_connections;
 };
 
+// What every data-aware control offers of its tie to one field; the control reads and writes through m_link.
+class FieldBinding {
+public:
+    void bind(db::DataSource* source, const QString& fieldName) { m_link.bind(source, fieldName); }
+    db::DataSource* dataSource() const { return m_link.dataSource(); }
+    const QString& fieldName() const { return m_link.fieldName(); }
+
+protected:
+    FieldBinding() = default;
+    ~FieldBinding() = default;
+    FieldLink m_link;
+};
+
 }  // namespace ui
