@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "DatabaseError.h"
+#include "OracleConcatenation.h"
 #include "SqlTokenizer.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -83,8 +84,10 @@ QString translatedName(const QStringList& parts, bool followedByArguments) {
     return parts.join(u'.');
 }
 
-// The tokens' text with every name rewritten for SQLite; everything else as written.
-QString translateNames(const Tokens& tokens) {
+// The tokens' text with every name rewritten for SQLite and || with the ERP's meaning; everything else as
+// written.
+QString translateNames(const Tokens& source) {
+    const Tokens tokens = rewriteConcatenation(source);
     QString out;
     for (qsizetype i = 0; i < tokens.size();) {
         const bool startsName =

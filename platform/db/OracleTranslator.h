@@ -33,7 +33,9 @@ struct TranslatedSql {
 // - DELETE without FROM to DELETE FROM;
 // - SET ROLE role IDENTIFIED BY password to SELECT ORA_SET_ROLE('role', 'password') (NULL without a
 //   password); that step holds the password in clear, so its SQL is never logged or shown.
-// NVL, LPAD, SUBSTR, TO_DATE, DUAL and date arithmetic need no rewriting: the driver provides them.
+// - a || b || c to ORA_CONCAT(a, b, c), where a null part is an empty text (OracleConcatenation.h).
+// NVL, LPAD, SUBSTR, TO_DATE, DECODE, NVL2, TO_CHAR, TO_NUMBER, REPLACE, DUAL and date arithmetic need no
+// rewriting: the driver provides them.
 // A plain statement loses its final ';'; a text of blanks and comments only gives no step at all.
 // Throws DatabaseError for a block without END or with statements after it, for several statements
 // outside a block (SQLite would run only the first) and for a malformed SET ROLE.

@@ -51,6 +51,12 @@ void SpeedButton::paintEvent(QPaintEvent*) {
     const QRect area = rect().adjusted(1, 1, -1, -1).translated(isDown() ? QPoint(1, 1) : QPoint());
     // The caption sits on the bottom edge; the glyph takes the rest of the height, down into the blank the
     // font keeps above its capitals.
+    if (text().isEmpty()) {  // a glyph-only button: the glyph in the middle
+        QRect glyphRect(0, 0, kLargestGlyph, kLargestGlyph);
+        glyphRect.moveCenter(area.center());
+        icon().paint(&painter, glyphRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        return;
+    }
     const QFontMetrics metrics = fontMetrics();
     const int textHeight = metrics.height();
     const int blankAboveCapitals = qMax(0, metrics.ascent() - metrics.capHeight() - 1);

@@ -12,7 +12,8 @@ namespace ui {
 inline constexpr QSize kSpeedButtonSize{65, 26};
 
 // A toolbar button of the library's windows: flat, the glyph above a bold navy caption ("MS Sans Serif"
-// 8 pt), the hint as tooltip, never taking the focus (a click leaves the focused control where it is).
+// 8 pt), or the glyph alone in the middle when it has no caption (the small buttons beside grids and edits);
+// the hint as tooltip, never taking the focus (a click leaves the focused control where it is).
 //
 // Its click runs one replaceable handler. performClick() runs the handler the button has now, also when the
 // button is hidden or disabled; QAbstractButton::click() would do nothing on a disabled button. A menu item

@@ -26,7 +26,7 @@ void setCaption(QObject* component, const QString& text) {
             return;
         }
     }
-    for (const char* property : {"text", "title"}) {
+    for (const char* property : {"text", "title", "caption"}) {
         if (component->metaObject()->indexOfProperty(property) >= 0) {
             component->setProperty(property, text);
             return;

@@ -19,7 +19,8 @@ using LanguageTexts = std::array<QString, LanguageDispatcher::NumOfLanguages>;
 
 // The translated property of a component:
 //  - Caption: the window's title for the window itself; the tab text for a page of a QTabWidget; the "text"
-//    property (buttons, labels, QAction menu items) or else the "title" property (QMenu, QGroupBox).
+//    property (buttons, labels, QAction menu items), else the "title" property (QMenu, QGroupBox), else the
+//    "caption" property (grid columns).
 //  - Hint: the tooltip.
 enum class TextProperty { Caption, Hint };
 

@@ -2,46 +2,15 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <cmath>
 
 #include "../DatabaseError.h"
 #include "../DayNumber.h"
+#include "BuiltinValues.h"
+#include "OracleConversions.h"
 
 namespace db::sqlite {
 
 namespace {
-
-QString textOf(sqlite3_value* value) {
-    // Numbers become text as the ERP's database writes them: integral values without a fraction.
-    if (sqlite3_value_type(value) == SQLITE_FLOAT) {
-        const double number = sqlite3_value_double(value);
-        if (number == std::floor(number) && std::abs(number) < 1e15)
-            return QString::number(static_cast<qint64>(number));
-        return QString::number(number, 'g', 15);
-    }
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-}
-
-void resultText(sqlite3_context* context, const QString& text) {
-    if (text.isEmpty()) {  // an empty text is null in the ERP's database
-        sqlite3_result_null(context);
-        return;
-    }
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_result_text64(context, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT,
-                          SQLITE_UTF8);
-}
-
-void resultError(sqlite3_context* context, const QString& message) {
-    const QByteArray utf8 = message.toUtf8();
-    sqlite3_result_error(context, utf8.constData(), static_cast<int>(utf8.size()));
-}
-
-bool anyNull(int argc, sqlite3_value** argv) {
-    for (int i = 0; i < argc; ++i)
-        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return true;
-    return false;
-}
 
 void sysdate(sqlite3_context* context, int, sqlite3_value**) {
     // The server clock is local time, to the second.
@@ -173,6 +142,7 @@ void registerOracleBuiltins(sqlite3* connection, const ConnectionInfo& info) {
                                          builtin.function, nullptr, nullptr, nullptr));
     check(sqlite3_create_function_v2(connection, "ORA_USER", 0, SQLITE_UTF8, new ConnectionInfo(info), user, nullptr,
                                      nullptr, [](void* data) { delete static_cast<ConnectionInfo*>(data); }));
+    registerOracleConversions(connection);
     check(sqlite3_exec(connection, "CREATE TEMP VIEW IF NOT EXISTS DUAL AS SELECT 'X' AS DUMMY", nullptr, nullptr,
                        nullptr));
 }

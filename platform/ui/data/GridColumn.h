@@ -14,11 +14,14 @@ class GridView;
 enum class SortOrder { None, Ascending, Descending };
 
 // A typed cell value on its way to the field. The column's validation handler may change the value, or refuse
-// it with a text for the user; a refused value is not written and the field keeps what it held.
+// it with a text for the user (an empty text when the handler has told the user itself); a refused value is
+// not written and the field keeps what it held. It may also ask for the row to be posted once the value is
+// written.
 struct CellValidation {
     QVariant value;  // the typed text, null for an emptied cell
     QString errorText;
     bool error = false;
+    bool postRow = false;
 
     void reject(const QString& text) {
         error = true;
@@ -31,6 +34,7 @@ struct CellValidation {
 // Columns are children of their view and carry the names the screens give them (objectName).
 class GridColumn : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)  // translated by the window's table
 public:
     using ValidateHandler = std::function<void(GridColumn& column, CellValidation& validation)>;
     using ButtonClickHandler = std::function<void(GridColumn& column)>;

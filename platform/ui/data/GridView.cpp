@@ -219,6 +219,7 @@ int GridView::appendBand(const QString& caption) {
 }
 
 void GridView::reportRejection(GridColumn* column, const QString& errorText) {
+    if (errorText.isEmpty()) return;  // the validation handler told the user itself
     QTimer::singleShot(0, column, [this, column, errorText] {
         if (m_onValueRejected) guarded([&] { m_onValueRejected(*column, errorText); });
     });

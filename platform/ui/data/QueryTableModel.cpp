@@ -144,6 +144,7 @@ bool QueryTableModel::setData(const QModelIndex& index, const QVariant& value, i
         Q_EMIT valueRejected(&column, error.message());
         return false;
     }
+    if (validation.postRow) q->post();
     return true;
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QStringList>
+
+// The integration screens' statements, in the ERP database's dialect, one place each. Lines rather than one
+// text, as the screens keep them.
+namespace epta::sql {
+
+// Head companies: no branch of another company.
+QStringList empresas();
+// The imports of a company and period whose situation's flag is 1, with the count of lines and of processed
+// lines: :CODIGO_EMPRESA, :DATA_INICIAL, :DATA_FINAL (the whole final day), :PENDENTE, :IMPORTADO,
+// :PROCESSADO, :CANCELADO.
+QStringList importacoes();
+QStringList importacaoInsert();
+QStringList importacaoModify();
+QStringList importacaoDelete();
+// The stored file of one import (:ID_IMPORTACAO_DADOS_EPTA): its name, extension and text.
+QStringList arquivoImportado();
+
+QStringList parametros();
+QStringList parametrosInsert();
+QStringList parametrosModify();
+
+QStringList deParaProdutos();
+QStringList deParaProdutosModify();
+
+QStringList parametroPlaca();
+QStringList parametroPlacaInsert();
+QStringList parametroPlacaModify();
+QStringList parametroPlacaDelete();
+
+// Lookups offered by the search dialog (first column the result, second the description).
+QString tiposMovimentacao();
+QString materiaisDisponiveis();
+QString materiaisMapeados();
+QString contasContabeis(qint64 codigoEmpresa);  // the company as a number literal
+QString objetosCusto();
+
+// Cell checks, each with the value typed as a parameter.
+QStringList veiculoPorPlaca(bool includeWrittenOff);  // :NUMERO_PLACA without spaces
+QStringList materialMapeado();                         // :CODIGO_MATERIAL
+QStringList contaContabil();                           // :CODIGO_EMPRESA, :CONTA
+QStringList objetoCustoAtivo();                        // :CODIGO_OBJETO_CUSTO
+
+}  // namespace epta::sql
