@@ -156,6 +156,9 @@ private:
     void buildProductMappingGrid();
     void buildPlateGrid();
     void buildTranslations();
+    // What the texts table cannot name: band captions and the caption of the save button.
+    void applyLanguage();
+    QString saveButtonCaption(bool editing) const;
 
     // Applies the posted change of a query at once and clears its cache.
     static void applyAtOnce(db::Query& query);

@@ -106,7 +106,7 @@ void TF_IntegracaoEPTA::buildFilters() {
     lblPeriodo = label("lblPeriodo", "Período", Panel1);
     edtDataInicial = named<ui::DataDateEdit>("edtDataInicial", Panel1);
     edtDataFinal = named<ui::DataDateEdit>("edtDataFinal", Panel1);
-    for (ui::DataDateEdit* date : {edtDataInicial, edtDataFinal}) date->setFixedWidth(93);
+    for (ui::DataDateEdit* date : {edtDataInicial, edtDataFinal}) date->setFixedWidth(std::max(93, date->sizeHint().width()));
     lblSituacao = label("lblSituacao", "Situação", Panel1);
     ckbPendentes = named<QCheckBox>("ckbPendentes", QStringLiteral("Pendentes"), Panel1);
     ckbImportados = named<QCheckBox>("ckbImportados", QStringLiteral("Importados"), Panel1);

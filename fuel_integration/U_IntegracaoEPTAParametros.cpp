@@ -31,8 +31,7 @@ void TF_IntegracaoEPTA::habilitarEdicaoParametros(bool on) {
         edit->setPalette(colours);
     }
     btnTipoMovimentacaoREQ->setEnabled(on);
-    btnGravarConfiguracao->setText(siLang_F_IntegracaoEPTA->string(on ? QStringLiteral("IDS_Gravar")
-                                                                      : QStringLiteral("IDS_Editar")));
+    btnGravarConfiguracao->setText(saveButtonCaption(on));
 }
 
 void TF_IntegracaoEPTA::qryParametrosAfterOpen(db::Query& DataSet) {
@@ -40,8 +39,7 @@ void TF_IntegracaoEPTA::qryParametrosAfterOpen(db::Query& DataSet) {
 }
 
 void TF_IntegracaoEPTA::qryParametrosAfterScroll(db::Query& DataSet) {
-    btnGravarConfiguracao->setText(siLang_F_IntegracaoEPTA->string(DataSet.isEditing() ? QStringLiteral("IDS_Gravar")
-                                                                                       : QStringLiteral("IDS_Editar")));
+    btnGravarConfiguracao->setText(saveButtonCaption(DataSet.isEditing()));
 }
 
 void TF_IntegracaoEPTA::qryParametrosAfterInsert(db::Query& DataSet) {

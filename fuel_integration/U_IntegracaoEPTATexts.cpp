@@ -1,7 +1,11 @@
 // The texts of the integration's main screen in the dispatcher's three languages.
+#include <QPushButton>
+
 #include "U_IntegracaoEPTA.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/ui/DialogCaptions.h"
+#include "platform/ui/Guard.h"
+#include "platform/ui/data/GridViews.h"
 
 namespace {
 
@@ -61,7 +65,29 @@ const Text kTexts[] = {
     {"cxGridPlacasDBBandedTVDESC_OBJETO_CUSTO", TextProperty::Caption, {"Descrição", "Descripción", "Description"}},
 };
 
+// Band captions live in numbered strings: bands are no components a table row could name.
+struct BandText {
+    ui::GridBandedTableView* TF_IntegracaoEPTA::*view;
+    int band;
+    const char* string;
+};
+
+const BandText kBandTexts[] = {
+    {&TF_IntegracaoEPTA::cxGridImportacoesDBBandedTableView1, 0, "IDS_BandaArquivo"},
+    {&TF_IntegracaoEPTA::cxGridImportacoesDBBandedTableView1, 1, "IDS_BandaRegistros"},
+    {&TF_IntegracaoEPTA::cxGridDeParaProdutosDBBandedTV, 0, "IDS_BandaDe"},
+    {&TF_IntegracaoEPTA::cxGridDeParaProdutosDBBandedTV, 1, "IDS_BandaPara"},
+    {&TF_IntegracaoEPTA::cxGridPlacasDBBandedTV, 0, "IDS_BandaDeVeiculo"},
+    {&TF_IntegracaoEPTA::cxGridPlacasDBBandedTV, 1, "IDS_BandaParaVeiculo"},
+};
+
 const std::vector<ui::NumberedString> kStrings = {
+    {QStringLiteral("IDS_BandaArquivo"), {"Arquivo", "Archivo", "File"}},
+    {QStringLiteral("IDS_BandaRegistros"), {"Registros", "Registros", "Records"}},
+    {QStringLiteral("IDS_BandaDe"), {"De", "De", "From"}},
+    {QStringLiteral("IDS_BandaPara"), {"Para", "Para", "To"}},
+    {QStringLiteral("IDS_BandaDeVeiculo"), {"De Veículo", "De Vehículo", "From Vehicle"}},
+    {QStringLiteral("IDS_BandaParaVeiculo"), {"Para Veículo", "Para Vehículo", "To Vehicle"}},
     {QStringLiteral("IDS_Editar"), {"&Editar", "&Editar", "&Edit"}},
     {QStringLiteral("IDS_Gravar"), {"&Gravar", "&Grabar", "&Save"}},
     {QStringLiteral("IDS_DetalheIndisponivel"),
@@ -73,13 +99,25 @@ const std::vector<ui::NumberedString> kStrings = {
 }  // namespace
 
 void TF_IntegracaoEPTA::buildTranslations() {
-    siLang_F_IntegracaoEPTA =
-        new ui::TranslationTable(QStringLiteral("siLang_F_IntegracaoEPTA"), *this,
-                                 DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr);
+    ui::LanguageDispatcher* dispatcher = DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr;
+    siLang_F_IntegracaoEPTA = new ui::TranslationTable(QStringLiteral("siLang_F_IntegracaoEPTA"), *this, dispatcher);
     std::vector<ui::TranslationRow> rows;
     for (const Text& text : kTexts) rows.push_back({QLatin1String(text.component), text.property, text.texts});
     siLang_F_IntegracaoEPTA->addStrings(kStrings);
     siLang_F_IntegracaoEPTA->addRows(rows);
     siLang_F_IntegracaoEPTA->setDialogCaptions(
         {ui::standardDialogCaptions(1), ui::standardDialogCaptions(2), ui::standardDialogCaptions(3)});
+    applyLanguage();
+    if (dispatcher)
+        ui::guardedConnect(dispatcher, &ui::LanguageDispatcher::languageChanged, this, [this] { applyLanguage(); });
+}
+
+void TF_IntegracaoEPTA::applyLanguage() {
+    for (const BandText& band : kBandTexts)
+        (this->*band.view)->setBandCaption(band.band, siLang_F_IntegracaoEPTA->string(QLatin1String(band.string)));
+    btnGravarConfiguracao->setText(saveButtonCaption(qryParametros.isEditing()));
+}
+
+QString TF_IntegracaoEPTA::saveButtonCaption(bool editing) const {
+    return siLang_F_IntegracaoEPTA->string(editing ? QStringLiteral("IDS_Gravar") : QStringLiteral("IDS_Editar"));
 }

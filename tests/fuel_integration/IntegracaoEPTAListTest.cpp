@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -127,6 +128,24 @@ TEST_F(IntegracaoEPTATest, ImportCommandsRefuseClearlyUntilTheDetailScreenAndFol
     ui::guarded([&] { window->B_Adiciona->performClick(); });
     ui::guarded([&] { window->B_Excluir->performClick(); });
     EXPECT_EQ(desktop.messages().size(), shown);  // refused without opening anything
+}
+
+TEST_F(IntegracaoEPTATest, SwitchingTheLanguageTranslatesCaptionsBandsAndTheSaveButton) {
+    show();
+    ui::GridBandedTableView& plates = *window->cxGridPlacasDBBandedTV;
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("EPTA-VRK Integration"));
+    EXPECT_EQ(window->ckbCancelados->text(), QStringLiteral("Cancelled"));
+    EXPECT_EQ(plates.columnByFieldName(QStringLiteral("CONTA_CONTABIL"))->caption(), QStringLiteral("Account"));
+    EXPECT_EQ(plates.bands().at(1).caption, QStringLiteral("To Vehicle"));
+    EXPECT_EQ(window->btnGravarConfiguracao->text(), QStringLiteral("&Edit"));
+    window->btnGravarConfiguracao->click();
+    EXPECT_EQ(window->btnGravarConfiguracao->text(), QStringLiteral("&Save"));
+
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(1);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Integração EPTA-VRK"));
+    EXPECT_EQ(plates.bands().at(1).caption, QStringLiteral("Para Veículo"));
+    EXPECT_EQ(window->btnGravarConfiguracao->text(), QStringLiteral("&Gravar"));
 }
 
 TEST_F(IntegracaoEPTATest, TheParametersTabOpensOnTheProductMapping) {

@@ -36,6 +36,13 @@ DataDateEdit::DataDateEdit(QWidget* parent) : QLineEdit(parent), ExitHandling(th
     connect(&m_link, &FieldLink::changed, this, &DataDateEdit::showField);
 }
 
+QSize DataDateEdit::sizeHint() const {
+    constexpr int kFrameAndButton = 36;  // frame, margins and the trailing calendar button
+    QSize hint = QLineEdit::sizeHint();
+    hint.setWidth(fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + kFrameAndButton);
+    return hint;
+}
+
 bool DataDateEdit::isBlank() const {
     return text().remove(QLatin1Char('/')).trimmed().isEmpty();
 }

@@ -24,6 +24,9 @@ public:
     // Checks the typed text and, when bound, writes it into the field (the focus leaving does the same).
     void commit();
 
+    // Wide enough for a whole date beside the calendar button.
+    QSize sizeHint() const override;
+
 protected:
     void focusOutEvent(QFocusEvent* event) override;
 

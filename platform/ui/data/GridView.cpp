@@ -212,6 +212,11 @@ CellColours GridView::bandHeaderColours() const {
     return headerColours().over(m_style.bandHeader);
 }
 
+void GridView::renameBand(int band, const QString& caption) {
+    m_bands[band].caption = caption;
+    horizontalHeader()->viewport()->update();
+}
+
 int GridView::appendBand(const QString& caption) {
     m_bands.append({caption});
     updateGeometries();

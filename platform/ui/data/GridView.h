@@ -76,6 +76,7 @@ Q_SIGNALS:
 
 protected:
     int appendBand(const QString& caption);
+    void renameBand(int band, const QString& caption);
 
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

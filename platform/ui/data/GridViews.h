@@ -19,6 +19,8 @@ public:
 
     // Adds a band (an empty caption is allowed) and returns its index, to give to the columns.
     int addBand(const QString& caption) { return appendBand(caption); }
+    // A band's caption, as a language switch gives it.
+    void setBandCaption(int band, const QString& caption) { renameBand(band, caption); }
 };
 
 }  // namespace ui
