@@ -1,0 +1,1 @@
+SELECT DECODE(S, 'P', 'a' || CASE WHEN X = 1 THEN NVL(:A || 'x', 'y') END, 'c') FROM DUAL /* c */ -- d
