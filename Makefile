@@ -4,14 +4,21 @@ DEMO_DB    ?= $(CURDIR)/demo/erp.sqlite
 JOBS       ?= 2
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-.PHONY: test demo deps build bench clean
+HOST       := $(BUILD_DIR)/host/nubra-host
+
+.PHONY: test demo run deps build bench clean
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
+# The host creates the demo database when it is missing; screenshots land beside it.
 demo: build
-	@if [ ! -f "$(DEMO_DB)" ]; then mkdir -p "$(dir $(DEMO_DB))" && $(BUILD_DIR)/erp_database/nubra-create-demo-db "$(DEMO_DB)"; fi
-	@echo "Demo ERP database: $(DEMO_DB)"
+	@mkdir -p "$(dir $(DEMO_DB))"
+	QT_QPA_PLATFORM=offscreen $(HOST) --database "$(DEMO_DB)" --script host/scripts/demo.txt
+
+run: build
+	@mkdir -p "$(dir $(DEMO_DB))"
+	$(HOST) --database "$(DEMO_DB)"
 
 bench: build
 	$(BUILD_DIR)/bench/db_bench

@@ -1,14 +1,10 @@
 // nubra-create-demo-db <path>: creates the demo ERP database at path and its sample supply files beside it.
-// The role password comes from the installation settings; when none is set, a random one is generated and
-// stored there. The password itself is never printed.
 
 #include <QFileInfo>
 #include <QTextStream>
 
-#include "erp_database/ErpDatabase.h"
-#include "erp_database/RolePassword.h"
+#include "erp_database/DemoDatabaseSetup.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/InstallationSettings.h"
 
 int main(int argc, char* argv[]) {
     QTextStream out(stdout);
@@ -17,20 +13,8 @@ int main(int argc, char* argv[]) {
         err << "Uso: nubra-create-demo-db <arquivo do banco>\n";
         return 2;
     }
-    const QString path = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     try {
-        erp::refuseExistingFile(path);
-        QString password = db::rolePassword();
-        if (password.isEmpty()) {
-            password = erp::generateRolePassword();
-            db::setRolePassword(password);
-            out << "Nenhuma senha do papel " << erp::kLibraryRole
-                << " estava configurada: uma senha aleatória foi gerada e gravada em "
-                << db::installationSettingsPath() << "\n";
-        }
-        erp::createDemoDatabase(path, password);
-        out << "Banco de demonstração criado em " << path << "\n"
-            << "Arquivos de abastecimento de exemplo em " << erp::sampleSupplyFolder(path) << "\n";
+        erp::setUpDemoDatabase(QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath(), out);
         return 0;
     } catch (const db::DatabaseError& error) {
         err << error.message() << "\n";

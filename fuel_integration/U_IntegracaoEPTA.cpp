@@ -16,6 +16,8 @@
 #include "platform/ui/data/DataLookupCombo.h"
 #include "platform/ui/data/GridViews.h"
 
+TF_IntegracaoEPTA* F_IntegracaoEPTA = nullptr;
+
 namespace {
 
 void bindNumber(db::Query& query, const char* name, const QVariant& value) {

@@ -169,3 +169,6 @@ private:
     // Refuses an import command until the detail screen exists.
     void refuseWithoutDetailScreen();
 };
+
+// The window of the last Ex_F_IntegracaoEPTA call; cleared when a modal window is destroyed.
+extern TF_IntegracaoEPTA* F_IntegracaoEPTA;

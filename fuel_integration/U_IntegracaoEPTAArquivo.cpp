@@ -6,6 +6,7 @@
 #include "U_IntegracaoEPTA.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/ui/Desktop.h"
+#include "platform/ui/FormatSettings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentAbort.h"
 
@@ -42,8 +43,7 @@ void TF_IntegracaoEPTA::abrirArquivoImportado(double ID_IMPORTACAO_DADOS_EPTA) {
 
 QString TF_IntegracaoEPTA::gerarNomeArquivo(double ID_IMPORTACAO_DADOS_EPTA) const {
     // The date and time as the workstation shows them (the library's short date format), digits only.
-    const QString shown = QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    QString digits = shown;
+    QString digits = ui::dateTimeToStr(QDateTime::currentDateTime());
     digits.removeIf([](QChar c) { return !c.isDigit(); });
     return QStringLiteral("ImportacaoEPTA-VRK") + QString::number(ID_IMPORTACAO_DADOS_EPTA, 'f', 0) + digits +
            QStringLiteral(".txt");

@@ -35,6 +35,9 @@ struct CellValidation {
 class GridColumn : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString caption READ caption WRITE setCaption)  // translated by the window's table
+    // Read by name by the host's automation, which has its own copy of these classes.
+    Q_PROPERTY(QString fieldName READ fieldName)
+    Q_PROPERTY(int index READ index)
 public:
     using ValidateHandler = std::function<void(GridColumn& column, CellValidation& validation)>;
     using ButtonClickHandler = std::function<void(GridColumn& column)>;

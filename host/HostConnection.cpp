@@ -1,0 +1,40 @@
+#include "HostConnection.h"
+
+#include <QFileInfo>
+
+#include "erp_database/DemoDatabaseSetup.h"
+#include "erp_database/Routines.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Driver.h"
+
+HostConnection::HostConnection(const QString& path, const QString& user, QTextStream& out) {
+    erp::installRoutines();
+    if (!QFileInfo::exists(path)) erp::setUpDemoDatabase(path, out);
+    m_handle = db::Engine::instance().openHandle(
+        QStringLiteral("ORACLE"),
+        db::ParameterList({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=") + user}));
+}
+
+HostConnection::~HostConnection() {
+    db::Engine::instance().closeHandle(m_handle);
+}
+
+void HostConnection::setCompany(int company) {
+    db::Engine::instance().connection(m_handle).execute(
+        QStringLiteral("BEGIN NUBRA.PKG_NUBRA.SET_EMPRESA(:empresa); END;"),
+        {{QStringLiteral("empresa"), company, db::ParamType::Number}});
+}
+
+void HostConnection::writeSessionRows(const QStringList& parameters) {
+    db::DriverConnection& connection = db::Engine::instance().connection(m_handle);
+    connection.execute(QStringLiteral("DELETE FROM nubra.nubra_session"), {});
+    for (qsizetype order = 0; order < parameters.size(); ++order) {
+        const QString& line = parameters[order];
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        connection.execute(
+            QStringLiteral("INSERT INTO nubra.nubra_session (name, c_value, n_value) VALUES (:name, :valor, :ordem)"),
+            {{QStringLiteral("name"), QStringLiteral("*BDE*") + line.left(equals), db::ParamType::Text},
+             {QStringLiteral("valor"), line.mid(equals + 1), db::ParamType::Text},
+             {QStringLiteral("ordem"), order + 1, db::ParamType::Number}});
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+
+#include "platform/db/Engine.h"
+
+// The host's own connection to the ERP database, opened through the data-access layer the plug-in shares,
+// and the session rows it leaves there for the plug-in's DBSync.
+class HostConnection {
+public:
+    // Opens `path` as `user`, first creating the demo database there when the file is missing (told to
+    // `out`). Throws db::DatabaseError when the file cannot be opened as an ERP database.
+    HostConnection(const QString& path, const QString& user, QTextStream& out);
+    ~HostConnection();
+    HostConnection(const HostConnection&) = delete;
+    HostConnection& operator=(const HostConnection&) = delete;
+
+    db::DatabaseHandle handle() const { return m_handle; }
+
+    // Makes `company` the current company of the host's database session, as the ERP's login does.
+    void setCompany(int company);
+
+    // Replaces the connection's session rows with `parameters` ("KEY=value" lines), in their order, each
+    // under the name "*BDE*KEY".
+    void writeSessionRows(const QStringList& parameters);
+
+private:
+    db::DatabaseHandle m_handle = db::DatabaseHandle::None;
+};

@@ -1,0 +1,91 @@
+// nubra-host: a small stand-in for the ERP program. It opens an ERP database, leaves the session rows,
+// loads the plug-in, calls DBSync, Ex_F_IntegracaoEPTA and LibExit, and unloads it. With --script it drives
+// the plug-in's real windows from a script (see the README).
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+#include <optional>
+
+#include "HostConnection.h"
+#include "HostOptions.h"
+#include "PluginLibrary.h"
+#include "automation/ScriptRunner.h"
+#include "platform/db/DatabaseError.h"
+
+namespace {
+
+constexpr int kScriptFailed = 1;
+constexpr int kCannotStart = 2;
+
+std::vector<automation::Step> readScript(const QString& path) {
+    if (path.isEmpty()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw automation::ScriptSyntaxError("cannot read the script " + path.toStdString());
+    return automation::parseScript(QString::fromUtf8(file.readAll()));
+}
+
+void closeVisibleWindows() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) window->close();
+}
+
+// Calls the plug-in as the ERP does; with a runner, the runner answers its desktop and drives its windows.
+int runPlugin(const PluginLibrary& plugin, const HostConnection& connection, const HostOptions& options,
+              automation::ScriptRunner* runner, QTextStream& out) {
+    if (runner) plugin.useDesktop(&runner->desktop());
+    plugin.DBSync(static_cast<std::uintptr_t>(connection.handle()));
+    if (runner) runner->runLeadingAnswers();
+    plugin.Ex_F_IntegracaoEPTA(!options.modeless);
+    if (runner) {
+        runner->run();  // in a modeless window, or what is left after the modal window closed
+        closeVisibleWindows();
+    } else if (options.modeless) {
+        QApplication::exec();
+    }
+    plugin.LibExit();
+    plugin.useDesktop(nullptr);
+    if (runner && !runner->failed() && runner->desktop().hasUnusedAnswers())
+        out << "the script queued answers nothing asked for" << Qt::endl;
+    return runner && (runner->failed() || runner->desktop().hasUnusedAnswers()) ? kScriptFailed : 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const std::optional<HostOptions> options = parseHostOptions(QApplication::arguments());
+    if (!options) return kCannotStart;
+
+    std::vector<automation::Step> steps;
+    try {
+        steps = readScript(options->script);
+    } catch (const automation::ScriptSyntaxError& error) {
+        err << error.what() << "\n";
+        return kScriptFailed;
+    }
+    try {
+        HostConnection connection(options->database, options->user, out);
+        connection.setCompany(options->company);
+        connection.writeSessionRows({QStringLiteral("LANGUAGE=%1").arg(options->language),
+                                     QStringLiteral("DEFAULT COMPANY=%1").arg(options->company),
+                                     QStringLiteral("SERVER NAME=") + options->database,
+                                     QStringLiteral("USER NAME=") + options->user});
+        const PluginLibrary plugin(options->plugin);
+        std::optional<automation::ScriptRunner> runner;
+        if (!options->script.isEmpty() || !options->screenshot.isEmpty()) {
+            runner.emplace(std::move(steps), out, QFileInfo(options->database).absoluteDir());
+            runner->setFinalScreenshot(options->screenshot);
+        }
+        return runPlugin(plugin, connection, *options, runner ? &*runner : nullptr, out);
+    } catch (const db::DatabaseError& error) {
+        err << "Não foi possível abrir o banco de dados " << options->database << ": " << error.message() << "\n";
+    } catch (const PluginLibrary::LoadError& error) {
+        err << "Não foi possível carregar o plug-in " << options->plugin << ": " << error.what() << "\n";
+    }
+    return kCannotStart;
+}

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "HostRun.h"
+
+namespace {
+
+QString lines(std::initializer_list<const char*> texts) {
+    QString script;
+    for (const char* text : texts) script += QString::fromUtf8(text) + QLatin1Char('\n');
+    return script;
+}
+
+}  // namespace
+
+TEST(NubraHost, AScriptListsTheImportsOfTheDemoDatabase) {
+    const HostRun host;
+    const HostRun::Result result = host.run(lines({
+        "# the list as the window opens",
+        "expect text F_IntegracaoEPTA Integração EPTA-VRK",
+        "expect enabled B_Localiza",
+        "dump cxGridImportacoesDBBandedTableView1",
+    }));
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(QStringLiteral("Banco de demonstração criado em ") + host.database()));
+    EXPECT_TRUE(result.output.contains(QStringLiteral("> dump cxGridImportacoesDBBandedTableView1\n")));
+    EXPECT_TRUE(result.output.contains(QStringLiteral("Id Importação\tUsuário\tData\t"))) << result.output.toStdString();
+}
+
+TEST(NubraHost, AParameterChangeIsSavedAndReadBackByTheNextRun) {
+    const HostRun host;
+    const HostRun::Result saved = host.run(lines({
+        "page tabParametros",
+        "click btnGravarConfiguracao",
+        "expect text btnGravarConfiguracao Gravar",
+        "type edtCaminhoArquivo /srv/epta/novos",
+        "click btnGravarConfiguracao",
+        "expect text btnGravarConfiguracao Editar",
+    }));
+    ASSERT_EQ(saved.exitCode, 0) << saved.output.toStdString();
+    const HostRun::Result read = host.run(lines({
+        "page tabParametros",
+        "expect text edtCaminhoArquivo /srv/epta/novos",
+    }));
+    EXPECT_EQ(read.exitCode, 0) << read.output.toStdString();
+}
+
+TEST(NubraHost, ARefusedActionShowsItsMessageAndTheLanguageFollowsTheHost) {
+    const HostRun host;
+    const HostRun::Result result = host.run(lines({
+                                                "expect text F_IntegracaoEPTA EPTA-VRK Integration",
+                                                "answer ok",
+                                                "click B_Adiciona",
+                                                "expect message Opening imports (add, edit and delete) is not "
+                                                "available in this version yet.",
+                                            }),
+                                            {QStringLiteral("--language"), QStringLiteral("3")});
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(QStringLiteral("message information: Opening imports")))
+        << result.output.toStdString();
+}
+
+TEST(NubraHost, TheFirstFailingStepEndsTheRunWithItsLineAndWhy) {
+    const struct {
+        const char* script;
+        const char* why;
+    } cases[] = {
+        {"expect enabled B_Localiza\nclick NaoExiste\nclick B_Localiza\n", "line 2: no NaoExiste in the open windows"},
+        {"click B_Adiciona\n", "line 1: no answer for the message"},
+        {"\n# nothing yet\nexpect text ckbPendentes Outros\n", "line 3: ckbPendentes shows \"Pendentes\""},
+        {"row cxGridImportacoesDBBandedTableView1 999\n", "line 1: cxGridImportacoesDBBandedTableView1 has"},
+        {"answer yes\n", "the script queued answers nothing asked for"},
+        {"frobnicate B_Localiza\n", "line 1: unknown step \"frobnicate\""},
+        {"check ckbPendentes talvez\n", "line 1: \"check\" takes on|off"},
+    };
+    const HostRun host;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        const HostRun::Result result = host.run(QString::fromUtf8(c.script));
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_TRUE(result.output.contains(QString::fromUtf8(c.why))) << result.output.toStdString();
+        EXPECT_FALSE(result.output.contains(QStringLiteral("> click B_Localiza")));
+    }
+}
+
+TEST(NubraHost, ADatabaseOrPlugInThatCannotBeOpenedIsExitCodeTwo) {
+    const HostRun host;
+    QFile notADatabase(host.path(QStringLiteral("texto.sqlite")));
+    notADatabase.open(QIODevice::WriteOnly);
+    notADatabase.write(QByteArray(4096, 'x'));
+    notADatabase.close();
+    const struct {
+        QStringList arguments;
+        const char* why;
+    } cases[] = {
+        {{QStringLiteral("--database"), notADatabase.fileName()}, "Não foi possível abrir o banco de dados"},
+        {{QStringLiteral("--database"), notADatabase.fileName() + QStringLiteral("/erp.sqlite")},
+         "Não foi possível abrir o banco de dados"},
+        {{QStringLiteral("--library"), host.path(QStringLiteral("libfalta.so"))}, "Não foi possível carregar o plug-in"},
+        {{QStringLiteral("--language"), QStringLiteral("4")}, "--language takes 1, 2 or 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const HostRun::Result result = host.run(QStringLiteral("close\n"), c.arguments);
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_TRUE(result.output.contains(QString::fromUtf8(c.why))) << result.output.toStdString();
+    }
+}
+
+TEST(NubraHost, AScreenshotIsTakenOnceTheScriptHasRun) {
+    const HostRun host;
+    const QString png = host.path(QStringLiteral("integracao.png"));
+    const HostRun::Result result = host.run(lines({"page tabParametros"}), {QStringLiteral("--screenshot"), png});
+    ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
+    const QImage image(png);
+    EXPECT_GT(image.width(), 600);
+    EXPECT_GT(image.height(), 400);
+}
