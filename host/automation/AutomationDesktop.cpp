@@ -64,7 +64,9 @@ ui::ModalResult AutomationDesktop::showModal(QDialog& window) {
     // What the script left open is closed as its exit button would close it.
     if (window.isVisible()) window.close();
     if (window.isVisible()) window.hide();
-    return ui::modalResultFromDialog(window.result());
+    const ui::ModalResult result = ui::modalResultFromDialog(window.result());
+    m_out << "closed " << window.objectName() << ": " << ui::toInt(result) << Qt::endl;
+    return result;
 }
 
 void AutomationDesktop::setClipboardText(const QString& text) {

@@ -146,6 +146,18 @@ void ScriptRunner::settle() const {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Gives `widget` the focus as a click would: its window becomes the active one first (a window that closed
+// does not hand the activation back by itself on every platform).
+void ScriptRunner::focus(QWidget& widget, const Step& step) const {
+    QWidget* window = widget.window();
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(window, 1000));
+    }
+    widget.setFocus(Qt::OtherFocusReason);
+    if (!widget.hasFocus()) refuse(QStringLiteral("%1 cannot take the focus").arg(step.name()));
+}
+
 void ScriptRunner::screenshot(const QString& path) {
     QWidget* window = activeWindow();
     if (!window) refuse(QStringLiteral("no window to grab"));
@@ -178,7 +190,7 @@ void ScriptRunner::type(const Step& step) {
     if (!edit) refuse(QStringLiteral("%1 takes no typing").arg(step.name()));
     requireUsable(*edit, step);
     if (edit->isReadOnly()) refuse(QStringLiteral("%1 is read-only").arg(step.name()));
-    edit->setFocus(Qt::OtherFocusReason);
+    focus(*edit, step);
     edit->selectAll();
     edit->insert(step.text);
     settle();
@@ -190,7 +202,7 @@ void ScriptRunner::choose(const Step& step) {
     requireUsable(combo, step);
     const int index = combo.findText(step.text, Qt::MatchExactly);
     if (index < 0) refuse(QStringLiteral("%1 has no entry %2").arg(step.name(), quoted(step.text)));
-    combo.setFocus(Qt::OtherFocusReason);
+    focus(combo, step);
     combo.setCurrentIndex(index);
     Q_EMIT combo.activated(index);
 }
@@ -206,7 +218,7 @@ void ScriptRunner::key(const Step& step) {
     if (sequence.isEmpty()) refuse(QStringLiteral("%1 is not a key").arg(quoted(step.words[1])));
     auto& target = widget<QWidget>(step);
     requireUsable(target, step);
-    if (!target.isWindow()) target.setFocus(Qt::OtherFocusReason);
+    if (!target.isWindow()) focus(target, step);
     const QKeyCombination key = sequence[0];
     QTest::keyClick(&target, key.key(), key.keyboardModifiers());
 }
@@ -230,7 +242,7 @@ void ScriptRunner::row(const Step& step) {
     const auto* table = qobject_cast<const QTableView*>(&view);
     int column = view.currentIndex().isValid() ? view.currentIndex().column() : 0;
     while (table && column < view.model()->columnCount() - 1 && table->isColumnHidden(column)) ++column;
-    view.setFocus(Qt::OtherFocusReason);
+    focus(view, step);
     view.setCurrentIndex(view.model()->index(row - 1, column));
     settle();
     if (view.currentIndex().row() != row - 1) refuse(QStringLiteral("row %1 cannot be made current").arg(row));

@@ -50,6 +50,7 @@ private:
     T& widget(const Step& step) const;
     void requireUsable(const QWidget& widget, const Step& step) const;
     void settle() const;
+    void focus(QWidget& widget, const Step& step) const;
     void screenshot(const QString& path);
     void grab(const Step& step);
 

@@ -117,3 +117,37 @@ TEST(NubraHost, AScreenshotIsTakenOnceTheScriptHasRun) {
     EXPECT_GT(image.width(), 600);
     EXPECT_GT(image.height(), 400);
 }
+
+TEST(NubraHost, StepsRunInsideTheModalSearchDialogAsItOpensAndAfterItCloses) {
+    const HostRun host;
+    const HostRun::Result result = host.run(lines({
+        "page tabParametros",
+        "click btnGravarConfiguracao",
+        "click btnTipoMovimentacaoREQ",
+        "dump DBGrid1",
+        "key Word_Search Escape",
+        "click btnTipoMovimentacaoREQ",
+        "type Word_Search CONSUMO",
+        "key Word_Search F3",
+        "expect text edtTipoMovimentacaoREQ 2",
+        "answer ok",
+        "type edtTipoMovimentacaoREQ 99",
+        "expect message Tipo de Movimentação inválida ou não cadastrada, por favor verifique",
+    }));
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(QStringLiteral("window F_PesquisaGlobal5: ")));
+    EXPECT_TRUE(result.output.contains(QStringLiteral("2\tREQUISIÇÃO DE CONSUMO - FROTA\n")));
+    EXPECT_TRUE(result.output.contains(QStringLiteral("closed F_PesquisaGlobal5: 2\n")));  // Escape: Cancel
+    EXPECT_TRUE(result.output.contains(QStringLiteral("closed F_PesquisaGlobal5: 1\n")));  // one row found: OK
+    EXPECT_TRUE(result.output.contains(
+        QStringLiteral("message warning: Tipo de Movimentação inválida ou não cadastrada, por favor verifique")));
+}
+
+TEST(NubraHost, AModelessWindowRunsTheScriptToo) {
+    const HostRun host;
+    const HostRun::Result result = host.run(lines({"expect visible F_IntegracaoEPTA", "expect text ckbPendentes Pendentes",
+                                                   "close"}),
+                                            {QStringLiteral("--modeless")});
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    EXPECT_FALSE(result.output.contains(QStringLiteral("window F_IntegracaoEPTA")));  // not shown modally
+}
