@@ -16,13 +16,6 @@ qsizetype endOf(const db::SqlToken& token) {
     return token.offset + token.text.size();
 }
 
-// The next token after `index` that is neither blank nor comment; null at the end.
-const db::SqlToken* nextSignificant(const QList<db::SqlToken>& tokens, qsizetype index) {
-    for (qsizetype next = index + 1; next < tokens.size(); ++next)
-        if (tokens.at(next).isSignificant()) return &tokens.at(next);
-    return nullptr;
-}
-
 // `text` followed by `clause` after one blank, or on a line of its own when `text` ends with a line comment
 // (which would otherwise swallow the clause).
 QString appendClause(const QString& text, const QString& clause) {
@@ -45,9 +38,10 @@ OuterClauses outerClauses(const QString& sql) {
             where = token.offset;
             whereEnd = endOf(token);
         } else if (token.isWord(u"ORDER")) {
-            if (const db::SqlToken* by = nextSignificant(tokens, index); by && by->isWord(u"BY")) {
+            const qsizetype by = db::nextSignificant(tokens, index + 1);
+            if (by < tokens.size() && tokens.at(by).isWord(u"BY")) {
                 order = token.offset;
-                orderEnd = endOf(*by);
+                orderEnd = endOf(tokens.at(by));
             }
         }
     }

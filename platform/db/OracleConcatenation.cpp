@@ -11,11 +11,6 @@ namespace {
 
 using Tokens = QList<SqlToken>;
 
-qsizetype nextSignificant(const Tokens& tokens, qsizetype from) {
-    while (from < tokens.size() && !tokens[from].isSignificant()) ++from;
-    return from;
-}
-
 // Words that are never an operand by themselves (NULL is a value and stays out of this list).
 bool isKeyword(const SqlToken& token) {
     static const QSet<QString> keywords{

@@ -15,11 +15,6 @@ namespace {
 
 using Tokens = QList<SqlToken>;
 
-qsizetype nextSignificant(const Tokens& tokens, qsizetype from) {
-    while (from < tokens.size() && !tokens[from].isSignificant()) ++from;
-    return from;
-}
-
 bool hasSignificantFrom(const Tokens& tokens, qsizetype from) {
     return nextSignificant(tokens, from) < tokens.size();
 }

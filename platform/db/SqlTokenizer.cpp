@@ -125,4 +125,9 @@ QStringList parameterNames(const QString& sql) {
     return names;
 }
 
+qsizetype nextSignificant(const QList<SqlToken>& tokens, qsizetype from) {
+    while (from < tokens.size() && !tokens[from].isSignificant()) ++from;
+    return from;
+}
+
 }  // namespace db

@@ -51,4 +51,7 @@ public:
 // the assignment := are not parameters.
 NUBRA_DB_EXPORT QStringList parameterNames(const QString& sql);
 
+// The first token at or after `from` that is neither whitespace nor a comment; tokens.size() when none is.
+NUBRA_DB_EXPORT qsizetype nextSignificant(const QList<SqlToken>& tokens, qsizetype from);
+
 }  // namespace db

@@ -56,7 +56,7 @@ TEST_F(LoadedLibraryTest, DBSyncAdoptsTheHostConnectionWithItsSessionRowsInOrder
     sync({QStringLiteral("LANGUAGE=2"), QStringLiteral("DEFAULT COMPANY=2"), QStringLiteral("SERVER NAME=erp")});
     const db::Database& Database1 = DataModule_Library->Database1;
     EXPECT_TRUE(Database1.isAttached());
-    EXPECT_EQ(Database1.handle(), host->handle());
+    EXPECT_EQ(Database1.handle(), database.host().handle());
     EXPECT_EQ(Database1.params().lines(),
               QStringList({QStringLiteral("LANGUAGE=2"), QStringLiteral("DEFAULT COMPANY=2"),
                            QStringLiteral("SERVER NAME=erp")}));
@@ -170,7 +170,7 @@ TEST_F(LoadedLibraryTest, AModelessWindowSkipsTheClockCheckAndIsOnlyHiddenWhenCl
 TEST_F(LoadedLibraryTest, AFailingServerTimeQueryDestroysTheWindowInBothModes) {
     sync({});
     // The host closes its connection: the library's queries fail, the server time among them.
-    host.reset();
+    database.closeHost();
     for (const bool modal : {false, true}) {
         SCOPED_TRACE(modal ? "modal" : "modeless");
         EXPECT_THROW(plugin::Ex_F_IntegracaoEPTA(modal), db::DatabaseError);

@@ -2,10 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <QTextStream>
-
-#include "HostConnection.h"
+#include "HostedDatabase.h"
 #include "plugin/EntryPoints.h"
 #include "plugin/LoadSequence.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -14,24 +11,17 @@
 // desktop answering its dialogs. The host's session rows are left by each test.
 class LoadedLibraryTest : public ::testing::Test {
 protected:
-    LoadedLibraryTest() {
-        qputenv("NUBRA_INSTALLATION_SETTINGS", m_dir.filePath(QStringLiteral("installation.ini")).toLocal8Bit());
-        host = std::make_unique<HostConnection>(m_dir.filePath(QStringLiteral("erp.sqlite")), QStringLiteral("ANA"),
-                                                m_hostOutput);
-        plugin::loadLibrary();
-    }
+    LoadedLibraryTest() { plugin::loadLibrary(); }
     ~LoadedLibraryTest() override {
         plugin::setLocalClock({});
         plugin::LibExit();
         plugin::unloadLibrary();
-        host.reset();
-        qunsetenv("NUBRA_INSTALLATION_SETTINGS");
     }
 
     // DBSync after the host left `rows` ("KEY=value") in the session table.
     void sync(const QStringList& rows) {
-        host->writeSessionRows(rows);
-        plugin::DBSync(host->handle());
+        database.host().writeSessionRows(rows);
+        plugin::DBSync(database.host().handle());
     }
 
     // The workstation's clock `hours` away from the server's.
@@ -39,13 +29,7 @@ protected:
         plugin::setLocalClock([hours] { return QDateTime::currentDateTime().addSecs(hours * 3600); });
     }
 
-private:
-    QTemporaryDir m_dir;
-    QString m_hostText;
-    QTextStream m_hostOutput{&m_hostText};
-
-protected:
-    std::unique_ptr<HostConnection> host;
+    HostedDatabase database;
     ui::ScriptedDesktop desktop;
     ui::DesktopOverride useDesktop{desktop};
 };

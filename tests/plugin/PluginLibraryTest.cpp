@@ -1,23 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
-#include <QTextStream>
 
-#include "HostConnection.h"
+#include "HostedDatabase.h"
 #include "PluginLibrary.h"
 #include "platform/ui/ScriptedDesktop.h"
 
 // The shared library as the host loads it: through dlopen, its exports only.
 class PluginLibraryTest : public ::testing::Test {
 protected:
-    PluginLibraryTest() {
-        qputenv("NUBRA_INSTALLATION_SETTINGS", m_dir.filePath(QStringLiteral("installation.ini")).toLocal8Bit());
-        host = std::make_unique<HostConnection>(m_dir.filePath(QStringLiteral("erp.sqlite")), QStringLiteral("ANA"),
-                                                m_hostOutput);
-    }
-    ~PluginLibraryTest() override { qunsetenv("NUBRA_INSTALLATION_SETTINGS"); }
-
     static void runOnce(const PluginLibrary& plugin, const HostConnection& connection, ui::ScriptedDesktop& desktop) {
         plugin.useDesktop(&desktop);
         plugin.DBSync(static_cast<std::uintptr_t>(connection.handle()));
@@ -30,14 +21,7 @@ protected:
     char name[5] = "host";
     char* argv[2] = {name, nullptr};
     QApplication application{argc, argv};
-
-private:
-    QTemporaryDir m_dir;
-    QString m_hostText;
-    QTextStream m_hostOutput{&m_hostText};
-
-protected:
-    std::unique_ptr<HostConnection> host;
+    HostedDatabase database;
 };
 
 TEST_F(PluginLibraryTest, LoadsRunsAndUnloadsTwiceInOneProcess) {
@@ -46,7 +30,7 @@ TEST_F(PluginLibraryTest, LoadsRunsAndUnloadsTwiceInOneProcess) {
         ui::ScriptedDesktop desktop;
         {
             const PluginLibrary plugin(QStringLiteral(NUBRA_PLUGIN_PATH));
-            runOnce(plugin, *host, desktop);
+            runOnce(plugin, database.host(), desktop);
         }
         EXPECT_TRUE(desktop.messages().empty());
         EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());  // the unload freed the modeless window too
