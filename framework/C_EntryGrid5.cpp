@@ -1,8 +1,11 @@
 #include "C_EntryGrid5.h"
 
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <memory>
 
+#include "C_FiltroGlobal2.h"
 #include "CriteriaTable.h"
 #include "EnterNavigation.h"
 #include "PopupMenuKeys.h"
@@ -223,7 +226,13 @@ void TF_EntryGrid5::B_AlteraClick() {}
 void TF_EntryGrid5::B_ExcluiClick() {}
 
 // The filter builder and the listing are not part of the library yet: both commands do nothing.
-void TF_EntryGrid5::B_FiltroClick() {}
+void TF_EntryGrid5::B_FiltroClick() {
+    const std::unique_ptr<TF_FiltroGlobal2> dialog(F_FiltroGlobal2 = new TF_FiltroGlobal2(this));
+    const auto release = qScopeGuard([] { F_FiltroGlobal2 = nullptr; });
+    CopiaRegistros(dialog->Q_Criterio, Q_Criterio_Filtro2);
+    dialog->Filtro(MainTable);
+    if (dialog->OK) CopiaRegistros(Q_Criterio_Filtro2, dialog->Q_Criterio);
+}
 
 void TF_EntryGrid5::B_PrintClick() {}
 

@@ -1,6 +1,7 @@
 #include "CriteriaTable.h"
 
 #include "boundary/U_Datamodule_Library.h"
+#include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
 void prepareCriteriaTable(db::Query& table, db::UpdateSql& updates) {
@@ -17,4 +18,15 @@ void prepareCriteriaTable(db::Query& table, db::UpdateSql& updates) {
     updates.setDeleteSql({QStringLiteral("/* inserido para permitir excluir */")});
     table.setCachedUpdates(true);
     table.setUpdateObject(&updates);
+}
+
+void CopiaRegistros(db::Query& destino, db::Query& origem) {
+    destino.close();
+    destino.open();
+    for (origem.first(); !origem.eof(); origem.next()) {
+        destino.append();
+        for (int index = 0; index < origem.fieldCount(); ++index)
+            destino.field(index).setValue(origem.field(index).value());
+        destino.post();
+    }
 }

@@ -27,3 +27,7 @@ inline constexpr std::array<CriteriaColumn, 5> kCriteriaColumns{{
 // returns no rows (so every open starts it empty), edited through cached updates whose statements, in
 // `updates`, are SQL comments: its rows never reach the database.
 void prepareCriteriaTable(db::Query& table, db::UpdateSql& updates);
+
+// Empties `destino` (closing and re-opening it) and appends a copy of every row of `origem`, field by
+// position, nulls kept.
+void CopiaRegistros(db::Query& destino, db::Query& origem);
