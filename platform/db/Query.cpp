@@ -12,6 +12,9 @@ namespace db {
 namespace {
 
 const QString kApplySavepoint = QStringLiteral("apply_updates");
+// Room between the places of two neighbouring records: about thirty records can be inserted one after
+// another at the same spot before the places are spread out again.
+constexpr qint64 kPlaceGap = qint64(1) << 32;
 
 ParamType paramTypeOf(FieldKind kind) {
     switch (kind) {
@@ -125,8 +128,8 @@ void Query::open() {
     m_rows.clear();
     m_rows.reserve(result.rows.size());
     for (QVariantList& values : result.rows) m_rows.append(Row{values, values, RowStatus::Unmodified});
-    numberRows();
     m_deletedRows.clear();
+    renumberRows();
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.isEmpty();
@@ -142,6 +145,7 @@ void Query::close() {
     detachFromDatabase();
     m_rows.clear();
     m_deletedRows.clear();
+    m_pending.clear();
     m_fields.clear();
     m_current = -1;
     m_bof = m_eof = true;
@@ -310,7 +314,8 @@ void Query::beginInsert(int position) {
     fire(m_events.beforeInsert);
     const QVariantList empty(fieldCount());
     const int row = position < 0 ? recordCount() : position;
-    m_rows.insert(row, Row{empty, empty, RowStatus::Inserted});
+    m_rows.insert(row, Row{empty, empty, RowStatus::Unmodified, keyForNewRow(row)});
+    setStatus(m_rows[row], RowStatus::Inserted);
     m_editSnapshot = empty;
     m_current = row;
     m_bof = m_eof = false;
@@ -339,11 +344,11 @@ void Query::post() {
     const bool inserting = m_state == DataSetState::Insert;
     if (m_cachedUpdates) {
         if (!inserting && row.status == RowStatus::Unmodified && row.values != m_editSnapshot)
-            row.status = RowStatus::Modified;
+            setStatus(row, RowStatus::Modified);
     } else {
         applyNow(inserting ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
         row.original = row.values;
-        row.status = RowStatus::Unmodified;
+        setStatus(row, RowStatus::Unmodified);
     }
     for (const auto& field : m_fields) field->m_modified = false;
     setState(DataSetState::Browse);
@@ -355,6 +360,7 @@ void Query::cancel() {
     if (!isEditing()) return;
     const bool inserting = m_state == DataSetState::Insert;
     if (inserting) {
+        m_pending.erase(m_rows[m_current].key);
         m_rows.removeAt(m_current);
         m_current = qMin(m_current, recordCount() - 1);
         resetEdges();
@@ -386,6 +392,7 @@ void Query::deleteRecord() {
         applyNow(UpdateSql::Kind::Delete, row);
     else if (row.status != RowStatus::Inserted)
         m_deletedRows.append(row);
+    m_pending.erase(row.key);
     m_rows.removeAt(m_current);
     m_current = qMin(m_current, recordCount() - 1);
     resetEdges();
@@ -418,10 +425,7 @@ void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
 }
 
 bool Query::updatesPending() const {
-    if (!m_deletedRows.isEmpty()) return true;
-    for (const Row& row : m_rows)
-        if (row.status != RowStatus::Unmodified) return true;
-    return false;
+    return !m_deletedRows.isEmpty() || !m_pending.empty();
 }
 
 void Query::applyUpdates() {
@@ -434,15 +438,17 @@ void Query::applyUpdates() {
     connection.savepoint(kApplySavepoint);
     try {
         for (const Row& row : std::as_const(m_deletedRows)) runUpdate(UpdateSql::Kind::Delete, row);
-        for (const Row& row : std::as_const(m_rows)) {
-            if (row.status == RowStatus::Modified) runUpdate(UpdateSql::Kind::Modify, row);
-            if (row.status == RowStatus::Inserted) runUpdate(UpdateSql::Kind::Insert, row);
+        for (const RowKey& key : m_pending) {
+            const Row& row = m_rows.at(rowIndexOf(key));
+            runUpdate(row.status == RowStatus::Inserted ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
         }
         // A block with a COMMIT among the statements has already made everything final, savepoint included.
         if (connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
         for (Row& row : m_deletedRows) row.applied = row.values;
-        for (Row& row : m_rows)
-            if (row.status != RowStatus::Unmodified) row.applied = row.values;
+        for (const RowKey& key : m_pending) {
+            Row& row = m_rows[rowIndexOf(key)];
+            row.applied = row.values;
+        }
     } catch (...) {
         // A statement may have ended the whole transaction (a trigger raising with ROLLBACK, a full disk):
         // then there is no savepoint left to undo, and the statement's own error is the one to report.
@@ -454,44 +460,95 @@ void Query::applyUpdates() {
     }
 }
 
-void Query::numberRows() {
-    for (int i = 0; i < m_rows.size(); ++i) m_rows[i].position = i;
-}
-
 void Query::commitUpdates() {
     // Only what the last applyUpdates wrote is in the database: a change never applied, or made since,
     // stays in the cache rather than pass for saved.
-    for (Row& row : m_rows) {
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        Row& row = m_rows[rowIndexOf(*it)];
+        ++it;  // the status change below may take the record out of the pending set
         if (!row.applied) continue;
         row.original = *std::exchange(row.applied, std::nullopt);
-        row.status = row.values == row.original ? RowStatus::Unmodified : RowStatus::Modified;
+        setStatus(row, row.values == row.original ? RowStatus::Unmodified : RowStatus::Modified);
     }
     m_deletedRows.removeIf([](const Row& row) { return row.applied.has_value(); });
-    numberRows();
 }
 
 void Query::cancelUpdates() {
     cancel();
     // Every record as read goes back to its place with its values as read, deleted ones (changed before
     // they were deleted, perhaps) included; records added in the cache go.
-    QList<Row> restored;
-    for (const QList<Row>* rows : {&m_rows, &m_deletedRows}) {
-        for (Row row : *rows) {
-            if (row.status == RowStatus::Inserted) continue;
-            row.values = row.original;
-            row.status = RowStatus::Unmodified;
-            row.applied.reset();
-            restored.append(row);
-        }
+    const auto restore = [](Row& row) {
+        row.values = row.original;
+        row.status = RowStatus::Unmodified;
+        row.applied.reset();
+    };
+    for (auto key = m_pending.crbegin(); key != m_pending.crend(); ++key) {
+        const int index = rowIndexOf(*key);
+        if (m_rows[index].status == RowStatus::Inserted)
+            m_rows.removeAt(index);
+        else
+            restore(m_rows[index]);
+    }
+    m_pending.clear();
+    for (Row& row : m_deletedRows) {
+        restore(row);
+        const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), row.key,
+                                            [](const Row& held, const RowKey& key) { return held.key < key; });
+        m_rows.insert(place, std::move(row));
     }
     m_deletedRows.clear();
-    std::stable_sort(restored.begin(), restored.end(),
-                     [](const Row& a, const Row& b) { return a.position < b.position; });
-    m_rows = restored;
     m_current = qMin(qMax(m_current, 0), recordCount() - 1);
     resetEdges();
     Q_EMIT dataSetChanged();
     Q_EMIT currentChanged();
+}
+
+int Query::rowIndexOf(const RowKey& key) const {
+    const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), key,
+                                        [](const Row& row, const RowKey& wanted) { return row.key < wanted; });
+    Q_ASSERT(found != m_rows.cend() && found->key == key);
+    return static_cast<int>(found - m_rows.cbegin());
+}
+
+// The place for a record about to go before m_rows[index] (or after the last one): halfway between its
+// neighbours, spreading every place out again when there is no room left between them.
+Query::RowKey Query::keyForNewRow(int index) {
+    const auto placeBetween = [this, index]() -> std::optional<qint64> {
+        const bool hasBefore = index > 0, hasAfter = index < recordCount();
+        if (!hasBefore && !hasAfter) return 0;
+        if (!hasAfter) return m_rows[index - 1].key.place + kPlaceGap;
+        if (!hasBefore) return m_rows[index].key.place - kPlaceGap;
+        const qint64 before = m_rows[index - 1].key.place, after = m_rows[index].key.place;
+        if (after - before < 2) return std::nullopt;
+        return before + (after - before) / 2;
+    };
+    std::optional<qint64> place = placeBetween();
+    if (!place) {
+        renumberRows();
+        place = placeBetween();
+    }
+    return RowKey{*place, m_nextSerial++};
+}
+
+// Gives the records, deleted ones among them, places evenly spread in their present order.
+void Query::renumberRows() {
+    QList<Row*> all;
+    all.reserve(m_rows.size() + m_deletedRows.size());
+    for (Row& row : m_rows) all.append(&row);
+    for (Row& row : m_deletedRows) all.append(&row);
+    std::stable_sort(all.begin(), all.end(), [](const Row* a, const Row* b) { return a->key < b->key; });
+    for (qsizetype i = 0; i < all.size(); ++i) all[i]->key = RowKey{i * kPlaceGap, m_nextSerial++};
+    m_pending.clear();
+    for (const Row& row : std::as_const(m_rows))
+        if (row.status != RowStatus::Unmodified) m_pending.insert(row.key);
+}
+
+void Query::setStatus(Row& row, RowStatus status) {
+    row.status = status;
+    if (status == RowStatus::Unmodified)
+        m_pending.erase(row.key);
+    else
+        m_pending.insert(row.key);
 }
 
 }  // namespace db

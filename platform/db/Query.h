@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "DbExport.h"
@@ -120,14 +121,25 @@ private:
     friend class Field;
     friend class Database;
     enum class RowStatus { Unmodified, Modified, Inserted };
+    // A record's place in row order, where cancelling the cache puts a deleted record back. Records are kept
+    // sorted by it, so a record is found by binary search; a record added between two others takes a place
+    // between theirs, and the serial tells it apart from a deleted record that held the same place.
+    struct RowKey {
+        qint64 place = 0;
+        quint64 serial = 0;
+        friend auto operator<=>(const RowKey&, const RowKey&) = default;
+    };
     struct Row {
         QVariantList values;
         QVariantList original;  // as read from the database; :OLD_ values
         RowStatus status = RowStatus::Unmodified;
-        int position = 0;  // place among the rows as read, where cancelling the cache puts it back
+        RowKey key{};
         std::optional<QVariantList> applied{};  // what the last successful applyUpdates wrote of the row
     };
-    void numberRows();
+    int rowIndexOf(const RowKey& key) const;
+    RowKey keyForNewRow(int index);
+    void renumberRows();
+    void setStatus(Row& row, RowStatus status);
 
     QList<BoundValue> boundParams() const;
     void setState(DataSetState state);
@@ -152,6 +164,9 @@ private:
     std::vector<std::unique_ptr<Field>> m_fields;
     QList<Row> m_rows;
     QList<Row> m_deletedRows;
+    // The records in m_rows whose status is not Unmodified, in row order: the cache works on these only.
+    std::set<RowKey> m_pending;
+    quint64 m_nextSerial = 0;
     QVariantList m_editSnapshot;
     int m_current = -1;
     bool m_bof = true;
