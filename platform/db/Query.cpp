@@ -5,6 +5,7 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
+#include "FoldedName.h"
 #include "SqlTokenizer.h"
 
 namespace db {
@@ -33,14 +34,9 @@ ParamType paramTypeOf(FieldKind kind) {
 }
 
 // Two column names may be alike (a join of tables with the same column): the later ones get a suffix.
-QString uniqueFieldName(const QString& name, const std::vector<std::unique_ptr<Field>>& fields) {
-    auto taken = [&fields](const QString& candidate) {
-        for (const auto& field : fields)
-            if (field->fieldName().compare(candidate, Qt::CaseInsensitive) == 0) return true;
-        return false;
-    };
+QString uniqueFieldName(const QString& name, const QHash<FoldedName, int>& taken) {
     QString candidate = name;
-    for (int suffix = 1; taken(candidate); ++suffix)
+    for (int suffix = 1; taken.contains(FoldedName{candidate}); ++suffix)
         candidate = name + QLatin1Char('_') + QString::number(suffix);
     return candidate;
 }
@@ -82,11 +78,14 @@ Database& Query::database() {
 void Query::setSql(const QStringList& lines) {
     m_sql = lines;
     QList<Param> params;
+    QHash<FoldedName, int> index;
     for (const QString& name : parameterNames(sqlText())) {
         const Param* previous = findParam(name);
+        index.insert(FoldedName{name}, static_cast<int>(params.size()));
         params.append(previous ? *previous : Param(name));
     }
     m_params = params;
+    m_paramIndex = index;
 }
 
 void Query::addSql(const QString& line) {
@@ -94,9 +93,8 @@ void Query::addSql(const QString& line) {
 }
 
 Param* Query::findParam(const QString& name) {
-    for (Param& param : m_params)
-        if (param.name().compare(name, Qt::CaseInsensitive) == 0) return &param;
-    return nullptr;
+    const int index = m_paramIndex.value(FoldedName{name}, -1);
+    return index < 0 ? nullptr : &m_params[index];
 }
 
 Param& Query::paramByName(const QString& name) {
@@ -120,10 +118,13 @@ void Query::open() {
     db.addDataSet(this);
 
     m_fields.clear();
+    m_fieldIndex.clear();
+    m_updatePlans = {};
     for (const ColumnInfo& column : result.columns) {
         const int index = static_cast<int>(m_fields.size());
-        m_fields.push_back(
-            std::make_unique<Field>(*this, index, uniqueFieldName(column.name, m_fields), column.kind));
+        QString name = uniqueFieldName(column.name, m_fieldIndex);
+        m_fieldIndex.insert(FoldedName{name}, index);
+        m_fields.push_back(std::make_unique<Field>(*this, index, std::move(name), column.kind));
     }
     m_rows.clear();
     m_rows.reserve(result.rows.size());
@@ -147,6 +148,7 @@ void Query::close() {
     m_deletedRows.clear();
     m_pending.clear();
     m_fields.clear();
+    m_fieldIndex.clear();
     m_current = -1;
     m_bof = m_eof = true;
     setState(DataSetState::Inactive);
@@ -172,9 +174,8 @@ void Query::execSql() {
 }
 
 Field* Query::findField(const QString& name) const {
-    for (const auto& field : m_fields)
-        if (field->fieldName().compare(name, Qt::CaseInsensitive) == 0) return field.get();
-    return nullptr;
+    const int index = m_fieldIndex.value(FoldedName{name}, -1);
+    return index < 0 ? nullptr : m_fields[static_cast<size_t>(index)].get();
 }
 
 Field& Query::fieldByName(const QString& name) const {
@@ -408,19 +409,35 @@ void Query::applyNow(UpdateSql::Kind kind, const Row& row) {
     runUpdate(kind, row);
 }
 
-void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
-    const QString statement = m_updateObject->sql(kind).join(QLatin1Char('\n'));
+// The statement of that kind with each of its parameters tied to a field, worked out once for as long as
+// the statement's lines and the query's fields stay the same: the cache runs it for every changed record.
+const Query::UpdatePlan& Query::updatePlan(UpdateSql::Kind kind) {
+    UpdatePlan& plan = m_updatePlans[static_cast<size_t>(kind)];
+    const QStringList& lines = m_updateObject->sql(kind);
+    if (plan.lines == lines && !plan.statement.isNull()) return plan;
+    QString statement = lines.join(QLatin1Char('\n'));
     if (statement.trimmed().isEmpty()) throw DatabaseError(QStringLiteral("No SQL statement available"));
     static const QString kOldPrefix = QStringLiteral("OLD_");
-    QList<BoundValue> values;
+    QList<UpdatePlan::Binding> bindings;
     for (const QString& name : parameterNames(statement)) {
         const bool old = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
         const Field& source = fieldByName(old ? name.mid(kOldPrefix.size()) : name);
-        const QVariantList& record = old ? row.original : row.values;
-        values.append({name, record[source.index()], paramTypeOf(source.kind())});
+        bindings.append({name, source.index(), old, paramTypeOf(source.kind())});
+    }
+    plan = UpdatePlan{lines, std::move(statement), std::move(bindings)};
+    return plan;
+}
+
+void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
+    const UpdatePlan& plan = updatePlan(kind);
+    QList<BoundValue> values;
+    values.reserve(plan.bindings.size());
+    for (const UpdatePlan::Binding& binding : plan.bindings) {
+        const QVariantList& record = binding.old ? row.original : row.values;
+        values.append({binding.name, record[binding.field], binding.type});
     }
     // A row that is no longer there (deleted or changed by someone else) must not pass for saved.
-    if (database().connection().execute(statement, values).rowsAffected == 0)
+    if (database().connection().execute(plan.statement, values).rowsAffected == 0)
         throw DatabaseError(QStringLiteral("Update failed"));
 }
 

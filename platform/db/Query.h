@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +12,7 @@
 
 #include "DbExport.h"
 #include "Field.h"
+#include "FoldedName.h"
 #include "Param.h"
 #include "UpdateSql.h"
 
@@ -154,6 +157,18 @@ private:
     void writeField(int index, const QVariant& value);
     const Row* currentRecord() const;
     void applyNow(UpdateSql::Kind kind, const Row& row);
+    struct UpdatePlan {
+        struct Binding {
+            QString name;
+            int field = 0;
+            bool old = false;  // :OLD_NAME, the value as read
+            ParamType type = ParamType::Unknown;
+        };
+        QStringList lines;
+        QString statement;
+        QList<Binding> bindings;
+    };
+    const UpdatePlan& updatePlan(UpdateSql::Kind kind);
     void runUpdate(UpdateSql::Kind kind, const Row& row);
     void detachFromDatabase();
 
@@ -161,7 +176,10 @@ private:
     Database* m_database = nullptr;  // while open
     QStringList m_sql;
     QList<Param> m_params;
+    QHash<FoldedName, int> m_paramIndex;
     std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<FoldedName, int> m_fieldIndex;
+    std::array<UpdatePlan, 3> m_updatePlans;  // by UpdateSql::Kind
     QList<Row> m_rows;
     QList<Row> m_deletedRows;
     // The records in m_rows whose status is not Unmodified, in row order: the cache works on these only.

@@ -16,7 +16,8 @@ SqliteConnection::SqliteConnection(sqlite3* connection, ConnectionInfo info)
     : m_db(connection), m_info(std::move(info)) {}
 
 SqliteConnection::~SqliteConnection() {
-    for (sqlite3_stmt* statement : std::as_const(m_statements)) sqlite3_finalize(statement);
+    for (const Prepared& prepared : std::as_const(m_statements)) sqlite3_finalize(prepared.statement);
+    for (sqlite3_stmt* statement : std::as_const(m_controls)) sqlite3_finalize(statement);
     sqlite3_close_v2(m_db);
 }
 
@@ -34,20 +35,27 @@ sqlite3_stmt* SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned f
     return statement;
 }
 
-sqlite3_stmt* SqliteConnection::prepared(const QString& sqliteSql) {
-    if (sqlite3_stmt* cached = m_statements.value(sqliteSql)) return cached;
+SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) {
+    if (const auto cached = m_statements.constFind(sqliteSql); cached != m_statements.constEnd()) return *cached;
     if (m_statements.size() >= kStatementCacheLimit) {
-        for (sqlite3_stmt* statement : std::as_const(m_statements)) sqlite3_finalize(statement);
+        for (const Prepared& prepared : std::as_const(m_statements)) sqlite3_finalize(prepared.statement);
         m_statements.clear();
     }
     sqlite3_stmt* statement = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
-    m_statements.insert(sqliteSql, statement);
-    return statement;
+    const Prepared prepared{statement, statementParameterNames(statement)};
+    m_statements.insert(sqliteSql, prepared);
+    return prepared;
 }
 
 ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundValue>& params) {
     // A statement holding a secret is prepared for this one run and finalized at once, never cached.
-    sqlite3_stmt* statement = step.secret ? prepareOnce(step.sql) : prepared(step.sql);
+    Prepared once;
+    if (step.secret) {
+        once.statement = prepareOnce(step.sql);
+        once.parameterNames = statementParameterNames(once.statement);
+    }
+    const Prepared statementAndNames = step.secret ? once : prepared(step.sql);
+    sqlite3_stmt* statement = statementAndNames.statement;
     // Leaves a cached statement reusable, and frees a secret one, whatever happens below.
     struct Release {
         sqlite3_stmt* statement;
@@ -62,7 +70,7 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
         }
     } release{statement, step.secret};
 
-    bindParameters(statement, params);
+    bindParameters(statement, statementAndNames.parameterNames, params);
     ResultSet result;
     bool described = false;
     const int columnCount = sqlite3_column_count(statement);
@@ -85,8 +93,15 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
     return result;
 }
 
-void SqliteConnection::exec(const QString& sqliteSql) {
-    if (sqlite3_exec(m_db, sqliteSql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+void SqliteConnection::control(const QString& sqliteSql) {
+    sqlite3_stmt*& statement = m_controls[sqliteSql];
+    if (!statement) statement = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_reset(statement);
+        throw DatabaseError(message);
+    }
+    sqlite3_reset(statement);
 }
 
 // A block runs as one unit inside a savepoint, so a block that raises leaves nothing behind;
@@ -144,16 +159,16 @@ ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>&
 
 void SqliteConnection::beginTransaction() {
     if (inTransaction()) throw DatabaseError(QStringLiteral("A transaction is already active"));
-    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    control(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 // As in the ERP's database, committing when a block's COMMIT already ended the transaction does nothing.
 void SqliteConnection::commit() {
-    if (inTransaction()) exec(QStringLiteral("COMMIT"));
+    if (inTransaction()) control(QStringLiteral("COMMIT"));
 }
 
 void SqliteConnection::rollback() {
-    if (inTransaction()) exec(QStringLiteral("ROLLBACK"));
+    if (inTransaction()) control(QStringLiteral("ROLLBACK"));
 }
 
 bool SqliteConnection::inTransaction() const {
@@ -161,15 +176,15 @@ bool SqliteConnection::inTransaction() const {
 }
 
 void SqliteConnection::savepoint(const QString& name) {
-    exec(QStringLiteral("SAVEPOINT \"%1\"").arg(name));
+    control(QStringLiteral("SAVEPOINT \"%1\"").arg(name));
 }
 
 void SqliteConnection::releaseSavepoint(const QString& name) {
-    exec(QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
+    control(QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
 }
 
 void SqliteConnection::rollbackToSavepoint(const QString& name) {
-    exec(QStringLiteral("ROLLBACK TO SAVEPOINT \"%1\"").arg(name));
+    control(QStringLiteral("ROLLBACK TO SAVEPOINT \"%1\"").arg(name));
 }
 
 }  // namespace db::sqlite
