@@ -15,6 +15,7 @@ demo: build
 
 bench: build
 	$(BUILD_DIR)/bench/db_bench
+	$(BUILD_DIR)/bench/import_bench
 
 deps:
 	@tools/install-deps.sh
