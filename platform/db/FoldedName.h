@@ -11,7 +11,10 @@ namespace db {
 // the hashes that find fields and parameters by name in constant time.
 struct FoldedName {
     QString name;
-    bool operator==(const FoldedName& other) const { return name.compare(other.name, Qt::CaseInsensitive) == 0; }
+    // The same spelling, by far the most frequent case, is settled without folding.
+    bool operator==(const FoldedName& other) const {
+        return name == other.name || name.compare(other.name, Qt::CaseInsensitive) == 0;
+    }
 };
 
 // The hash of the case-folded name, so names equal without regard to case hash alike.

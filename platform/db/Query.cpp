@@ -5,6 +5,7 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
+#include "DayNumber.h"
 #include "FoldedName.h"
 #include "SqlTokenizer.h"
 
@@ -77,6 +78,7 @@ Database& Query::database() {
 
 void Query::setSql(const QStringList& lines) {
     m_sql = lines;
+    m_sqlText = lines.join(QLatin1Char('\n'));
     QList<Param> params;
     QHash<FoldedName, int> index;
     for (const QString& name : parameterNames(sqlText())) {
@@ -113,7 +115,7 @@ void Query::open() {
     if (isActive()) return;
     fire(m_events.beforeOpen);
     Database& db = database();
-    ResultSet result = db.connection().execute(sqlText(), boundParams());
+    ResultSet result = db.connection().select(sqlText(), boundParams());
     m_database = &db;
     db.addDataSet(this);
 
@@ -278,7 +280,7 @@ bool Query::locate(const QString& fieldNames, const QVariantList& values, Locate
     for (int row = 0; row < recordCount(); ++row) {
         bool matches = true;
         for (int i = 0; i < fields.size() && matches; ++i)
-            matches = valuesMatch(m_rows[row].values[fields[i]->index()], values[i], options);
+            matches = valuesMatch(cellValue(m_rows[row].values, fields[i]->index()), values[i], options);
         if (matches) {
             moveTo(row);
             return true;
@@ -333,7 +335,7 @@ void Query::writeField(int index, const QVariant& value) {
     Field& target = field(index);
     if (target.isReadOnly())
         throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(target.fieldName()));
-    m_rows[m_current].values[index] = value;
+    m_rows[m_current].values[index] = heldValue(index, value);
     target.m_modified = true;
     Q_EMIT recordChanged(m_current);
 }
@@ -433,8 +435,11 @@ void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
     QList<BoundValue> values;
     values.reserve(plan.bindings.size());
     for (const UpdatePlan::Binding& binding : plan.bindings) {
-        const QVariantList& record = binding.old ? row.original : row.values;
-        values.append({binding.name, record[binding.field], binding.type});
+        const QVariant& value = (binding.old ? row.original : row.values)[binding.field];
+        // A date-time is held as its day number, which is what the database stores.
+        const bool dayNumber = binding.type == ParamType::DateTime &&
+                               (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong);
+        values.append({binding.name, value, dayNumber ? ParamType::Number : binding.type});
     }
     // A row that is no longer there (deleted or changed by someone else) must not pass for saved.
     if (database().connection().execute(plan.statement, values).rowsAffected == 0)
@@ -452,7 +457,9 @@ void Query::applyUpdates() {
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     DriverConnection& connection = database().connection();
-    connection.savepoint(kApplySavepoint);
+    // One statement is all or nothing by itself; several need a savepoint to be undone together.
+    const bool several = m_deletedRows.size() + static_cast<qsizetype>(m_pending.size()) > 1;
+    if (several) connection.savepoint(kApplySavepoint);
     try {
         for (const Row& row : std::as_const(m_deletedRows)) runUpdate(UpdateSql::Kind::Delete, row);
         for (const RowKey& key : m_pending) {
@@ -460,7 +467,7 @@ void Query::applyUpdates() {
             runUpdate(row.status == RowStatus::Inserted ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
         }
         // A block with a COMMIT among the statements has already made everything final, savepoint included.
-        if (connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
+        if (several && connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
         for (Row& row : m_deletedRows) row.applied = row.values;
         for (const RowKey& key : m_pending) {
             Row& row = m_rows[rowIndexOf(key)];
@@ -469,7 +476,7 @@ void Query::applyUpdates() {
     } catch (...) {
         // A statement may have ended the whole transaction (a trigger raising with ROLLBACK, a full disk):
         // then there is no savepoint left to undo, and the statement's own error is the one to report.
-        if (connection.inTransaction()) {
+        if (several && connection.inTransaction()) {
             connection.rollbackToSavepoint(kApplySavepoint);
             connection.releaseSavepoint(kApplySavepoint);
         }
@@ -518,6 +525,24 @@ void Query::cancelUpdates() {
     resetEdges();
     Q_EMIT dataSetChanged();
     Q_EMIT currentChanged();
+}
+
+QVariant Query::cellValue(const QVariantList& record, int column) const {
+    const QVariant& value = record.at(column);
+    if (field(column).kind() != FieldKind::DateTime) return value;
+    switch (value.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::LongLong:
+            return fromDayNumber(value.toDouble());
+        default:
+            return value;  // null, or a text the column holds that is no date
+    }
+}
+
+// What a record holds for a value written to a field: a date-time as its day number, as a read one is held.
+QVariant Query::heldValue(int column, const QVariant& value) const {
+    if (field(column).kind() != FieldKind::DateTime || value.typeId() != QMetaType::QDateTime) return value;
+    return toDayNumber(value.toDateTime());
 }
 
 int Query::rowIndexOf(const RowKey& key) const {

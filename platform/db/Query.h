@@ -53,7 +53,7 @@ public:
     // SQL. Changing it closes nothing by itself; parameters are re-read, keeping the values of those
     // whose name is still there.
     const QStringList& sql() const { return m_sql; }
-    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+    const QString& sqlText() const { return m_sqlText; }
     void setSql(const QStringList& lines);
     void setSql(const QString& text) { setSql(QStringList{text}); }
     void clearSql() { setSql(QStringList()); }
@@ -88,7 +88,7 @@ public:
     int currentRow() const { return m_current; }  // -1 when empty
     int recNo() const { return m_current + 1; }
     bool locate(const QString& fieldNames, const QVariantList& values, LocateOptions options = {});
-    QVariant valueAt(int row, int column) const { return m_rows.at(row).values.at(column); }
+    QVariant valueAt(int row, int column) const { return cellValue(m_rows.at(row).values, column); }
 
     DataSetState state() const { return m_state; }
     bool isEditing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
@@ -139,6 +139,9 @@ private:
         RowKey key{};
         std::optional<QVariantList> applied{};  // what the last successful applyUpdates wrote of the row
     };
+    // Date-time cells are held as day numbers (Driver.h, select) and become date-times when read.
+    QVariant cellValue(const QVariantList& record, int column) const;
+    QVariant heldValue(int column, const QVariant& value) const;
     int rowIndexOf(const RowKey& key) const;
     RowKey keyForNewRow(int index);
     void renumberRows();
@@ -175,6 +178,7 @@ private:
     QString m_databaseName;
     Database* m_database = nullptr;  // while open
     QStringList m_sql;
+    QString m_sqlText;  // the lines joined, as every open and execSql sends them
     QList<Param> m_params;
     QHash<FoldedName, int> m_paramIndex;
     std::vector<std::unique_ptr<Field>> m_fields;

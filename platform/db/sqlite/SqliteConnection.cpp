@@ -47,7 +47,7 @@ SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) 
     return prepared;
 }
 
-ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundValue>& params) {
+ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundValue>& params, Dates dates) {
     // A statement holding a secret is prepared for this one run and finalized at once, never cached.
     Prepared once;
     if (step.secret) {
@@ -79,18 +79,37 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
         if (status == SQLITE_DONE) break;
         if (status != SQLITE_ROW) fail();
         if (!described) {
-            result.columns = describeColumns(statement);
+            result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
             described = true;
         }
         QVariantList row;
         row.reserve(columnCount);
-        for (int column = 0; column < columnCount; ++column)
-            row.append(columnValue(statement, column, result.columns[column].kind));
+        for (int column = 0; column < columnCount; ++column) {
+            const FieldKind kind = result.columns[column].kind;
+            const bool asStored = kind == FieldKind::DateTime && dates == Dates::AsDayNumbers;
+            row.append(columnValue(statement, column, asStored ? FieldKind::Number : kind));
+        }
         result.rows.append(std::move(row));
     }
-    if (!described) result.columns = describeColumns(statement);
+    if (!described) result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
     result.rowsAffected = columnCount == 0 ? sqlite3_changes64(m_db) : 0;
     return result;
+}
+
+// The columns of a statement that has just stepped. Kept with the statement when every column has a declared
+// type: an expression's kind comes from its first value, which may differ from one run to the next.
+QList<ColumnInfo> SqliteConnection::columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep) {
+    sqlite3_stmt* statement = prepared.statement;
+    const int reprepared = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (prepared.describedAtReprepare == reprepared) return prepared.columns;
+    QList<ColumnInfo> columns = describeColumns(statement);
+    if (keep && allColumnsDeclared(statement)) {
+        if (const auto cached = m_statements.find(sqliteSql); cached != m_statements.end()) {
+            cached->columns = columns;
+            cached->describedAtReprepare = reprepared;
+        }
+    }
+    return columns;
 }
 
 void SqliteConnection::control(const QString& sqliteSql) {
@@ -144,6 +163,14 @@ TranslatedSql SqliteConnection::translated(const QString& sql) {
 }
 
 ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>& params) {
+    return runStatement(sql, params, Dates::AsDateTimes);
+}
+
+ResultSet SqliteConnection::select(const QString& sql, const QList<BoundValue>& params) {
+    return runStatement(sql, params, Dates::AsDayNumbers);
+}
+
+ResultSet SqliteConnection::runStatement(const QString& sql, const QList<BoundValue>& params, Dates dates) {
     const TranslatedSql translated = this->translated(sql);
     if (translated.isBlock) {
         runBlock(translated.steps, params);
@@ -154,7 +181,7 @@ ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>&
         return done;
     }
     if (translated.steps.isEmpty()) return {};  // only blanks and comments: nothing to do
-    return run(translated.steps.first(), params);
+    return run(translated.steps.first(), params, dates);
 }
 
 void SqliteConnection::beginTransaction() {

@@ -16,6 +16,7 @@ public:
     ~SqliteConnection() override;
 
     ResultSet execute(const QString& sql, const QList<BoundValue>& params) override;
+    ResultSet select(const QString& sql, const QList<BoundValue>& params) override;
 
     void beginTransaction() override;
     void commit() override;
@@ -29,12 +30,18 @@ public:
     QString userName() const override { return m_info.userName; }
 
 private:
-    // A prepared statement with its parameters' names, read from SQLite once.
+    // A prepared statement with its parameters' names, read from SQLite once, and its columns once they
+    // are known from the declared types alone (valid until SQLite prepares it again for a schema change).
     struct Prepared {
         sqlite3_stmt* statement = nullptr;
         QStringList parameterNames;
+        QList<ColumnInfo> columns;
+        int describedAtReprepare = -1;  // SQLite's count of new preparations when columns were kept
     };
-    ResultSet run(const TranslatedStep& step, const QList<BoundValue>& params);
+    QList<ColumnInfo> columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep);
+    enum class Dates { AsDateTimes, AsDayNumbers };
+    ResultSet runStatement(const QString& sql, const QList<BoundValue>& params, Dates dates);
+    ResultSet run(const TranslatedStep& step, const QList<BoundValue>& params, Dates dates = Dates::AsDateTimes);
     void runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params);
     void control(const QString& sqliteSql);
     TranslatedSql translated(const QString& sql);

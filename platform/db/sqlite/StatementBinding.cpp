@@ -155,6 +155,12 @@ QList<ColumnInfo> describeColumns(sqlite3_stmt* statement) {
     return columns;
 }
 
+bool allColumnsDeclared(sqlite3_stmt* statement) {
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        if (!sqlite3_column_decltype(statement, column)) return false;
+    return true;
+}
+
 QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind) {
     switch (sqlite3_column_type(statement, column)) {
         case SQLITE_NULL:

@@ -15,6 +15,8 @@ void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QLi
 
 // The columns of a prepared statement, their kind from the declared type.
 QList<ColumnInfo> describeColumns(sqlite3_stmt* statement);
+// Whether every column has a declared type, so that its kind never depends on a value.
+bool allColumnsDeclared(sqlite3_stmt* statement);
 
 // The value of one column of the current row, typed after the column's kind.
 QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind);

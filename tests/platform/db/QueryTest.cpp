@@ -334,6 +334,24 @@ TEST_F(QueryTest, ADateFieldHoldsADateTimeWhateverItIsGiven) {
     }
 }
 
+// Dates stay as the database holds them until a cell is read: whoever reads, the field, its old value, a
+// grid's cell or locate, gets a date-time, and writing back the date as read is no change at all.
+TEST_F(QueryTest, ADateReadFromTheDatabaseIsADateTimeToEveryReader) {
+    makeEditable();
+    query.open();
+    const QDateTime noon(QDate(2025, 12, 9), QTime(12, 0));
+    const int column = query.fieldByName(QStringLiteral("DATA_COMPRA")).index();
+    EXPECT_EQ(query.valueAt(0, column), QVariant(noon));
+    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).oldValue(), QVariant(noon));
+    EXPECT_TRUE(query.locate(QStringLiteral("DATA_COMPRA"), {noon}));
+
+    query.edit();
+    query.fieldByName(QStringLiteral("DATA_COMPRA")).setAsDateTime(noon);
+    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).oldValue(), QVariant(noon));
+    query.post();
+    EXPECT_FALSE(query.updatesPending()) << "the same date written back changes nothing";
+}
+
 // Daylight saving in São Paulo began at midnight (until 2018): 04/11/2018 had no local hour from 00:00 to
 // 00:59. A date typed for that day, or a time in that hour, is still that date and time.
 TEST_F(QueryTest, ADateWhoseMidnightTheLocalClockSkippedKeepsItsValue) {
