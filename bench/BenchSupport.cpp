@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <QFile>
+#include <malloc.h>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,6 +70,8 @@ QList<double> TenthTimer::microsecondsPerStepByTenth() const {
 }
 
 PeakMemory::PeakMemory() {
+    // Memory freed by an earlier run stays resident in the allocator and would hide this run's growth.
+    malloc_trim(0);
     // Writing 5 to clear_refs resets the peak resident size (VmHWM) to the present one.
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly)) clear.write("5");
