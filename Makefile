@@ -22,6 +22,7 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/bench/db_bench
+	$(BUILD_DIR)/bench/import_bench
 
 deps:
 	@tools/install-deps.sh

@@ -91,13 +91,13 @@ Field::Field(Query& query, int index, QString name, FieldKind kind)
 
 QVariant Field::value() const {
     const auto* record = m_query.currentRecord();
-    return record ? record->values.at(m_index) : QVariant();
+    return record ? m_query.cellValue(record->values, m_index) : QVariant();
 }
 
 QVariant Field::oldValue() const {
-    if (m_query.isEditing()) return m_query.m_editSnapshot.at(m_index);
+    if (m_query.isEditing()) return m_query.cellValue(m_query.m_editSnapshot, m_index);
     const auto* record = m_query.currentRecord();
-    return record ? record->original.at(m_index) : QVariant();
+    return record ? m_query.cellValue(record->original, m_index) : QVariant();
 }
 
 QString Field::asString() const { return variantText(value()); }

@@ -5,6 +5,8 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
+#include "DayNumber.h"
+#include "FoldedName.h"
 #include "SqlTokenizer.h"
 
 namespace db {
@@ -12,6 +14,9 @@ namespace db {
 namespace {
 
 const QString kApplySavepoint = QStringLiteral("apply_updates");
+// Room between the places of two neighbouring records: about thirty records can be inserted one after
+// another at the same spot before the places are spread out again.
+constexpr qint64 kPlaceGap = qint64(1) << 32;
 
 ParamType paramTypeOf(FieldKind kind) {
     switch (kind) {
@@ -30,14 +35,9 @@ ParamType paramTypeOf(FieldKind kind) {
 }
 
 // Two column names may be alike (a join of tables with the same column): the later ones get a suffix.
-QString uniqueFieldName(const QString& name, const std::vector<std::unique_ptr<Field>>& fields) {
-    auto taken = [&fields](const QString& candidate) {
-        for (const auto& field : fields)
-            if (field->fieldName().compare(candidate, Qt::CaseInsensitive) == 0) return true;
-        return false;
-    };
+QString uniqueFieldName(const QString& name, const QHash<FoldedName, int>& taken) {
     QString candidate = name;
-    for (int suffix = 1; taken(candidate); ++suffix)
+    for (int suffix = 1; taken.contains(FoldedName{candidate}); ++suffix)
         candidate = name + QLatin1Char('_') + QString::number(suffix);
     return candidate;
 }
@@ -78,12 +78,16 @@ Database& Query::database() {
 
 void Query::setSql(const QStringList& lines) {
     m_sql = lines;
+    m_sqlText = lines.join(QLatin1Char('\n'));
     QList<Param> params;
+    QHash<FoldedName, int> index;
     for (const QString& name : parameterNames(sqlText())) {
         const Param* previous = findParam(name);
+        index.insert(FoldedName{name}, static_cast<int>(params.size()));
         params.append(previous ? *previous : Param(name));
     }
     m_params = params;
+    m_paramIndex = index;
 }
 
 void Query::addSql(const QString& line) {
@@ -91,9 +95,8 @@ void Query::addSql(const QString& line) {
 }
 
 Param* Query::findParam(const QString& name) {
-    for (Param& param : m_params)
-        if (param.name().compare(name, Qt::CaseInsensitive) == 0) return &param;
-    return nullptr;
+    const int index = m_paramIndex.value(FoldedName{name}, -1);
+    return index < 0 ? nullptr : &m_params[index];
 }
 
 Param& Query::paramByName(const QString& name) {
@@ -112,21 +115,24 @@ void Query::open() {
     if (isActive()) return;
     fire(m_events.beforeOpen);
     Database& db = database();
-    ResultSet result = db.connection().execute(sqlText(), boundParams());
+    ResultSet result = db.connection().select(sqlText(), boundParams());
     m_database = &db;
     db.addDataSet(this);
 
     m_fields.clear();
+    m_fieldIndex.clear();
+    m_updatePlans = {};
     for (const ColumnInfo& column : result.columns) {
         const int index = static_cast<int>(m_fields.size());
-        m_fields.push_back(
-            std::make_unique<Field>(*this, index, uniqueFieldName(column.name, m_fields), column.kind));
+        QString name = uniqueFieldName(column.name, m_fieldIndex);
+        m_fieldIndex.insert(FoldedName{name}, index);
+        m_fields.push_back(std::make_unique<Field>(*this, index, std::move(name), column.kind));
     }
     m_rows.clear();
     m_rows.reserve(result.rows.size());
     for (QVariantList& values : result.rows) m_rows.append(Row{values, values, RowStatus::Unmodified});
-    numberRows();
     m_deletedRows.clear();
+    renumberRows();
     m_current = m_rows.isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = m_rows.isEmpty();
@@ -142,7 +148,9 @@ void Query::close() {
     detachFromDatabase();
     m_rows.clear();
     m_deletedRows.clear();
+    m_pending.clear();
     m_fields.clear();
+    m_fieldIndex.clear();
     m_current = -1;
     m_bof = m_eof = true;
     setState(DataSetState::Inactive);
@@ -168,9 +176,8 @@ void Query::execSql() {
 }
 
 Field* Query::findField(const QString& name) const {
-    for (const auto& field : m_fields)
-        if (field->fieldName().compare(name, Qt::CaseInsensitive) == 0) return field.get();
-    return nullptr;
+    const int index = m_fieldIndex.value(FoldedName{name}, -1);
+    return index < 0 ? nullptr : m_fields[static_cast<size_t>(index)].get();
 }
 
 Field& Query::fieldByName(const QString& name) const {
@@ -273,7 +280,7 @@ bool Query::locate(const QString& fieldNames, const QVariantList& values, Locate
     for (int row = 0; row < recordCount(); ++row) {
         bool matches = true;
         for (int i = 0; i < fields.size() && matches; ++i)
-            matches = valuesMatch(m_rows[row].values[fields[i]->index()], values[i], options);
+            matches = valuesMatch(cellValue(m_rows[row].values, fields[i]->index()), values[i], options);
         if (matches) {
             moveTo(row);
             return true;
@@ -310,7 +317,8 @@ void Query::beginInsert(int position) {
     fire(m_events.beforeInsert);
     const QVariantList empty(fieldCount());
     const int row = position < 0 ? recordCount() : position;
-    m_rows.insert(row, Row{empty, empty, RowStatus::Inserted});
+    m_rows.insert(row, Row{empty, empty, RowStatus::Unmodified, keyForNewRow(row)});
+    setStatus(m_rows[row], RowStatus::Inserted);
     m_editSnapshot = empty;
     m_current = row;
     m_bof = m_eof = false;
@@ -327,7 +335,7 @@ void Query::writeField(int index, const QVariant& value) {
     Field& target = field(index);
     if (target.isReadOnly())
         throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(target.fieldName()));
-    m_rows[m_current].values[index] = value;
+    m_rows[m_current].values[index] = heldValue(index, value);
     target.m_modified = true;
     Q_EMIT recordChanged(m_current);
 }
@@ -339,11 +347,11 @@ void Query::post() {
     const bool inserting = m_state == DataSetState::Insert;
     if (m_cachedUpdates) {
         if (!inserting && row.status == RowStatus::Unmodified && row.values != m_editSnapshot)
-            row.status = RowStatus::Modified;
+            setStatus(row, RowStatus::Modified);
     } else {
         applyNow(inserting ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
         row.original = row.values;
-        row.status = RowStatus::Unmodified;
+        setStatus(row, RowStatus::Unmodified);
     }
     for (const auto& field : m_fields) field->m_modified = false;
     setState(DataSetState::Browse);
@@ -355,6 +363,7 @@ void Query::cancel() {
     if (!isEditing()) return;
     const bool inserting = m_state == DataSetState::Insert;
     if (inserting) {
+        m_pending.erase(m_rows[m_current].key);
         m_rows.removeAt(m_current);
         m_current = qMin(m_current, recordCount() - 1);
         resetEdges();
@@ -386,6 +395,7 @@ void Query::deleteRecord() {
         applyNow(UpdateSql::Kind::Delete, row);
     else if (row.status != RowStatus::Inserted)
         m_deletedRows.append(row);
+    m_pending.erase(row.key);
     m_rows.removeAt(m_current);
     m_current = qMin(m_current, recordCount() - 1);
     resetEdges();
@@ -401,27 +411,43 @@ void Query::applyNow(UpdateSql::Kind kind, const Row& row) {
     runUpdate(kind, row);
 }
 
-void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
-    const QString statement = m_updateObject->sql(kind).join(QLatin1Char('\n'));
+// The statement of that kind with each of its parameters tied to a field, worked out once for as long as
+// the statement's lines and the query's fields stay the same: the cache runs it for every changed record.
+const Query::UpdatePlan& Query::updatePlan(UpdateSql::Kind kind) {
+    UpdatePlan& plan = m_updatePlans[static_cast<size_t>(kind)];
+    const QStringList& lines = m_updateObject->sql(kind);
+    if (plan.lines == lines && !plan.statement.isNull()) return plan;
+    QString statement = lines.join(QLatin1Char('\n'));
     if (statement.trimmed().isEmpty()) throw DatabaseError(QStringLiteral("No SQL statement available"));
     static const QString kOldPrefix = QStringLiteral("OLD_");
-    QList<BoundValue> values;
+    QList<UpdatePlan::Binding> bindings;
     for (const QString& name : parameterNames(statement)) {
         const bool old = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
         const Field& source = fieldByName(old ? name.mid(kOldPrefix.size()) : name);
-        const QVariantList& record = old ? row.original : row.values;
-        values.append({name, record[source.index()], paramTypeOf(source.kind())});
+        bindings.append({name, source.index(), old, paramTypeOf(source.kind())});
+    }
+    plan = UpdatePlan{lines, std::move(statement), std::move(bindings)};
+    return plan;
+}
+
+void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
+    const UpdatePlan& plan = updatePlan(kind);
+    QList<BoundValue> values;
+    values.reserve(plan.bindings.size());
+    for (const UpdatePlan::Binding& binding : plan.bindings) {
+        const QVariant& value = (binding.old ? row.original : row.values)[binding.field];
+        // A date-time is held as its day number, which is what the database stores.
+        const bool dayNumber = binding.type == ParamType::DateTime &&
+                               (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong);
+        values.append({binding.name, value, dayNumber ? ParamType::Number : binding.type});
     }
     // A row that is no longer there (deleted or changed by someone else) must not pass for saved.
-    if (database().connection().execute(statement, values).rowsAffected == 0)
+    if (database().connection().execute(plan.statement, values).rowsAffected == 0)
         throw DatabaseError(QStringLiteral("Update failed"));
 }
 
 bool Query::updatesPending() const {
-    if (!m_deletedRows.isEmpty()) return true;
-    for (const Row& row : m_rows)
-        if (row.status != RowStatus::Unmodified) return true;
-    return false;
+    return !m_deletedRows.isEmpty() || !m_pending.empty();
 }
 
 void Query::applyUpdates() {
@@ -431,22 +457,26 @@ void Query::applyUpdates() {
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     DriverConnection& connection = database().connection();
-    connection.savepoint(kApplySavepoint);
+    // One statement is all or nothing by itself; several need a savepoint to be undone together.
+    const bool several = m_deletedRows.size() + static_cast<qsizetype>(m_pending.size()) > 1;
+    if (several) connection.savepoint(kApplySavepoint);
     try {
         for (const Row& row : std::as_const(m_deletedRows)) runUpdate(UpdateSql::Kind::Delete, row);
-        for (const Row& row : std::as_const(m_rows)) {
-            if (row.status == RowStatus::Modified) runUpdate(UpdateSql::Kind::Modify, row);
-            if (row.status == RowStatus::Inserted) runUpdate(UpdateSql::Kind::Insert, row);
+        for (const RowKey& key : m_pending) {
+            const Row& row = m_rows.at(rowIndexOf(key));
+            runUpdate(row.status == RowStatus::Inserted ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
         }
         // A block with a COMMIT among the statements has already made everything final, savepoint included.
-        if (connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
+        if (several && connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
         for (Row& row : m_deletedRows) row.applied = row.values;
-        for (Row& row : m_rows)
-            if (row.status != RowStatus::Unmodified) row.applied = row.values;
+        for (const RowKey& key : m_pending) {
+            Row& row = m_rows[rowIndexOf(key)];
+            row.applied = row.values;
+        }
     } catch (...) {
         // A statement may have ended the whole transaction (a trigger raising with ROLLBACK, a full disk):
         // then there is no savepoint left to undo, and the statement's own error is the one to report.
-        if (connection.inTransaction()) {
+        if (several && connection.inTransaction()) {
             connection.rollbackToSavepoint(kApplySavepoint);
             connection.releaseSavepoint(kApplySavepoint);
         }
@@ -454,44 +484,113 @@ void Query::applyUpdates() {
     }
 }
 
-void Query::numberRows() {
-    for (int i = 0; i < m_rows.size(); ++i) m_rows[i].position = i;
-}
-
 void Query::commitUpdates() {
     // Only what the last applyUpdates wrote is in the database: a change never applied, or made since,
     // stays in the cache rather than pass for saved.
-    for (Row& row : m_rows) {
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        Row& row = m_rows[rowIndexOf(*it)];
+        ++it;  // the status change below may take the record out of the pending set
         if (!row.applied) continue;
         row.original = *std::exchange(row.applied, std::nullopt);
-        row.status = row.values == row.original ? RowStatus::Unmodified : RowStatus::Modified;
+        setStatus(row, row.values == row.original ? RowStatus::Unmodified : RowStatus::Modified);
     }
     m_deletedRows.removeIf([](const Row& row) { return row.applied.has_value(); });
-    numberRows();
 }
 
 void Query::cancelUpdates() {
     cancel();
     // Every record as read goes back to its place with its values as read, deleted ones (changed before
     // they were deleted, perhaps) included; records added in the cache go.
-    QList<Row> restored;
-    for (const QList<Row>* rows : {&m_rows, &m_deletedRows}) {
-        for (Row row : *rows) {
-            if (row.status == RowStatus::Inserted) continue;
-            row.values = row.original;
-            row.status = RowStatus::Unmodified;
-            row.applied.reset();
-            restored.append(row);
-        }
+    const auto restore = [](Row& row) {
+        row.values = row.original;
+        row.status = RowStatus::Unmodified;
+        row.applied.reset();
+    };
+    for (auto key = m_pending.crbegin(); key != m_pending.crend(); ++key) {
+        const int index = rowIndexOf(*key);
+        if (m_rows[index].status == RowStatus::Inserted)
+            m_rows.removeAt(index);
+        else
+            restore(m_rows[index]);
+    }
+    m_pending.clear();
+    for (Row& row : m_deletedRows) {
+        restore(row);
+        const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), row.key,
+                                            [](const Row& held, const RowKey& key) { return held.key < key; });
+        m_rows.insert(place, std::move(row));
     }
     m_deletedRows.clear();
-    std::stable_sort(restored.begin(), restored.end(),
-                     [](const Row& a, const Row& b) { return a.position < b.position; });
-    m_rows = restored;
     m_current = qMin(qMax(m_current, 0), recordCount() - 1);
     resetEdges();
     Q_EMIT dataSetChanged();
     Q_EMIT currentChanged();
+}
+
+QVariant Query::cellValue(const QVariantList& record, int column) const {
+    const QVariant& value = record.at(column);
+    if (field(column).kind() != FieldKind::DateTime) return value;
+    switch (value.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::LongLong:
+            return fromDayNumber(value.toDouble());
+        default:
+            return value;  // null, or a text the column holds that is no date
+    }
+}
+
+// What a record holds for a value written to a field: a date-time as its day number, as a read one is held.
+QVariant Query::heldValue(int column, const QVariant& value) const {
+    if (field(column).kind() != FieldKind::DateTime || value.typeId() != QMetaType::QDateTime) return value;
+    return toDayNumber(value.toDateTime());
+}
+
+int Query::rowIndexOf(const RowKey& key) const {
+    const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), key,
+                                        [](const Row& row, const RowKey& wanted) { return row.key < wanted; });
+    Q_ASSERT(found != m_rows.cend() && found->key == key);
+    return static_cast<int>(found - m_rows.cbegin());
+}
+
+// The place for a record about to go before m_rows[index] (or after the last one): halfway between its
+// neighbours, spreading every place out again when there is no room left between them.
+Query::RowKey Query::keyForNewRow(int index) {
+    const auto placeBetween = [this, index]() -> std::optional<qint64> {
+        const bool hasBefore = index > 0, hasAfter = index < recordCount();
+        if (!hasBefore && !hasAfter) return 0;
+        if (!hasAfter) return m_rows[index - 1].key.place + kPlaceGap;
+        if (!hasBefore) return m_rows[index].key.place - kPlaceGap;
+        const qint64 before = m_rows[index - 1].key.place, after = m_rows[index].key.place;
+        if (after - before < 2) return std::nullopt;
+        return before + (after - before) / 2;
+    };
+    std::optional<qint64> place = placeBetween();
+    if (!place) {
+        renumberRows();
+        place = placeBetween();
+    }
+    return RowKey{*place, m_nextSerial++};
+}
+
+// Gives the records, deleted ones among them, places evenly spread in their present order.
+void Query::renumberRows() {
+    QList<Row*> all;
+    all.reserve(m_rows.size() + m_deletedRows.size());
+    for (Row& row : m_rows) all.append(&row);
+    for (Row& row : m_deletedRows) all.append(&row);
+    std::stable_sort(all.begin(), all.end(), [](const Row* a, const Row* b) { return a->key < b->key; });
+    for (qsizetype i = 0; i < all.size(); ++i) all[i]->key = RowKey{i * kPlaceGap, m_nextSerial++};
+    m_pending.clear();
+    for (const Row& row : std::as_const(m_rows))
+        if (row.status != RowStatus::Unmodified) m_pending.insert(row.key);
+}
+
+void Query::setStatus(Row& row, RowStatus status) {
+    row.status = status;
+    if (status == RowStatus::Unmodified)
+        m_pending.erase(row.key);
+    else
+        m_pending.insert(row.key);
 }
 
 }  // namespace db

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "DbExport.h"
 #include "Field.h"
+#include "FoldedName.h"
 #include "Param.h"
 #include "UpdateSql.h"
 
@@ -49,7 +53,7 @@ public:
     // SQL. Changing it closes nothing by itself; parameters are re-read, keeping the values of those
     // whose name is still there.
     const QStringList& sql() const { return m_sql; }
-    QString sqlText() const { return m_sql.join(QLatin1Char('\n')); }
+    const QString& sqlText() const { return m_sqlText; }
     void setSql(const QStringList& lines);
     void setSql(const QString& text) { setSql(QStringList{text}); }
     void clearSql() { setSql(QStringList()); }
@@ -84,7 +88,7 @@ public:
     int currentRow() const { return m_current; }  // -1 when empty
     int recNo() const { return m_current + 1; }
     bool locate(const QString& fieldNames, const QVariantList& values, LocateOptions options = {});
-    QVariant valueAt(int row, int column) const { return m_rows.at(row).values.at(column); }
+    QVariant valueAt(int row, int column) const { return cellValue(m_rows.at(row).values, column); }
 
     DataSetState state() const { return m_state; }
     bool isEditing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
@@ -120,14 +124,28 @@ private:
     friend class Field;
     friend class Database;
     enum class RowStatus { Unmodified, Modified, Inserted };
+    // A record's place in row order, where cancelling the cache puts a deleted record back. Records are kept
+    // sorted by it, so a record is found by binary search; a record added between two others takes a place
+    // between theirs, and the serial tells it apart from a deleted record that held the same place.
+    struct RowKey {
+        qint64 place = 0;
+        quint64 serial = 0;
+        friend auto operator<=>(const RowKey&, const RowKey&) = default;
+    };
     struct Row {
         QVariantList values;
         QVariantList original;  // as read from the database; :OLD_ values
         RowStatus status = RowStatus::Unmodified;
-        int position = 0;  // place among the rows as read, where cancelling the cache puts it back
+        RowKey key{};
         std::optional<QVariantList> applied{};  // what the last successful applyUpdates wrote of the row
     };
-    void numberRows();
+    // Date-time cells are held as day numbers (Driver.h, select) and become date-times when read.
+    QVariant cellValue(const QVariantList& record, int column) const;
+    QVariant heldValue(int column, const QVariant& value) const;
+    int rowIndexOf(const RowKey& key) const;
+    RowKey keyForNewRow(int index);
+    void renumberRows();
+    void setStatus(Row& row, RowStatus status);
 
     QList<BoundValue> boundParams() const;
     void setState(DataSetState state);
@@ -142,16 +160,35 @@ private:
     void writeField(int index, const QVariant& value);
     const Row* currentRecord() const;
     void applyNow(UpdateSql::Kind kind, const Row& row);
+    struct UpdatePlan {
+        struct Binding {
+            QString name;
+            int field = 0;
+            bool old = false;  // :OLD_NAME, the value as read
+            ParamType type = ParamType::Unknown;
+        };
+        QStringList lines;
+        QString statement;
+        QList<Binding> bindings;
+    };
+    const UpdatePlan& updatePlan(UpdateSql::Kind kind);
     void runUpdate(UpdateSql::Kind kind, const Row& row);
     void detachFromDatabase();
 
     QString m_databaseName;
     Database* m_database = nullptr;  // while open
     QStringList m_sql;
+    QString m_sqlText;  // the lines joined, as every open and execSql sends them
     QList<Param> m_params;
+    QHash<FoldedName, int> m_paramIndex;
     std::vector<std::unique_ptr<Field>> m_fields;
+    QHash<FoldedName, int> m_fieldIndex;
+    std::array<UpdatePlan, 3> m_updatePlans;  // by UpdateSql::Kind
     QList<Row> m_rows;
     QList<Row> m_deletedRows;
+    // The records in m_rows whose status is not Unmodified, in row order: the cache works on these only.
+    std::set<RowKey> m_pending;
+    quint64 m_nextSerial = 0;
     QVariantList m_editSnapshot;
     int m_current = -1;
     bool m_bof = true;

@@ -1,5 +1,7 @@
 #include "SqlTokenizer.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <array>
 
@@ -111,10 +113,15 @@ QList<SqlToken> SqlTokenizer::tokenize(const QString& sql) {
     return Lexer(sql).run();
 }
 
-QStringList parameterNames(const QString& sql) {
+namespace {
+
+// The names, and whether the text may be kept: one that holds a password (SET ROLE ... IDENTIFIED BY) is not.
+std::pair<QStringList, bool> tokenizedParameterNames(const QString& sql) {
     QStringList names;
     QSet<QString> seen;
+    bool keepable = true;
     for (const SqlToken& token : SqlTokenizer::tokenize(sql)) {
+        if (token.isWord(u"IDENTIFIED")) keepable = false;
         if (token.kind != Kind::Parameter) continue;
         const QString name = token.parameterName();
         if (!seen.contains(name.toUpper())) {
@@ -122,7 +129,22 @@ QStringList parameterNames(const QString& sql) {
             names.append(name);
         }
     }
-    return names;
+    return {names, keepable};
+}
+
+}  // namespace
+
+// Queries ask again for every statement they run and every record they apply: each text is tokenized once.
+QStringList parameterNames(const QString& sql) {
+    constexpr qsizetype kCacheLimit = 256;
+    static QMutex mutex;
+    static QHash<QString, QStringList> cache;
+    const QMutexLocker lock(&mutex);
+    if (const auto cached = cache.constFind(sql); cached != cache.constEnd()) return *cached;
+    auto [names, keepable] = tokenizedParameterNames(sql);
+    if (!keepable) return names;
+    if (cache.size() >= kCacheLimit) cache.clear();
+    return *cache.insert(sql, std::move(names));
 }
 
 qsizetype nextSignificant(const QList<SqlToken>& tokens, qsizetype from) {

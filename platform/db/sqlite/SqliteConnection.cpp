@@ -16,7 +16,8 @@ SqliteConnection::SqliteConnection(sqlite3* connection, ConnectionInfo info)
     : m_db(connection), m_info(std::move(info)) {}
 
 SqliteConnection::~SqliteConnection() {
-    for (sqlite3_stmt* statement : std::as_const(m_statements)) sqlite3_finalize(statement);
+    for (const Prepared& prepared : std::as_const(m_statements)) sqlite3_finalize(prepared.statement);
+    for (sqlite3_stmt* statement : std::as_const(m_controls)) sqlite3_finalize(statement);
     sqlite3_close_v2(m_db);
 }
 
@@ -34,20 +35,27 @@ sqlite3_stmt* SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned f
     return statement;
 }
 
-sqlite3_stmt* SqliteConnection::prepared(const QString& sqliteSql) {
-    if (sqlite3_stmt* cached = m_statements.value(sqliteSql)) return cached;
+SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) {
+    if (const auto cached = m_statements.constFind(sqliteSql); cached != m_statements.constEnd()) return *cached;
     if (m_statements.size() >= kStatementCacheLimit) {
-        for (sqlite3_stmt* statement : std::as_const(m_statements)) sqlite3_finalize(statement);
+        for (const Prepared& prepared : std::as_const(m_statements)) sqlite3_finalize(prepared.statement);
         m_statements.clear();
     }
     sqlite3_stmt* statement = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
-    m_statements.insert(sqliteSql, statement);
-    return statement;
+    const Prepared prepared{statement, statementParameterNames(statement)};
+    m_statements.insert(sqliteSql, prepared);
+    return prepared;
 }
 
-ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundValue>& params) {
+ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundValue>& params, Dates dates) {
     // A statement holding a secret is prepared for this one run and finalized at once, never cached.
-    sqlite3_stmt* statement = step.secret ? prepareOnce(step.sql) : prepared(step.sql);
+    Prepared once;
+    if (step.secret) {
+        once.statement = prepareOnce(step.sql);
+        once.parameterNames = statementParameterNames(once.statement);
+    }
+    const Prepared statementAndNames = step.secret ? once : prepared(step.sql);
+    sqlite3_stmt* statement = statementAndNames.statement;
     // Leaves a cached statement reusable, and frees a secret one, whatever happens below.
     struct Release {
         sqlite3_stmt* statement;
@@ -62,7 +70,7 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
         }
     } release{statement, step.secret};
 
-    bindParameters(statement, params);
+    bindParameters(statement, statementAndNames.parameterNames, params);
     ResultSet result;
     bool described = false;
     const int columnCount = sqlite3_column_count(statement);
@@ -71,22 +79,48 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
         if (status == SQLITE_DONE) break;
         if (status != SQLITE_ROW) fail();
         if (!described) {
-            result.columns = describeColumns(statement);
+            result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
             described = true;
         }
         QVariantList row;
         row.reserve(columnCount);
-        for (int column = 0; column < columnCount; ++column)
-            row.append(columnValue(statement, column, result.columns[column].kind));
+        for (int column = 0; column < columnCount; ++column) {
+            const FieldKind kind = result.columns[column].kind;
+            const bool asStored = kind == FieldKind::DateTime && dates == Dates::AsDayNumbers;
+            row.append(columnValue(statement, column, asStored ? FieldKind::Number : kind));
+        }
         result.rows.append(std::move(row));
     }
-    if (!described) result.columns = describeColumns(statement);
+    if (!described) result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
     result.rowsAffected = columnCount == 0 ? sqlite3_changes64(m_db) : 0;
     return result;
 }
 
-void SqliteConnection::exec(const QString& sqliteSql) {
-    if (sqlite3_exec(m_db, sqliteSql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+// The columns of a statement that has just stepped. Kept with the statement when every column has a declared
+// type: an expression's kind comes from its first value, which may differ from one run to the next.
+QList<ColumnInfo> SqliteConnection::columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep) {
+    sqlite3_stmt* statement = prepared.statement;
+    const int reprepared = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (prepared.describedAtReprepare == reprepared) return prepared.columns;
+    QList<ColumnInfo> columns = describeColumns(statement);
+    if (keep && allColumnsDeclared(statement)) {
+        if (const auto cached = m_statements.find(sqliteSql); cached != m_statements.end()) {
+            cached->columns = columns;
+            cached->describedAtReprepare = reprepared;
+        }
+    }
+    return columns;
+}
+
+void SqliteConnection::control(const QString& sqliteSql) {
+    sqlite3_stmt*& statement = m_controls[sqliteSql];
+    if (!statement) statement = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
+    if (sqlite3_step(statement) != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_reset(statement);
+        throw DatabaseError(message);
+    }
+    sqlite3_reset(statement);
 }
 
 // A block runs as one unit inside a savepoint, so a block that raises leaves nothing behind;
@@ -129,6 +163,14 @@ TranslatedSql SqliteConnection::translated(const QString& sql) {
 }
 
 ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>& params) {
+    return runStatement(sql, params, Dates::AsDateTimes);
+}
+
+ResultSet SqliteConnection::select(const QString& sql, const QList<BoundValue>& params) {
+    return runStatement(sql, params, Dates::AsDayNumbers);
+}
+
+ResultSet SqliteConnection::runStatement(const QString& sql, const QList<BoundValue>& params, Dates dates) {
     const TranslatedSql translated = this->translated(sql);
     if (translated.isBlock) {
         runBlock(translated.steps, params);
@@ -139,21 +181,21 @@ ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>&
         return done;
     }
     if (translated.steps.isEmpty()) return {};  // only blanks and comments: nothing to do
-    return run(translated.steps.first(), params);
+    return run(translated.steps.first(), params, dates);
 }
 
 void SqliteConnection::beginTransaction() {
     if (inTransaction()) throw DatabaseError(QStringLiteral("A transaction is already active"));
-    exec(QStringLiteral("BEGIN IMMEDIATE"));
+    control(QStringLiteral("BEGIN IMMEDIATE"));
 }
 
 // As in the ERP's database, committing when a block's COMMIT already ended the transaction does nothing.
 void SqliteConnection::commit() {
-    if (inTransaction()) exec(QStringLiteral("COMMIT"));
+    if (inTransaction()) control(QStringLiteral("COMMIT"));
 }
 
 void SqliteConnection::rollback() {
-    if (inTransaction()) exec(QStringLiteral("ROLLBACK"));
+    if (inTransaction()) control(QStringLiteral("ROLLBACK"));
 }
 
 bool SqliteConnection::inTransaction() const {
@@ -161,15 +203,15 @@ bool SqliteConnection::inTransaction() const {
 }
 
 void SqliteConnection::savepoint(const QString& name) {
-    exec(QStringLiteral("SAVEPOINT \"%1\"").arg(name));
+    control(QStringLiteral("SAVEPOINT \"%1\"").arg(name));
 }
 
 void SqliteConnection::releaseSavepoint(const QString& name) {
-    exec(QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
+    control(QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
 }
 
 void SqliteConnection::rollbackToSavepoint(const QString& name) {
-    exec(QStringLiteral("ROLLBACK TO SAVEPOINT \"%1\"").arg(name));
+    control(QStringLiteral("ROLLBACK TO SAVEPOINT \"%1\"").arg(name));
 }
 
 }  // namespace db::sqlite

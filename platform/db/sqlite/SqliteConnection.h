@@ -16,6 +16,7 @@ public:
     ~SqliteConnection() override;
 
     ResultSet execute(const QString& sql, const QList<BoundValue>& params) override;
+    ResultSet select(const QString& sql, const QList<BoundValue>& params) override;
 
     void beginTransaction() override;
     void commit() override;
@@ -29,18 +30,32 @@ public:
     QString userName() const override { return m_info.userName; }
 
 private:
-    ResultSet run(const TranslatedStep& step, const QList<BoundValue>& params);
+    // A prepared statement with its parameters' names, read from SQLite once, and its columns once they
+    // are known from the declared types alone (valid until SQLite prepares it again for a schema change).
+    struct Prepared {
+        sqlite3_stmt* statement = nullptr;
+        QStringList parameterNames;
+        QList<ColumnInfo> columns;
+        int describedAtReprepare = -1;  // SQLite's count of new preparations when columns were kept
+    };
+    QList<ColumnInfo> columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep);
+    enum class Dates { AsDateTimes, AsDayNumbers };
+    ResultSet runStatement(const QString& sql, const QList<BoundValue>& params, Dates dates);
+    ResultSet run(const TranslatedStep& step, const QList<BoundValue>& params, Dates dates = Dates::AsDateTimes);
     void runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params);
-    void exec(const QString& sqliteSql);
+    void control(const QString& sqliteSql);
     TranslatedSql translated(const QString& sql);
-    sqlite3_stmt* prepared(const QString& sqliteSql);
+    Prepared prepared(const QString& sqliteSql);
     sqlite3_stmt* prepareOnce(const QString& sqliteSql, unsigned flags = 0);
     [[noreturn]] void fail() const;
 
     sqlite3* m_db;
     ConnectionInfo m_info;
     // Update-statement sets run the same few statements over and over; preparing once pays off.
-    QHash<QString, sqlite3_stmt*> m_statements;
+    QHash<QString, Prepared> m_statements;
+    // BEGIN, COMMIT, ROLLBACK and the savepoints of the code's own few names: prepared once, kept for the
+    // connection's life.
+    QHash<QString, sqlite3_stmt*> m_controls;
     // The same statements come back again and again; a statement holding a secret is never kept.
     QHash<QString, TranslatedSql> m_translations;
 };

@@ -17,15 +17,23 @@ QList<ConnectionSetup>& setups() {
     return list;
 }
 
+void run(sqlite3* connection, const char* sql) {
+    if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+}
+
 // The traps of SQLite against the ERP's database: a double-quoted name that matches no column must be an
 // error, not a string; LIKE must respect case; lines must not outlive their header.
+// Durability is chosen here, not left to SQLite's default (a rollback journal created and deleted with four
+// flushes per commit): the write-ahead log with synchronous FULL flushes once per commit, a committed
+// transaction survives a power cut, and readers never block the writer, so two workstations share one file.
+// The busy timeout comes first: switching an existing file to the log waits for other connections' locks.
 void configure(sqlite3* connection) {
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
-    if (sqlite3_exec(connection, "PRAGMA case_sensitive_like = ON; PRAGMA foreign_keys = ON;", nullptr, nullptr,
-                     nullptr) != SQLITE_OK)
-        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+    run(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
+    run(connection, "PRAGMA case_sensitive_like = ON; PRAGMA foreign_keys = ON;");
 }
 
 }  // namespace

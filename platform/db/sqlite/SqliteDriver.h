@@ -22,7 +22,8 @@ NUBRA_DB_EXPORT void addConnectionSetup(ConnectionSetup setup);
 
 // The SQLite driver, standing in for the ERP's Oracle database. Parameters read from the list:
 // "SERVER NAME" (the file path; ":memory:" for a private in-memory database) and "USER NAME".
-// Every connection: double-quoted strings off, LIKE case-sensitive, foreign keys on, a busy timeout,
+// Every connection: the write-ahead log with synchronous FULL, double-quoted strings off, LIKE
+// case-sensitive, foreign keys on, a busy timeout,
 // the Oracle built-ins (SYSDATE in local time, USER, sequences, NVL, LPAD, SUBSTR, TO_DATE, UPPER, LOWER)
 // and the one-row view DUAL.
 class NUBRA_DB_EXPORT SqliteDriver : public Driver {

@@ -1,19 +1,16 @@
 #include "StatementBinding.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include "../DatabaseError.h"
 #include "../DayNumber.h"
+#include "../FoldedName.h"
 
 namespace db::sqlite {
 
 namespace {
 
-const BoundValue* findValue(const QList<BoundValue>& params, QStringView name) {
-    for (const BoundValue& param : params)
-        if (name.compare(param.name, Qt::CaseInsensitive) == 0) return &param;
-    return nullptr;
-}
 
 bool isDateTime(const QVariant& value) {
     return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
@@ -114,14 +111,33 @@ FieldKind kindOfValue(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-void bindParameters(sqlite3_stmt* statement, const QList<BoundValue>& params) {
+QStringList statementParameterNames(sqlite3_stmt* statement) {
+    QStringList names;
     const int count = sqlite3_bind_parameter_count(statement);
+    names.reserve(count);
     for (int index = 1; index <= count; ++index) {
         const char* rawName = sqlite3_bind_parameter_name(statement, index);
-        const QString name = QString::fromUtf8(rawName ? rawName + 1 : "");
-        const BoundValue* param = findValue(params, name);
-        if (!param) throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(name));
-        if (bindValue(statement, index, *param) != SQLITE_OK)
+        names.append(QString::fromUtf8(rawName ? rawName + 1 : ""));
+    }
+    return names;
+}
+
+void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params) {
+    // The values nearly always come in the statement's own order (the layer lists them as the statement
+    // names them); any other order is found through a hash built once for the call.
+    QHash<FoldedName, const BoundValue*> byName;
+    const auto find = [&](qsizetype position, const QString& name) -> const BoundValue* {
+        if (position < params.size() && FoldedName{params[position].name} == FoldedName{name})
+            return &params[position];
+        if (byName.isEmpty())
+            for (const BoundValue& param : params)
+                if (!byName.contains(FoldedName{param.name})) byName.insert(FoldedName{param.name}, &param);
+        return byName.value(FoldedName{name});
+    };
+    for (qsizetype position = 0; position < names.size(); ++position) {
+        const BoundValue* param = find(position, names[position]);
+        if (!param) throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(names[position]));
+        if (bindValue(statement, static_cast<int>(position) + 1, *param) != SQLITE_OK)
             throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))));
     }
 }
@@ -137,6 +153,12 @@ QList<ColumnInfo> describeColumns(sqlite3_stmt* statement) {
                         declared ? kindOfDeclaredType(declared) : kindOfValue(statement, column)});
     }
     return columns;
+}
+
+bool allColumnsDeclared(sqlite3_stmt* statement) {
+    for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        if (!sqlite3_column_decltype(statement, column)) return false;
+    return true;
 }
 
 QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind) {

@@ -6,12 +6,17 @@
 
 namespace db::sqlite {
 
-// Binds every parameter the statement names from the given values (by name, without regard to case).
-// Throws DatabaseError for a parameter without a value.
-void bindParameters(sqlite3_stmt* statement, const QList<BoundValue>& params);
+// The names of a statement's parameters without their colon, in SQLite's numbering (the first is index 0).
+QStringList statementParameterNames(sqlite3_stmt* statement);
+
+// Binds every parameter the statement names (names as statementParameterNames gives them) from the given
+// values, found by name without regard to case. Throws DatabaseError for a parameter without a value.
+void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params);
 
 // The columns of a prepared statement, their kind from the declared type.
 QList<ColumnInfo> describeColumns(sqlite3_stmt* statement);
+// Whether every column has a declared type, so that its kind never depends on a value.
+bool allColumnsDeclared(sqlite3_stmt* statement);
 
 // The value of one column of the current row, typed after the column's kind.
 QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind);

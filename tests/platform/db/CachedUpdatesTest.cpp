@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 #include "ScratchDatabase.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
@@ -219,4 +222,153 @@ TEST_F(CachedUpdatesTest, WithoutCacheAPostIsSavedAtOnceAndAVanishedRowIsNotRepo
     query.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QStringLiteral("Fantasma"));
     EXPECT_THROW(query.post(), DatabaseError);
     EXPECT_EQ(query.state(), DataSetState::Edit);
+}
+
+namespace {
+
+// Thousands of records read, then a long mixed run of edits, inserts (in the middle, many at one spot, and
+// at the end) and deletes, some of them of records added or changed in the same run, mirrored on a plain
+// list of (ID, PLACA) that says what the query and the table must hold.
+class ManyCachedChangesTest : public ::testing::Test {
+protected:
+    using Record = std::pair<qint64, QString>;
+    void SetUp() override {
+        scratch.exec(R"sql(WITH RECURSIVE N(I) AS (SELECT 10 UNION ALL SELECT I + 1 FROM N WHERE I < 3009)
+                           INSERT INTO "NUBRA_FRO.VEICULO" (ID, PLACA) SELECT I, 'P' || I FROM N;)sql");
+        update.setInsertSql({QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (:ID, :PLACA)")});
+        update.setModifySql(
+            {QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET ID = :ID, PLACA = :PLACA WHERE ID = :OLD_ID")});
+        update.setDeleteSql({QStringLiteral("DELETE FROM NUBRA_FRO.VEICULO WHERE ID = :OLD_ID")});
+        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setSql(QStringLiteral("SELECT ID, PLACA FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+        query.setCachedUpdates(true);
+        query.setUpdateObject(&update);
+        query.open();
+    }
+
+    QList<Record> held() {
+        QList<Record> records;
+        for (query.first(); !query.eof(); query.next())
+            records.append({query.field(0).asInteger(), query.field(1).asString()});
+        return records;
+    }
+
+    QList<Record> stored() {
+        Query check;
+        check.setDatabaseName(QStringLiteral("Data_Base"));
+        check.setSql(QStringLiteral("SELECT ID, PLACA FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+        check.open();
+        QList<Record> records;
+        for (; !check.eof(); check.next()) records.append({check.field(0).asInteger(), check.field(1).asString()});
+        return records;
+    }
+
+    static QList<Record> sortedById(QList<Record> records) {
+        std::sort(records.begin(), records.end());
+        return records;
+    }
+
+    void write(const Record& record) {
+        query.field(0).setAsInteger(record.first);
+        query.field(1).setAsString(record.second);
+        query.post();
+    }
+
+    enum class Step { Edit, Delete, InsertHere, InsertAtOneSpot, Append };
+
+    // Runs the steps, cycling through them with the row chosen by a fixed pseudo-random sequence.
+    void change(const QList<Step>& steps, int count) {
+        std::mt19937 random(7);
+        int spot = -1;
+        const qint64 base = 1000000 * ++round;  // keys and plates never met before, not even in another round
+        for (int i = 0; i < count; ++i) {
+            const int row = static_cast<int>(random() % static_cast<unsigned>(expected.size()));
+            const Record added{base + i, QStringLiteral("N%1-%2").arg(round).arg(i)};
+            switch (steps[i % steps.size()]) {
+                case Step::Edit: {
+                    query.moveTo(row);
+                    query.edit();
+                    const Record changed{base + 500000 + i, QStringLiteral("E%1-%2").arg(round).arg(i)};
+                    write(changed);
+                    expected[row] = changed;
+                    break;
+                }
+                case Step::Delete:
+                    query.moveTo(row);
+                    query.deleteRecord();
+                    expected.removeAt(row);
+                    break;
+                case Step::InsertHere:
+                    query.moveTo(row);
+                    query.insert();
+                    write(added);
+                    expected.insert(row, added);
+                    break;
+                case Step::InsertAtOneSpot:  // always before the record inserted last: no room left between
+                    if (spot < 0) spot = row;
+                    query.moveTo(spot);
+                    query.insert();
+                    write(added);
+                    expected.insert(spot, added);
+                    break;
+                case Step::Append:
+                    query.append();
+                    write(added);
+                    expected.append(added);
+                    break;
+            }
+        }
+    }
+
+    ScratchDatabase scratch;
+    UpdateSql update;
+    Query query;
+    QList<Record> expected;
+    int round = 0;
+};
+
+}  // namespace
+
+TEST_F(ManyCachedChangesTest, ApplyCommitAndCancelDoExactlyWhatChanged) {
+    using S = Step;
+    const struct {
+        const char* name;
+        QList<Step> steps;
+        int count;
+    } cases[] = {
+        {"edits only", {S::Edit}, 400},
+        {"appends only", {S::Append}, 400},
+        {"mixed", {S::Edit, S::InsertHere, S::Delete, S::Append, S::Edit, S::Delete}, 900},
+        {"inserts at one spot among deletes", {S::InsertAtOneSpot, S::Delete, S::InsertAtOneSpot, S::Edit}, 400},
+    };
+    for (const auto& c : cases) {
+        for (const bool commit : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (commit ? ", committed" : ", cancelled"));
+            query.close();
+            query.open();
+            expected = held();
+            const QList<Record> before = stored();
+            change(c.steps, c.count);
+            ASSERT_EQ(held(), expected);
+            EXPECT_TRUE(query.updatesPending());
+            if (!commit) {
+                query.cancelUpdates();
+                EXPECT_FALSE(query.updatesPending());
+                EXPECT_EQ(held(), before) << "every record back in its place with its values as read";
+                EXPECT_EQ(stored(), before);
+                continue;
+            }
+            query.applyUpdates();
+            EXPECT_TRUE(query.updatesPending());
+            EXPECT_EQ(stored(), sortedById(expected));
+            query.commitUpdates();
+            EXPECT_FALSE(query.updatesPending());
+            EXPECT_EQ(held(), expected);
+            // What was committed is what a later cancel goes back to.
+            query.first();
+            query.deleteRecord();
+            query.cancelUpdates();
+            EXPECT_EQ(held(), expected);
+        }
+    }
 }

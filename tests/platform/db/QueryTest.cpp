@@ -6,6 +6,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/DayNumber.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 using namespace db;
 
@@ -333,6 +334,24 @@ TEST_F(QueryTest, ADateFieldHoldsADateTimeWhateverItIsGiven) {
     }
 }
 
+// Dates stay as the database holds them until a cell is read: whoever reads, the field, its old value, a
+// grid's cell or locate, gets a date-time, and writing back the date as read is no change at all.
+TEST_F(QueryTest, ADateReadFromTheDatabaseIsADateTimeToEveryReader) {
+    makeEditable();
+    query.open();
+    const QDateTime noon(QDate(2025, 12, 9), QTime(12, 0));
+    const int column = query.fieldByName(QStringLiteral("DATA_COMPRA")).index();
+    EXPECT_EQ(query.valueAt(0, column), QVariant(noon));
+    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).oldValue(), QVariant(noon));
+    EXPECT_TRUE(query.locate(QStringLiteral("DATA_COMPRA"), {noon}));
+
+    query.edit();
+    query.fieldByName(QStringLiteral("DATA_COMPRA")).setAsDateTime(noon);
+    EXPECT_EQ(query.fieldByName(QStringLiteral("DATA_COMPRA")).oldValue(), QVariant(noon));
+    query.post();
+    EXPECT_FALSE(query.updatesPending()) << "the same date written back changes nothing";
+}
+
 // Daylight saving in São Paulo began at midnight (until 2018): 04/11/2018 had no local hour from 00:00 to
 // 00:59. A date typed for that day, or a time in that hour, is still that date and time.
 TEST_F(QueryTest, ADateWhoseMidnightTheLocalClockSkippedKeepsItsValue) {
@@ -394,4 +413,39 @@ TEST_F(QueryTest, JoinedColumnsOfTheSameNameGetDistinctFieldNames) {
     query.open();
     EXPECT_EQ(query.field(0).fieldName(), QStringLiteral("ID"));
     EXPECT_EQ(query.field(1).fieldName(), QStringLiteral("ID_1"));
+}
+
+// Names are found whatever their case, accented letters included, by the query, by its update statements
+// and by the driver binding values that come in an order of their own.
+TEST_F(QueryTest, NamesDifferingOnlyInCaseFindTheSameFieldOrParameter) {
+    query.setSql(QStringLiteral("SELECT ID, PLACA \"Código\", DESCRICAO descrição FROM NUBRA_FRO.VEICULO"
+                                " WHERE ID >= :Mínimo AND ID <= :máximo ORDER BY ID"));
+    query.paramByName(QStringLiteral("MÍNIMO")).setAsInteger(2);
+    query.paramByName(QStringLiteral("MÁXIMO")).setAsInteger(3);
+    EXPECT_EQ(query.findParam(QStringLiteral("mínimo")), &query.paramByName(QStringLiteral("Mínimo")));
+    query.open();
+    const struct {
+        const char* spelling;
+        int index;
+    } fields[] = {{"id", 0}, {"Id", 0}, {"CÓDIGO", 1}, {"código", 1}, {"DESCRIÇÃO", 2}, {"Descrição", 2}};
+    for (const auto& f : fields) EXPECT_EQ(query.fieldByName(QString::fromUtf8(f.spelling)).index(), f.index) << f.spelling;
+    EXPECT_EQ(query.findField(QStringLiteral("CODIGO")), nullptr) << "an accent is a letter of its own";
+    EXPECT_EQ(query.recordCount(), 2);
+
+    update.setModifySql({QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :DESCRIÇÃO, PLACA = :código"),
+                         QStringLiteral("WHERE ID = :old_id")});
+    makeEditable();
+    query.edit();
+    query.fieldByName(QStringLiteral("descrição")).setAsString(QStringLiteral("Bitrem"));
+    query.post();
+    query.applyUpdates();
+    query.commitUpdates();
+
+    std::unique_ptr<DriverConnection> connection = sqlite::SqliteDriver().connect(scratch.params());
+    const ResultSet stored = connection->execute(
+        QStringLiteral("SELECT DESCRICAO FROM NUBRA_FRO.VEICULO WHERE ID = :ID AND PLACA = :PLACA"),
+        {{QStringLiteral("placa"), QStringLiteral("XYZ 9K87"), ParamType::Text},
+         {QStringLiteral("id"), 2, ParamType::Number}});
+    ASSERT_EQ(stored.rows.size(), 1);
+    EXPECT_EQ(stored.rows[0][0], QStringLiteral("Bitrem"));
 }

@@ -1,0 +1,57 @@
+// What the benchmarks share: a small owner of SQLite handles for the raw side, the cost of a run per tenth,
+// and the growth of the process's peak memory.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+#include <sqlite3.h>
+
+namespace bench {
+
+// A raw SQLite connection with the driver's file settings (write-ahead log, synchronous FULL), and its
+// prepared statements, finalized with it.
+class RawDatabase {
+public:
+    explicit RawDatabase(const QString& path);
+    ~RawDatabase();
+    RawDatabase(const RawDatabase&) = delete;
+    RawDatabase& operator=(const RawDatabase&) = delete;
+
+    sqlite3* handle() const { return m_db; }
+    void exec(const char* sql);
+    sqlite3_stmt* prepare(const char* sql);  // owned by this object
+    void run(sqlite3_stmt* statement);       // steps a statement that returns no rows, then resets it
+
+private:
+    sqlite3* m_db = nullptr;
+    QList<sqlite3_stmt*> m_statements;
+};
+
+// Times a run of n steps and keeps the time of each tenth.
+class TenthTimer {
+public:
+    explicit TenthTimer(int steps) : m_steps(steps) { m_timer.start(); }
+    void stepDone(int step);  // 0-based; call after every step
+    double perSecond() const { return m_steps * 1e9 / static_cast<double>(m_total); }
+    QList<double> microsecondsPerStepByTenth() const;
+
+private:
+    int m_steps;
+    QElapsedTimer m_timer;
+    qint64 m_lastMark = 0;
+    qint64 m_total = 0;
+    QList<qint64> m_tenths;
+};
+
+// Peak resident memory growth from the moment of construction (Linux: the peak is reset first).
+class PeakMemory {
+public:
+    PeakMemory();
+    double growthMegabytes() const;
+
+private:
+    qint64 m_startKilobytes;
+};
+
+}  // namespace bench
