@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 
@@ -27,15 +28,43 @@ void freeArray(QList<T*>& items) {
     items.clear();
 }
 
-// Gives a member record its access to class C: a getter and a setter over soap::Value, and the member's
-// presence flag when it has one.
-template <class C, class Get, class Set>
-MemberInfo accessMember(MemberInfo info, Get get, Set set, bool (C::*specified)() const = nullptr) {
-    info.get = [get](const TRemotable& object) { return get(static_cast<const C&>(object)); };
-    info.set = [set](TRemotable& object, Value value) { set(static_cast<C&>(object), std::move(value)); };
-    if (specified) {
-        info.stored = [specified](const TRemotable& object) { return (static_cast<const C&>(object).*specified)(); };
-    }
+// Gives a member record its access to class C through the member's getter and setter, and its presence
+// flag when it has one (Specified is nullptr otherwise). Plain function pointers keep the many members of
+// the generated bindings cheap to compile.
+template <class C, auto Getter>
+Value getMember(const TRemotable& object) {
+    return toValue((static_cast<const C&>(object).*Getter)());
+}
+
+template <class C, auto Getter, auto Setter>
+void setMember(TRemotable& object, Value value) {
+    using T = std::decay_t<decltype((std::declval<const C&>().*Getter)())>;
+    (static_cast<C&>(object).*Setter)(fromValue<T>(std::move(value)));
+}
+
+template <class C, auto Specified>
+bool memberSpecified(const TRemotable& object) {
+    return (static_cast<const C&>(object).*Specified)();
+}
+
+// The record of a member without its access yet.
+inline MemberInfo memberRecord(QString name, TypeRef type, bool isArray, QString itemNamespace, quint32 flags,
+                               QString externalText) {
+    MemberInfo info;
+    info.name = std::move(name);
+    info.type = std::move(type);
+    info.isArray = isArray;
+    info.itemNamespace = std::move(itemNamespace);
+    info.flags = flags;
+    info.externalText = std::move(externalText);
+    return info;
+}
+
+template <class C, auto Getter, auto Setter, auto Specified>
+MemberInfo bindMember(MemberInfo info) {
+    info.get = &getMember<C, Getter>;
+    info.set = &setMember<C, Getter, Setter>;
+    if constexpr (!std::is_null_pointer_v<decltype(Specified)>) info.stored = &memberSpecified<C, Specified>;
     return info;
 }
 

@@ -1,8 +1,7 @@
 #include "platform/soap/SoapReader.h"
 
-#include <QXmlStreamWriter>
-
 #include "platform/soap/LexicalForms.h"
+#include "platform/soap/XmlCopy.h"
 
 namespace soap {
 
@@ -185,21 +184,7 @@ Value SoapReader::readDocument(QXmlStreamReader& xml, const MessageSlot& slot) c
         return {};
     }
     if (wrapped && !nextChild(xml)) return {};
-    QString text;
-    QXmlStreamWriter copy(&text);
-    int open = 0;
-    do {
-        if (xml.tokenType() == QXmlStreamReader::DTD) {
-            throw SoapError(QStringLiteral("A SOAP message must not carry a document type declaration"));
-        }
-        if (xml.isStartElement()) ++open;
-        if (xml.isEndElement()) --open;
-        copy.writeCurrentToken(xml);
-        if (open == 0) break;
-        xml.readNext();
-        if (xml.hasError()) malformed(xml);
-    } while (!xml.atEnd());
-    if (open != 0) malformed(xml);
+    const QString text = captureElement(xml);
     if (wrapped) skipElement(xml);
     return XmlDocumentRef(std::make_shared<const XmlDocument>(text));
 }

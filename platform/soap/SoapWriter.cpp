@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 
 #include "platform/soap/LexicalForms.h"
+#include "platform/soap/XmlCopy.h"
 
 namespace soap {
 
@@ -143,13 +144,7 @@ void SoapWriter::writeDocument(QXmlStreamWriter& xml, const MessageSlot& slot, c
     const bool wrapped = !slot.has(mfReference);
     if (wrapped) startElement(xml, slot);
     if (document) {
-        QXmlStreamReader source(document->xml());
-        while (!source.atEnd()) {
-            source.readNext();
-            if (source.isStartDocument() || source.isEndDocument() || source.isDTD()) continue;
-            if (source.hasError()) throw SoapError(QStringLiteral("The XML document of %1 is not well-formed").arg(slot.name));
-            xml.writeCurrentToken(source);
-        }
+        writeElementText(xml, document->xml());
     } else if (wrapped) {
         xml.writeAttribute(kInstanceNs, QStringLiteral("nil"), QStringLiteral("true"));
     }
