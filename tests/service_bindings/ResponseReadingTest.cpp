@@ -124,6 +124,7 @@ TEST_F(Responses, RoundTripANestedObjectThroughTheSerializerAndTheReader) {
     EXPECT_EQ(cte->TipoPagamento(), Enums::TipoPagamento::A_Pagar);
     EXPECT_TRUE(cte->Retira_Specified());
     EXPECT_FALSE(cte->TipoServico_Specified());
+    EXPECT_EQ(cte->TipoServico(), Enums::TipoServico::Normal);  // never sent: the first value
     EXPECT_EQ(cte->Destinatario()->RazaoSocial(), QStringLiteral("Transportes Ação Ltda"));
     EXPECT_EQ(cte->Destinatario()->DadosBancarios()->TipoContaBanco(),
               freight::Embarcador_Enumeradores::TipoContaBanco::Poupança);
