@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "../platform/soap/QStringPrinter.h"
 #include "service_bindings/TestService.h"
 
@@ -99,6 +101,18 @@ TEST_F(FreightRegistration, NamesTheItemsOfArraysAfterTheirTypeInTheArrayNamespa
     EXPECT_NE(types.findArray(ns.uri(QStringLiteral("@arrays")), QStringLiteral("ArrayOfint")), nullptr);
     EXPECT_NE(types.findArray(ns.uri(QStringLiteral("@arrays")), QStringLiteral("ArrayOfstring")), nullptr);
     EXPECT_NE(types.findArray(ns.uri(QStringLiteral("Embarcador.Carga")), QStringLiteral("ArrayOfMotorista")), nullptr);
+}
+
+TEST_F(FreightRegistration, RegistersAnElementClassBesideEachTypeClass) {
+    const ClassInfo& pessoa = type("Embarcador.Pessoas", "Pessoa");
+    EXPECT_EQ(pessoa.type, std::type_index(typeid(freight::Embarcador_Pessoas::Pessoa)));  // found by name first
+    const ClassInfo* element = types.classInfo(typeid(freight::Embarcador_Pessoas::PessoaElement));
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->xmlName, QStringLiteral("Pessoa"));
+    EXPECT_EQ(element->externalName(), QStringLiteral("Pessoa"));
+    EXPECT_EQ(element->members.size(), pessoa.members.size());
+    std::unique_ptr<TRemotable> made(element->create());
+    EXPECT_NE(dynamic_cast<freight::Embarcador_Pessoas::PessoaElement*>(made.get()), nullptr);
 }
 
 TEST_F(FreightRegistration, RegistersTheMembersInElementOrderAndEachOnce) {

@@ -58,6 +58,10 @@ private:
             m_catalogue.module = rest;
         } else if (keyword == u"cpp-namespace") {
             m_catalogue.cppNamespace = rest;
+        } else if (keyword == u"elements") {
+            m_allElements = true;
+        } else if (keyword == u"element") {
+            markElement(rest);
         } else if (keyword == u"namespace") {
             m_ns = rest;
         } else if (keyword == u"defaults") {
@@ -73,6 +77,16 @@ private:
         } else {
             fail(m_file, line, QStringLiteral("unknown declaration \"%1\"").arg(keyword));
         }
+    }
+
+    void markElement(const QString& name) {
+        for (auto& type : m_catalogue.types) {
+            if (type.ns == m_ns && type.name == name) {
+                type.element = true;
+                return;
+            }
+        }
+        fail(m_file, m_line, QStringLiteral("no type %1 in namespace %2 to declare an element of").arg(name, m_ns));
     }
 
     void requireNamespace() {
@@ -151,6 +165,7 @@ private:
         decl.ns = m_ns;
         decl.defaults = m_defaults;
         decl.line = m_line;
+        decl.element = m_allElements;
         if (equals > 0 && (colon < 0 || equals < colon)) {
             // type Name = Template(Argument)
             static const QRegularExpression use(QStringLiteral(R"(^(\w+)\((.+)\)$)"));
@@ -223,6 +238,7 @@ private:
     QHash<QString, Template> m_templates;
     int m_line = 0;
     bool m_inInterface = false;
+    bool m_allElements = false;
 };
 
 }  // namespace

@@ -42,6 +42,7 @@ struct TypeDecl {
     QString name;
     std::vector<MemberDecl> members;
     Defaults defaults;
+    bool element = false;  // also declare the element class of the global element of the same name
     int line = 0;
 };
 

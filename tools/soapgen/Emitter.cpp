@@ -241,7 +241,12 @@ private:
             if (optional) fields += QStringLiteral("    bool F%1_Specified = false;\n").arg(member.name);
         }
         if (!fields.isEmpty()) out << "\nprivate:\n" << fields;
-        out << "};\n}  // namespace " << ns << "\n";
+        out << "};\n";
+        if (type.element) {
+            out << "// The global element " << type.name << " of the same namespace.\nclass " << type.name << "Element : public "
+                << type.name << " {};\n";
+        }
+        out << "}  // namespace " << ns << "\n";
     }
 
     QString paramType(const MemberDecl& param) const {
@@ -395,7 +400,16 @@ private:
                 << (member.type.array ? "true" : "false") << ", " << itemNs << ", " << flags << ", "
                 << itemText(member, resolved) << ")));\n";
         }
-        out << "        types.RegisterXSClass(std::move(info));\n    }\n}\n";
+        out << "        types.RegisterXSClass(std::move(info));\n    }\n";
+        if (type.element) {
+            // The element class has the type's members and is registered after it under the same XML name.
+            out << "    {\n        auto element = *types.classInfo(typeid(" << cls << "));\n"
+                << "        element.type = typeid(" << cls << "Element);\n"
+                << "        element.className = " << literal(type.name + QStringLiteral("Element")) << ";\n"
+                << "        element.create = [] { return new " << cls << "Element; };\n"
+                << "        types.RegisterXSClass(std::move(element));\n    }\n";
+        }
+        out << "}\n";
     }
 
     // The parameter record of the freight family's rules: strings and "?" values nillable; complex types,
