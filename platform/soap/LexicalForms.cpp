@@ -21,7 +21,7 @@ template <class T>
 T integer(const QString& text, const TypeRef& type) {
     bool ok = false;
     const qlonglong number = text.toLongLong(&ok, 10);
-    if (!ok || text.isEmpty() || text[0].isSpace() || number < std::numeric_limits<T>::min() ||
+    if (!ok || number < std::numeric_limits<T>::min() ||
         number > std::numeric_limits<T>::max()) {
         refuse(text, type);
     }

@@ -94,6 +94,10 @@ const Value& SoapResponse::out(const QString& name) const {
 
 Value SoapReader::readValue(QXmlStreamReader& xml, const MessageSlot& slot, bool encoded, int depth) const {
     if (depth > kMaxDepth) throw SoapError(QStringLiteral("The SOAP message nests deeper than %1 levels").arg(kMaxDepth));
+    // SOAP encoding's multi-reference values would read as empty values: refuse them instead.
+    if (xml.attributes().hasAttribute(QStringLiteral("href"))) {
+        throw SoapError(QStringLiteral("The element %1 is a multi-reference value (href), which is not supported").arg(slot.name));
+    }
     if (slot.isArray) return readArray(xml, slot, encoded, depth);
     if (slot.type.kind == Kind::XmlDocument) return readDocument(xml, slot);
     if (isNil(xml)) {
@@ -224,7 +228,9 @@ SoapResponse SoapReader::response(const InterfaceInfo& iface, const MethodInfo& 
     while (nextChild(xml)) {
         const ParamInfo* part = nullptr;
         ParamInfo result;
-        if (method.result && !hasResult && (xml.name() == method.returnName() || encoded)) {
+        // RPC answers, and operations that registered no ReturnName, may name their result freely.
+        const bool anyName = encoded || !method.hasReturnName();
+        if (method.result && !hasResult && (xml.name() == method.returnName() || anyName)) {
             result = *method.result;
             result.name = xml.name().toString();
             part = &result;

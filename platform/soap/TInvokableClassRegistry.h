@@ -45,6 +45,7 @@ struct MethodInfo {
     QString elementName() const { return externalName.isEmpty() ? name : externalName; }
     // The ReturnName attribute, else the run-time's default "return".
     QString returnName() const;
+    bool hasReturnName() const;
 };
 
 struct InterfaceInfo {

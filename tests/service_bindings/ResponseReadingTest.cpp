@@ -168,6 +168,21 @@ TEST_F(Responses, ReadAnRpcAnswerWithItsOutParameters) {
     EXPECT_EQ(std::get<qint32>(answer.out(QStringLiteral("total"))), 9);
 }
 
+TEST_F(Responses, TakeTheResultOfAnOperationWithoutReturnNameByItsPlace) {
+    const InterfaceInfo& rotas = *interfaces.find(QStringLiteral("ITesteRotas"));
+    const QByteArray message = QStringLiteral(
+                                   "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                   "<AutenticarResponse xmlns=\"%1\"><AutenticarResult><Nome>ok</Nome></AutenticarResult>"
+                                   "</AutenticarResponse></s:Body></s:Envelope>")
+                                   .arg(uri("@routing"))
+                                   .toUtf8();
+    SoapResponse answer = reader.response(rotas, rotas.method(QStringLiteral("Autenticar")), message);
+    std::unique_ptr<freight_test::routing::ConjuntoDados> result(
+        fromValue<freight_test::routing::ConjuntoDados*>(answer.takeResult()));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->Nome(), QStringLiteral("ok"));
+}
+
 TEST_F(Responses, RaiseTheServicesFault) {
     const QByteArray fault =
         "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
@@ -202,6 +217,7 @@ TEST_F(Responses, RefuseWhatDoesNotFitTheContractWithAClearError) {
                        .arg(uri("Embarcador.Frota"), deep)),
          "nests deeper than"},
         {buscarCTe(QStringLiteral("<z:Status>true</z:Status")), "not well-formed"},
+        {buscarCTe(QStringLiteral("<z:Objeto href=\"#id1\"/>")), "multi-reference value (href)"},
         {"<!DOCTYPE x [<!ENTITY a \"aaaa\">]><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"/>",
          "must not carry a document type declaration"},
         {"<Envelope><Body/></Envelope>", "not a SOAP envelope"},
