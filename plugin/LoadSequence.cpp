@@ -9,6 +9,7 @@
 #include "json_maps/U_MapeamentoDadosPlugBoleto.h"
 #include "platform/ui/FormatSettings.h"
 #include "platform/ui/LibraryApplication.h"
+#include "service_bindings/ServiceBindings.h"
 
 namespace plugin {
 
@@ -19,8 +20,10 @@ std::unique_ptr<ui::LibraryApplication> s_application;
 }  // namespace
 
 void loadLibrary() {
-    s_application = std::make_unique<ui::LibraryApplication>();
+    // What the units' initialisation does in the ERP's own build: the contracts' and the maps' registrations.
+    service_bindings::registerServiceBindings();
     json_maps::buildPlugBoletoMaps();
+    s_application = std::make_unique<ui::LibraryApplication>();
     // The grids need no deferred start-up here: they are ready before the first window is made.
     CriaPesquisasGlobais(*s_application);
     F_Erro = s_application->adopt(new TF_Erro);

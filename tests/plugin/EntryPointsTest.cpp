@@ -12,6 +12,8 @@
 #include "platform/ui/ExceptionHandling.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/Windows.h"
+#include "platform/soap/TRemotableTypeRegistry.h"
+#include "service_bindings/ServiceNamespaces.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ TEST_F(LoadedLibraryTest, TheLoadSequenceCreatesTheSharedObjectsOwnedByTheApplic
     EXPECT_EQ(owned, expected);
     EXPECT_FALSE(F_Erro->isVisible());
     EXPECT_FALSE(DataModule_Library->Database1.isConnected());
+    const QString pessoas = service_bindings::ServiceNamespaces().uri(QStringLiteral("Embarcador.Pessoas"));
+    EXPECT_TRUE(soap::RemClassRegistry().findClass(pessoas, QStringLiteral("Empresa")));
 }
 
 TEST_F(LoadedLibraryTest, DBSyncAdoptsTheHostConnectionWithItsSessionRowsInOrder) {
