@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QTextDocument>
+#include <QtMath>
 #include <QToolButton>
 
 #include "ErroArtwork.h"
@@ -53,6 +55,14 @@ QString linesText(const QStringList& lines) {
     return text;
 }
 
+// The height up to `height` that ends with a whole line of the memo's font: the memo paints text into its
+// bottom margin too, so the height is the top margin and whole lines only.
+int wholeLinesHeight(const QPlainTextEdit& memo, int height) {
+    const int margin = qCeil(memo.document()->documentMargin()) + memo.frameWidth();
+    const int lineSpacing = memo.fontMetrics().lineSpacing();
+    return margin + (height - 2 * margin) / lineSpacing * lineSpacing;
+}
+
 QPalette withTextColour(QPalette palette, const QColor& colour) {
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
@@ -97,11 +107,12 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(159, 71, 305, 90);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long message scrolls rather than vanish below the memo's last line.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setGeometry(159, 71, 305, wholeLinesHeight(*Memo1, 90));
     Memo1->setPalette(withTextColour(Memo1->palette(), kNavy));
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 
