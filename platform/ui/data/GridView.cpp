@@ -33,6 +33,8 @@ GridView::GridView(QWidget* parent)
     applyRowHeight();
 
     connect(m_model, &QAbstractItemModel::modelReset, this, &GridView::followQuery);
+    // A grid bound to an open query before it had columns had no cell to select yet.
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &GridView::followQuery);
     connect(m_model, &QueryTableModel::valueRejected, this, &GridView::reportRejection);
     connect(m_header, &QHeaderView::sectionClicked, this, [this](int section) {
         if (GridColumn* clicked = column(section)) Q_EMIT headerClicked(clicked);
@@ -104,7 +106,8 @@ void GridView::followQuery() {
     if (row < 0 || row >= m_model->rowCount()) return;
     const GridColumn* focused = focusedColumn();
     const QModelIndex target = m_model->index(row, focused ? focused->index() : 0);
-    if (target == currentIndex()) return;
+    // A column added since the row was selected is not part of the selection yet.
+    if (target == currentIndex() && selectionModel()->isRowSelected(row, {})) return;
     // The query left the row of an open cell editor: what was typed there can no longer reach that row.
     if (QWidget* editor = m_delegate->openEditor(); editor && state() == EditingState)
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
@@ -118,7 +121,13 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     if (current.isValid()) m_focusedColumn = current.column();
     db::Query* q = query();
-    if (m_following || !current.isValid() || !q || !q->isActive() || current.row() == q->currentRow()) return;
+    if (m_following || !current.isValid() || !q || !q->isActive()) return;
+    if (current.row() == q->currentRow()) {
+        // Qt gives a focused grid a current cell without selecting it: the query's row is shown selected.
+        if (!selectionModel()->isRowSelected(current.row(), {}))
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
     if (!guarded([&] { q->moveTo(current.row()); }))
         QTimer::singleShot(0, this, &GridView::followQuery);  // the query could not leave its row
 }
