@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextDocument>
 #include <QtMath>
 #include <QToolButton>
@@ -13,8 +14,9 @@
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/StyleRepository.h"
+#include "platform/ui/TranslationTable.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/WindowKeys.h"
 #include "platform/ui/Windows.h"
@@ -76,7 +78,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     setObjectName(QStringLiteral("F_Erro"));
     setWindowTitle(QStringLiteral("Mensagem"));
     setFixedSize(479, 208);
-    setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(ui::StyleRepository::formFont());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Base, Qt::white);
@@ -96,7 +98,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
-    SpeedButton1->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8, true));
+    SpeedButton1->setFont(ui::StyleRepository::formFont(true));
     SpeedButton1->setPalette(withTextColour(SpeedButton1->palette(), kNavy));
 
     Image2 = new QLabel(this);
@@ -122,8 +124,9 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
-    // Enter on either key: the main keyboard's Return and the keypad's Enter are one key to the user.
-    Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    // Enter on either key: the main keyboard's Return and the keypad's Enter are one key to the user, and the
+    // menu names it "Enter" (the first shortcut is the one shown).
+    Fechar1->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
     addAction(Fechar1);  // its shortcut works while the menu is closed
 
     ui::onClicked(SpeedButton1, [this] { SpeedButton1Click(); });
@@ -132,6 +135,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     ui::guardedConnect(Memo1, &QWidget::customContextMenuRequested, this,
                        [this](const QPoint& position) { PopupMenu1->popup(Memo1->mapToGlobal(position)); });
     ui::prepareDialogKeys(*this);
+    translateTexts();
 }
 
 void TF_Erro::Translate(const std::exception_ptr& E) {
@@ -143,11 +147,32 @@ void TF_Erro::Translate(const std::exception_ptr& E) {
         TranslateMessage(message);
 }
 
+void TF_Erro::translateTexts() {
+    if (siLang_F_Erro || !DataModule_Library) return;
+    siLang_F_Erro = new ui::TranslationTable(QStringLiteral("siLang_F_Erro"), *this,
+                                             &DataModule_Library->siLangDispatcher_Main);
+    siLang_F_Erro->addRows({
+        {QStringLiteral("F_Erro"), ui::TextProperty::Caption, {"Mensagem", "Mensaje", "Message"}},
+        {QStringLiteral("SpeedButton1"), ui::TextProperty::Caption, {"&OK", "&OK", "&OK"}},
+        {QStringLiteral("Copiarinformaestcnicas1"), ui::TextProperty::Caption,
+         {"Copiar informações técnicas", "Copiar información técnica", "Copy technical information"}},
+        {QStringLiteral("Fechar1"), ui::TextProperty::Caption, {"Fechar", "Cerrar", "Close"}},
+    });
+}
+
 void TF_Erro::TranslateMessage(const QString& message) {
+    translateTexts();
     sMensagemTecnica = message;
     // The memo takes the text whole (an empty last line stays a line of the message).
     Memo1->setPlainText(mensagemErro(message).replace(lineBreak(), QStringLiteral("\n")));
+    centreOnScreen();
     ui::desktop().showModal(*this);
+}
+
+// Qt places a dialog by the size of a title bar, which this frameless dialog has not: it would open 40 px
+// above the centre.
+void TF_Erro::centreOnScreen() {
+    if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
 }
 
 void TF_Erro::SpeedButton1Click() {

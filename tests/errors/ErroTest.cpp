@@ -2,6 +2,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTest>
@@ -240,6 +241,7 @@ TEST_F(ErroTest, ALongMessageShowsWholeLinesAndScrollsToItsLastLine) {
 
     struct Seen {
         QSize dialog;
+        QPoint offCentre;  // from the centre of the screen
         bool scrollBar = false;
         int wholeAtFirst = 0;
         int cutAtFirst = 0;
@@ -252,6 +254,7 @@ TEST_F(ErroTest, ALongMessageShowsWholeLinesAndScrollsToItsLastLine) {
             QCoreApplication::processEvents();  // as the dialog is laid out before the user sees it
             QPlainTextEdit& memo = *d.Memo1;
             seen.dialog = d.size();
+            seen.offCentre = d.frameGeometry().center() - d.screen()->availableGeometry().center();
             seen.scrollBar = memo.verticalScrollBar()->isVisible();
             const int count = memo.document()->blockCount();
             for (int line = 0; line < count; ++line) {
@@ -268,6 +271,7 @@ TEST_F(ErroTest, ALongMessageShowsWholeLinesAndScrollsToItsLastLine) {
 
     const Seen longMessage = show("MENSAGEM_LONGA");
     EXPECT_EQ(longMessage.dialog, QSize(479, 208));
+    EXPECT_LE(longMessage.offCentre.manhattanLength(), 1);
     EXPECT_TRUE(longMessage.scrollBar);
     EXPECT_GE(longMessage.wholeAtFirst, 5);
     EXPECT_EQ(longMessage.cutAtFirst, 0);

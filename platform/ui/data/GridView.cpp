@@ -10,6 +10,7 @@
 #include "GridHeader.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StyleRepository.h"
 
 namespace ui {
 
@@ -19,6 +20,13 @@ GridView::GridView(QWidget* parent)
       m_header(new GridHeader(*this)),
       m_delegate(new GridDelegate(*this)),
       m_onValueRejected([](GridColumn&, const QString& text) { messageDlg(text, MessageKind::Error); }) {
+    QPalette shared = palette();
+    const CellStyle selection = StyleRepository::selectionStyle();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        shared.setColor(group, QPalette::Highlight, *selection.background);
+        shared.setColor(group, QPalette::HighlightedText, *selection.text);
+    }
+    setPalette(shared);
     setModel(m_model);
     setHorizontalHeader(m_header);
     setItemDelegate(m_delegate);
@@ -140,6 +148,9 @@ void GridView::setColumnsFitWidth(bool fit) {
 
 void GridView::applyColumn(GridColumn* column) {
     setColumnHidden(column->index(), !column->isVisible());
+    // The focused cell never stays in a column that was hidden: keys would not move out of it.
+    if (!column->isVisible() && currentIndex().isValid() && currentIndex().column() == column->index())
+        setFocusedColumn(this->column(firstVisibleColumn()));
     applyWidths();
     updateGeometries();  // the first band adds a row to the header
     m_header->viewport()->update();
