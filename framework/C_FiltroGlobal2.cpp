@@ -254,9 +254,9 @@ void TF_FiltroGlobal2::Filtro(db::Query& Q) {
         applyCriteria(Q, filtered.statement + filtered.tail);
         OK = true;
     } catch (const InvalidDate&) {
-        ui::messageDlg(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), ui::MessageKind::Error);
+        ui::messageDlg(libraryText(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")), ui::MessageKind::Error);
     } catch (const InvalidCriteria&) {
-        ui::messageDlg(QStringLiteral("Erro no Critério de Seleção!"), ui::MessageKind::Error);
+        ui::messageDlg(libraryText(QStringLiteral("Erro no Critério de Seleção!")), ui::MessageKind::Error);
     }
     for (db::Param& value : ParametersValues) value.clear();
 }

@@ -52,8 +52,24 @@ const std::vector<ui::LanguageTexts>& libraryGlossary() {
         {"Fechar a janela", "Cierra la ventana", "Closes the window"},
         {"Gravar e inserir um registro", "Graba e inserta un registro", "Saves and inserts a record"},
         {"Gravar e fechar a tela", "Graba y cierra la pantalla", "Saves and closes the screen"},
+        // Messages.
+        {"Erro no filtro!", "¡Error en el filtro!", "Error in the filter!"},
+        {"Data Inválida!\n\rFormato válido : DD/MM/AAAA", "¡Fecha Inválida!\n\rFormato válido : DD/MM/AAAA",
+         "Invalid Date!\n\rValid format : DD/MM/YYYY"},
+        {"Erro no Critério de Seleção!", "¡Error en el Criterio de Selección!", "Error in the Selection Criteria!"},
     };
     return glossary;
+}
+
+QString libraryText(const QString& portuguese) {
+    const ui::LanguageDispatcher* dispatcher = libraryLanguageDispatcher();
+    if (!dispatcher) return portuguese;
+    for (const ui::LanguageTexts& texts : libraryGlossary())
+        if (texts[0] == portuguese) {
+            const QString& text = texts[static_cast<size_t>(dispatcher->activeLanguage() - 1)];
+            return text.isEmpty() ? portuguese : text;
+        }
+    return portuguese;
 }
 
 ui::TranslationTable* translateWithGlossary(QWidget& window, const QString& tableName) {
