@@ -67,6 +67,8 @@ public:
     void setDialogCaptions(const std::array<DialogCaptions, LanguageDispatcher::NumOfLanguages>& captions);
 
     int activeLanguage() const;
+    const std::vector<TranslationRow>& rows() const { return m_rows; }
+    const std::vector<NumberedString>& strings() const { return m_strings; }
     // The numbered string in the active language; an unknown id throws std::invalid_argument.
     QString string(const QString& id) const;
 

@@ -1,13 +1,5 @@
-#include <QAbstractButton>
-#include <QAction>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
-#include <QRegularExpression>
-#include <map>
-
 #include "EntryGrid5Fixture.h"
+#include "LanguageWalk.h"
 #include "PesquisaGlobalTestFixture.h"
 #include "boundary/LibraryError.h"
 #include "errors/U_Erro.h"
@@ -16,55 +8,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/LibraryTexts.h"
 #include "platform/ui/Windows.h"
-#include "platform/ui/data/DataComboBox.h"
-#include "platform/ui/data/GridColumn.h"
-
-namespace {
-
-// Every text a window shows of its own, by component and property: captions, titles, hints, menu items and
-// the items of plain combo boxes that keep a word as data. Data is left out: data-aware combos, field-name
-// combos and grid columns named after their field (their caption is the query's label).
-using ShownTexts = std::map<QString, QString>;
-
-ShownTexts shownTexts(QWidget& window) {
-    ShownTexts texts;
-    texts[window.objectName() + QStringLiteral(".title")] = window.windowTitle();
-    for (QObject* component : window.findChildren<QObject*>()) {
-        const QString name = component->objectName();
-        if (name.isEmpty()) continue;
-        const auto put = [&](const char* property, const QString& text) {
-            if (!text.isEmpty()) texts[name + u'.' + QLatin1String(property)] = text;
-        };
-        if (auto* button = qobject_cast<QAbstractButton*>(component)) put("text", button->text());
-        if (auto* label = qobject_cast<QLabel*>(component)) put("text", label->text());
-        if (auto* box = qobject_cast<QGroupBox*>(component)) put("title", box->title());
-        if (auto* menu = qobject_cast<QMenu*>(component)) put("title", menu->title());
-        if (auto* action = qobject_cast<QAction*>(component); action && !action->isSeparator())
-            put("text", action->text());
-        if (auto* widget = qobject_cast<QWidget*>(component)) put("hint", widget->toolTip());
-        if (auto* column = qobject_cast<ui::GridColumn*>(component); column && name != column->fieldName())
-            put("caption", column->caption());
-        if (auto* combo = qobject_cast<QComboBox*>(component); combo && !qobject_cast<ui::DataComboBox*>(combo))
-            for (int item = 0; item < combo->count(); ++item)
-                if (combo->itemData(item).isValid()) put(qPrintable(QStringLiteral("item%1").arg(item)), combo->itemText(item));
-    }
-    return texts;
-}
-
-// The library's texts that are the same word in `language` as in Portuguese, as the texts' data says.
-QStringList sameWords(int language) {
-    // The base windows' titles are names a descendant replaces, in no language.
-    QStringList words{QStringLiteral("EntryGrid5"), QStringLiteral("DetailGrid5"), QStringLiteral("&OK")};
-    // The list screen's and the record editor's own tables.
-    if (language == 2) words << QStringLiteral("&Filtro") << QStringLiteral("&Imprime") << QStringLiteral("&Modifica");
-    for (const ui::LanguageTexts& texts : libraryGlossary())
-        if (texts[static_cast<size_t>(language - 1)] == texts[0]) words << texts[0];
-    return words;
-}
-
-}  // namespace
 
 // Every window of the library, opened in Portuguese and then switched to Spanish and English: none of
 // its own texts stays Portuguese unless the texts' data says the word is the same in that language.
@@ -76,23 +20,13 @@ protected:
 
     // Records, for `window` as it is now, the texts left Portuguese in each other language.
     void walk(QWidget& window) {
-        dispatcher().setActiveLanguage(1);
-        const ShownTexts portuguese = shownTexts(window);
-        EXPECT_FALSE(portuguese.empty());
-        static const QRegularExpression letter(QStringLiteral("\\p{L}"));
-        grab(window);
-        for (int language : {2, 3}) {
+        for (int language = 1; language <= ui::LanguageDispatcher::NumOfLanguages; ++language) {
             dispatcher().setActiveLanguage(language);
             grab(window);
-            const QStringList same = sameWords(language);
-            for (const auto& [key, text] : shownTexts(window)) {
-                const auto original = portuguese.find(key);
-                if (original != portuguese.end() && original->second == text && text.contains(letter) &&
-                    !same.contains(text))
-                    untranslated << QStringLiteral("%1 %2: %3").arg(language).arg(key, text);
-            }
         }
-        dispatcher().setActiveLanguage(1);
+        const QStringList found = language_walk::portugueseOnly(window, dispatcher());
+        EXPECT_FALSE(language_walk::shownTexts(window).empty());
+        untranslated << found;
         ++walked;
     }
 
