@@ -5,14 +5,18 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTextDocument>
+#include <QtMath>
 #include <QToolButton>
 
 #include "ErroArtwork.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/StyleRepository.h"
+#include "platform/ui/TranslationTable.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/WindowKeys.h"
 #include "platform/ui/Windows.h"
@@ -53,6 +57,14 @@ QString linesText(const QStringList& lines) {
     return text;
 }
 
+// The height up to `height` that ends with a whole line of the memo's font: the memo paints text into its
+// bottom margin too, so the height is the top margin and whole lines only.
+int wholeLinesHeight(const QPlainTextEdit& memo, int height) {
+    const int margin = qCeil(memo.document()->documentMargin()) + memo.frameWidth();
+    const int lineSpacing = memo.fontMetrics().lineSpacing();
+    return margin + (height - 2 * margin) / lineSpacing * lineSpacing;
+}
+
 QPalette withTextColour(QPalette palette, const QColor& colour) {
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
@@ -66,7 +78,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     setObjectName(QStringLiteral("F_Erro"));
     setWindowTitle(QStringLiteral("Mensagem"));
     setFixedSize(479, 208);
-    setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(ui::StyleRepository::formFont());
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     white.setColor(QPalette::Base, Qt::white);
@@ -86,7 +98,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     SpeedButton1->setFocusPolicy(Qt::NoFocus);
     SpeedButton1->setCursor(Qt::PointingHandCursor);
-    SpeedButton1->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), 8, true));
+    SpeedButton1->setFont(ui::StyleRepository::formFont(true));
     SpeedButton1->setPalette(withTextColour(SpeedButton1->palette(), kNavy));
 
     Image2 = new QLabel(this);
@@ -97,11 +109,12 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(159, 71, 305, 90);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long message scrolls rather than vanish below the memo's last line.
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Memo1->setGeometry(159, 71, 305, wholeLinesHeight(*Memo1, 90));
     Memo1->setPalette(withTextColour(Memo1->palette(), kNavy));
     Memo1->setContextMenuPolicy(Qt::CustomContextMenu);
 
@@ -111,8 +124,9 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Copiarinformaestcnicas1->setObjectName(QStringLiteral("Copiarinformaestcnicas1"));
     Fechar1 = PopupMenu1->addAction(QStringLiteral("Fechar"));
     Fechar1->setObjectName(QStringLiteral("Fechar1"));
-    // Enter on either key: the main keyboard's Return and the keypad's Enter are one key to the user.
-    Fechar1->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    // Enter on either key: the main keyboard's Return and the keypad's Enter are one key to the user, and the
+    // menu names it "Enter" (the first shortcut is the one shown).
+    Fechar1->setShortcuts({QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)});
     addAction(Fechar1);  // its shortcut works while the menu is closed
 
     ui::onClicked(SpeedButton1, [this] { SpeedButton1Click(); });
@@ -121,6 +135,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     ui::guardedConnect(Memo1, &QWidget::customContextMenuRequested, this,
                        [this](const QPoint& position) { PopupMenu1->popup(Memo1->mapToGlobal(position)); });
     ui::prepareDialogKeys(*this);
+    translateTexts();
 }
 
 void TF_Erro::Translate(const std::exception_ptr& E) {
@@ -132,11 +147,32 @@ void TF_Erro::Translate(const std::exception_ptr& E) {
         TranslateMessage(message);
 }
 
+void TF_Erro::translateTexts() {
+    if (siLang_F_Erro || !DataModule_Library) return;
+    siLang_F_Erro = new ui::TranslationTable(QStringLiteral("siLang_F_Erro"), *this,
+                                             &DataModule_Library->siLangDispatcher_Main);
+    siLang_F_Erro->addRows({
+        {QStringLiteral("F_Erro"), ui::TextProperty::Caption, {"Mensagem", "Mensaje", "Message"}},
+        {QStringLiteral("SpeedButton1"), ui::TextProperty::Caption, {"&OK", "&OK", "&OK"}},
+        {QStringLiteral("Copiarinformaestcnicas1"), ui::TextProperty::Caption,
+         {"Copiar informações técnicas", "Copiar información técnica", "Copy technical information"}},
+        {QStringLiteral("Fechar1"), ui::TextProperty::Caption, {"Fechar", "Cerrar", "Close"}},
+    });
+}
+
 void TF_Erro::TranslateMessage(const QString& message) {
+    translateTexts();
     sMensagemTecnica = message;
     // The memo takes the text whole (an empty last line stays a line of the message).
     Memo1->setPlainText(mensagemErro(message).replace(lineBreak(), QStringLiteral("\n")));
+    centreOnScreen();
     ui::desktop().showModal(*this);
+}
+
+// Qt places a dialog by the size of a title bar, which this frameless dialog has not: it would open 40 px
+// above the centre.
+void TF_Erro::centreOnScreen() {
+    if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
 }
 
 void TF_Erro::SpeedButton1Click() {

@@ -12,6 +12,7 @@ class QToolButton;
 
 namespace ui {
 class LibraryApplication;
+class TranslationTable;
 }
 
 // The library's error dialog: every exception that escapes a handler of the library's screens ends here.
@@ -47,6 +48,8 @@ public:
     QAction* Copiarinformaestcnicas1;
     QAction* Fechar1;
 
+    ui::TranslationTable* siLang_F_Erro = nullptr;
+
     // The raw text of the last error shown.
     QString sMensagemTecnica;
 
@@ -55,7 +58,11 @@ protected:
     virtual void ShowInconsistencyReport();
 
 private:
+    // The dialog's texts follow the library's language once the data module exists: the load sequence makes
+    // the dialog before it, so the table is made by the first message shown at the latest.
+    void translateTexts();
     void TranslateMessage(const QString& message);
+    void centreOnScreen();
     void ProcessAccountingInconsistencies();
 };
 

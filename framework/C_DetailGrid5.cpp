@@ -10,6 +10,8 @@
 
 #include "boundary/SharedRoutines.h"
 #include "framework/DetailGrid5Texts.h"
+#include "framework/LibraryTexts.h"
+#include "platform/ui/StyleRepository.h"
 #include "framework/EnterNavigation.h"
 #include "framework/PermissionFlags.h"
 #include "framework/PopupMenuKeys.h"
@@ -41,6 +43,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent, ui::LanguageDispatcher* dispatch
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("F_DetailGrid5"));
     setWindowTitle(QStringLiteral("DetailGrid5"));
+    setFont(ui::StyleRepository::formFont());
     setFixedSize(kClientSize);
 
     auto* layout = new QVBoxLayout(this);
@@ -56,6 +59,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent, ui::LanguageDispatcher* dispatch
     siLang_F_DetailGrid5 = new ui::TranslationTable(QStringLiteral("siLang_F_DetailGrid5"), *this,
                                                     dispatcher ? dispatcher : libraryLanguageDispatcher());
     addDetailGrid5Texts(*siLang_F_DetailGrid5);
+    siLang_F_DetailGrid5->addGlossary(libraryGlossary());
 
     ui::prepareDialogKeys(*this);
     ui::installKeyPreview(*this, [this](QKeyEvent& key) { return FormKeyPress(key); });

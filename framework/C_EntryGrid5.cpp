@@ -7,6 +7,8 @@
 
 #include "C_FiltroGlobal2.h"
 #include "CriteriaTable.h"
+#include "LibraryTexts.h"
+#include "platform/ui/StyleRepository.h"
 #include "EnterNavigation.h"
 #include "PopupMenuKeys.h"
 #include "TitleClick.h"
@@ -97,6 +99,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     : QDialog(parent), Template_Panel1(new QWidget(this)), m_clientArea(new QWidget(this)) {
     setObjectName(QStringLiteral("F_EntryGrid5"));
     setWindowTitle(QStringLiteral("EntryGrid5"));
+    setFont(ui::StyleRepository::formFont());
     resize(619, 323);
 
     Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
@@ -190,6 +193,7 @@ void TF_EntryGrid5::buildTranslations() {
             rows.push_back({QLatin1String(caption.menuItem), ui::TextProperty::Caption, caption.texts});
     }
     siLang_F_EntryGrid5->addRows(rows);
+    siLang_F_EntryGrid5->addGlossary(libraryGlossary());
     siLang_F_EntryGrid5->addStrings({{QStringLiteral("IDS_0"), {"Listagem ", "Listado", "Report"}}});
     siLang_F_EntryGrid5->setDialogCaptions(
         {ui::standardDialogCaptions(1), ui::standardDialogCaptions(2), ui::standardDialogCaptions(3)});

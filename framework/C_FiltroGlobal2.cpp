@@ -10,10 +10,11 @@
 
 #include "CriteriaTable.h"
 #include "FilterCriteria.h"
+#include "LibraryTexts.h"
+#include "platform/ui/StyleRepository.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/Glyphs.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -37,10 +38,13 @@ const QStringList kOperadores = {
     QStringLiteral("MAIOR IGUAL"), QStringLiteral("MENOR"), QStringLiteral("MENOR IGUAL"), kNulo,
 };
 
-QLabel* label(const char* name, const QString& text, QWidget* parent, int pointSize = 8, bool bold = false) {
+// A label in the form font; a heading in a larger point size.
+QLabel* label(const char* name, const QString& text, QWidget* parent, int pointSize = 0, bool bold = false) {
     auto* created = new QLabel(text, parent);
     created->setObjectName(QLatin1String(name));
-    created->setFont(ui::screenFont(QStringLiteral("MS Sans Serif"), pointSize, bold));
+    QFont font = ui::StyleRepository::formFont(bold);
+    if (pointSize > 0) font.setPointSize(pointSize);
+    created->setFont(font);
     return created;
 }
 
@@ -100,12 +104,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Panel1);
     clientArea()->setFixedSize(602, 309);
+    translateWithGlossary(*this, QStringLiteral("siLang_F_FiltroGlobal2"));
 }
 
 void TF_FiltroGlobal2::buildCriteriaEditor(QWidget* parent) {
     Panel2 = new QWidget(parent);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Label5 = label("Label5", QStringLiteral("Critério de Seleção"), Panel2, 10, true);
+    Label5 = label("Label5", QStringLiteral("Critério de Seleção"), Panel2, 11, true);
     Label1 = label("Label1", QStringLiteral("Campo"), Panel2);
     Label2 = label("Label2", QStringLiteral("Operador"), Panel2);
     Label3 = label("Label3", QStringLiteral("Valor"), Panel2);
@@ -249,9 +254,9 @@ void TF_FiltroGlobal2::Filtro(db::Query& Q) {
         applyCriteria(Q, filtered.statement + filtered.tail);
         OK = true;
     } catch (const InvalidDate&) {
-        ui::messageDlg(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"), ui::MessageKind::Error);
+        ui::messageDlg(libraryText(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")), ui::MessageKind::Error);
     } catch (const InvalidCriteria&) {
-        ui::messageDlg(QStringLiteral("Erro no Critério de Seleção!"), ui::MessageKind::Error);
+        ui::messageDlg(libraryText(QStringLiteral("Erro no Critério de Seleção!")), ui::MessageKind::Error);
     }
     for (db::Param& value : ParametersValues) value.clear();
 }

@@ -3,10 +3,13 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "platform/ui/StyleRepository.h"
+
 TF_Global_Form5::TF_Global_Form5(QWidget* parent)
     : QDialog(parent), Panel_ToolBar(new ui::ToolbarStrip(this)), m_clientArea(new QWidget(this)) {
     setObjectName(QStringLiteral("F_Global_Form5"));
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setFont(ui::StyleRepository::formFont());
     Panel_Separator_1 = Panel_ToolBar->addSeparator(QStringLiteral("Panel_Separator_1"), 1);
     m_clientArea->setObjectName(QStringLiteral("ClientArea"));
 

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include "LibraryTexts.h"
 #include "PopupMenuKeys.h"
 #include "SearchPredicate.h"
 #include "TitleOrder.h"
@@ -131,7 +132,7 @@ void OrdenaPorTitulo(ui::DataGrid& Grid, const ui::GridColumn& Column) {
     try {
         query->open();
     } catch (const std::exception&) {
-        ui::messageDlg(QStringLiteral("Erro no filtro!"), ui::MessageKind::Error, ui::MessageButton::Ok);
+        ui::messageDlg(libraryText(QStringLiteral("Erro no filtro!")), ui::MessageKind::Error, ui::MessageButton::Ok);
         query->close();
         query->setSql(previous);
         query->open();

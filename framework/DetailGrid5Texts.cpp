@@ -13,10 +13,10 @@ void addDetailGrid5Texts(ui::TranslationTable& siLang) {
     // An empty text keeps the Portuguese one.
     const Caption captions[] = {
         {{"B_Novo", "Novo1"}, {"&Novo", "&Nuevo", "&New"}},
-        {{"B_Grava", "Grava1"}, {"&Grava", "", ""}},
+        {{"B_Grava", "Grava1"}, {"&Grava", "&Graba", "&Save"}},
         {{"B_Sair", "Sair1"}, {"&Sair", "&Salir", "E&xit"}},
         {{"Adiciona1"}, {"&Adiciona", "&Añade", "&Adds"}},
-        {{"Modifica1"}, {"&Modifica", "", ""}},
+        {{"Modifica1"}, {"&Modifica", "&Modifica", "&Modify"}},
         {{"Exclui1"}, {"&Exclui", "&Borra", "&Delete"}},
     };
     std::vector<ui::TranslationRow> rows;

@@ -27,7 +27,8 @@ NumberedSearchDialog::NumberedSearchDialog(const QString& name, QSize clientSize
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(operators);
+    // The Portuguese word stays the item's data: the search reads it whatever language the item shows.
+    for (const QString& word : operators) ComboBox2->addItem(word, word);
     RadioMaiuscula = new QRadioButton(QStringLiteral("&Maiúsculas"), Panel1);
     RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
     RadioMaiuscula->setChecked(true);
@@ -92,7 +93,7 @@ void NumberedSearchDialog::searchByWord() {
                                   : RadioMinuscula->isChecked() ? search::CaseMode::Lower
                                                                 : search::CaseMode::Identical;
     const QString condition = search::searchCondition(ComboBox1->currentText(), Word_Search->text(), mode,
-                                                      ComboBox2->currentText());
+                                                      ComboBox2->currentData().toString());
     Query->close();
     Query->setSql(search::withSearchCondition(Query->sql(), condition));
     Query->open();

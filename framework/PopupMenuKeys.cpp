@@ -23,8 +23,15 @@ PopupMenuLink* linkOf(const QWidget& owner) {
     return nullptr;
 }
 
+// Items name the Enter key as the keyboard does ("Enter", "Alt+Enter"; Qt calls the main one "Return"), and
+// both Enter keys press it.
+QKeySequence withEnterKey(const QKeySequence& shortcut) {
+    if (shortcut.count() != 1 || shortcut[0].key() != Qt::Key_Return) return shortcut;
+    return QKeySequence(QKeyCombination(shortcut[0].keyboardModifiers(), Qt::Key_Enter));
+}
+
 QKeySequence pressedKey(const QKeyEvent& event) {
-    const int key = event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key();
+    const int key = event.key() == Qt::Key_Return ? Qt::Key_Enter : event.key();
     const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
     return QKeySequence(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
 }
@@ -72,7 +79,7 @@ QMenu* popupMenu(const QWidget& owner) {
 QAction* addMenuItem(QMenu& menu, const QString& name, const QString& caption, const QKeySequence& shortcut) {
     QAction* item = menu.addAction(caption);
     item->setObjectName(name);
-    item->setShortcut(shortcut);
+    item->setShortcut(withEnterKey(shortcut));
     // Shown only: the key routing finds it. In Qt's own shortcut map an item of a context menu never matches.
     item->setShortcutContext(Qt::WidgetShortcut);
     return item;
@@ -84,7 +91,8 @@ QAction* addMenuSeparator(QMenu& menu, const QString& name) {
     return separator;
 }
 
-QAction* shortcutItem(const QWidget& focused, const QWidget& window, const QKeySequence& key) {
+QAction* shortcutItem(const QWidget& focused, const QWidget& window, const QKeySequence& pressed) {
+    const QKeySequence key = withEnterKey(pressed);
     for (const QWidget* control = &focused; control; control = control->parentWidget()) {
         if (const QMenu* menu = popupMenu(*control))
             for (QAction* item : menu->actions())

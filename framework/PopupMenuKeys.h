@@ -23,14 +23,15 @@ void setPopupMenu(QWidget& owner, QMenu& menu);
 QMenu* popupMenu(const QWidget& owner);
 
 // Adds an item to a menu: `name` is its objectName, `shortcut` is shown beside the caption and found by the
-// key routing of installPopupMenuKeys (the keypad Enter counts as Enter).
+// key routing of installPopupMenuKeys. Qt's Return is shown and kept as Enter ("Alt+Enter"), the name on
+// the keyboard; both Enter keys press it.
 QAction* addMenuItem(QMenu& menu, const QString& name, const QString& caption,
                      const QKeySequence& shortcut = {});
 // A separator line ("-") named `name`.
 QAction* addMenuSeparator(QMenu& menu, const QString& name);
 
 // The item a key pressed while `focused` has the focus runs: looked for from `focused` outward up to
-// `window`. Null when no enabled item has that shortcut.
+// `window` (Return and Enter are one key). Null when no enabled item has that shortcut.
 QAction* shortcutItem(const QWidget& focused, const QWidget& window, const QKeySequence& key);
 
 // Routes the keys pressed in `window` to the items of its controls' right-click menus (for the window's

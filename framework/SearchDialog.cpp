@@ -6,14 +6,15 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
+#include "LibraryTexts.h"
 #include "PopupMenuKeys.h"
 #include "QueryFieldColumns.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Desktop.h"
-#include "platform/ui/Fonts.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/StyleRepository.h"
 #include "platform/ui/ToolbarStrip.h"
 #include "platform/ui/WindowKeys.h"
 #include "platform/ui/Windows.h"
@@ -22,7 +23,7 @@
 namespace {
 
 QFont dialogFont(bool bold = false) {
-    return ui::screenFont(QStringLiteral("MS Sans Serif"), 8, bold);
+    return ui::StyleRepository::formFont(bold);
 }
 
 }  // namespace
@@ -116,6 +117,7 @@ void SearchDialog::searchThenFocusGrid() {
 }
 
 ui::ModalResult SearchDialog::showSearch() {
+    if (!m_siLang) m_siLang = translateWithGlossary(*this, QStringLiteral("siLang_") + objectName());
     FormShow();
     return ui::desktop().showModal(*this);
 }

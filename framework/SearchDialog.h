@@ -20,6 +20,7 @@ class DataGrid;
 class GridColumn;
 class SpeedButton;
 class ToolbarStrip;
+class TranslationTable;
 }  // namespace ui
 
 // What the three search dialogs share: the white toolbar strip with "&OK" and "&Cancela", the search panel
@@ -76,4 +77,6 @@ protected:
 
 private:
     ui::SpeedButton* m_searchButton = nullptr;
+    // Made on the first showing: the dialogs are made at load, before the data module and its dispatcher.
+    ui::TranslationTable* m_siLang = nullptr;
 };

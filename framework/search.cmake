@@ -4,6 +4,7 @@ target_sources(nubra_framework PRIVATE
     SearchStatement.h SearchStatement.cpp
     TitleOrder.h TitleOrder.cpp
     QueryFieldColumns.h QueryFieldColumns.cpp
+    LibraryTexts.h LibraryTexts.cpp
     SearchDialog.h SearchDialog.cpp
     NumberedSearchDialog.h NumberedSearchDialog.cpp
     C_PesquisaGlobal5.h C_PesquisaGlobal5.cpp

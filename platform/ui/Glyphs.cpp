@@ -85,7 +85,7 @@ void drawPrint(QPainter& p) {
     p.setPen(outline());
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4, 1, 8, 5));
-    p.setBrush(QColor(0xB4, 0xB4, 0xB4));
+    p.setBrush(QColor(0x4A, 0x6E, 0xA8));  // a coloured body: grey reads as a disabled button
     p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6.5), 1, 1);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(4, 9.5, 8, 5.5));
@@ -93,7 +93,7 @@ void drawPrint(QPainter& p) {
     stroke(p, kOutline, 0.8, {{5.5, 13.2}, {9, 13.2}});
     p.setPen(Qt::NoPen);
     p.setBrush(kGreen);
-    p.drawEllipse(QPointF(12.5, 7.5), 0.9, 0.9);
+    p.drawEllipse(QPointF(12.3, 7.6), 1.3, 1.3);
 }
 
 void drawExit(QPainter& p) {

@@ -46,6 +46,8 @@ constexpr std::array<StyleRow, StyleRepository::kStyleCount> kStyles{{
     {0x0A246A, kWhite, StyleFont::Tahoma10},        // cxStyle23
 }};
 
+constexpr int kSelectionStyle = 11;
+
 struct SheetPart {
     CellStyle GridStyleSheet::*part;
     int style;
@@ -57,7 +59,7 @@ constexpr std::array<SheetPart, 11> kSheetParts{{
     {&GridStyleSheet::contentEven, 2},
     {&GridStyleSheet::contentOdd, 3},
     {&GridStyleSheet::inactive, 8},
-    {&GridStyleSheet::selection, 11},
+    {&GridStyleSheet::selection, kSelectionStyle},
     {&GridStyleSheet::footer, 4},
     {&GridStyleSheet::group, 5},
     {&GridStyleSheet::groupByBox, 6},
@@ -82,6 +84,15 @@ std::optional<QFont> fontOf(StyleFont font) {
 }
 
 }  // namespace
+
+CellStyle StyleRepository::selectionStyle() {
+    const StyleRow& row = kStyles[static_cast<size_t>(kSelectionStyle - 1)];
+    return {QColor::fromRgb(row.background), QColor::fromRgb(*row.text), std::nullopt};
+}
+
+QFont StyleRepository::formFont(bool bold) {
+    return screenFont(QStringLiteral("Verdana"), 9, bold);
+}
 
 StyleRepository::StyleRepository() {
     for (size_t i = 0; i < kStyles.size(); ++i) {

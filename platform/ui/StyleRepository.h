@@ -16,6 +16,12 @@ public:
 
     StyleRepository();
 
+    // The look every window and grid of the library shares, so that a dialog opened from a list screen
+    // looks like the same program: the selected row in the style sheets' selection colours (cxStyle11,
+    // navy), and the windows' texts in the 9-point form font.
+    static CellStyle selectionStyle();
+    static QFont formFont(bool bold = false);
+
     // cxStyle<number>, 1 … 23; another number throws std::out_of_range.
     const CellStyle& style(int number) const;
     // By name, "cxStyle7"; an unknown name throws std::out_of_range.

@@ -1,5 +1,6 @@
 #include "platform/ui/TranslationTable.h"
 
+#include <QComboBox>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
@@ -34,6 +35,14 @@ void setCaption(QObject* component, const QString& text) {
     }
 }
 
+QString captionOf(const QObject& component) {
+    if (const auto* widget = qobject_cast<const QWidget*>(&component); widget && widget->isWindow())
+        return widget->windowTitle();
+    for (const char* property : {"text", "title", "caption"})
+        if (component.metaObject()->indexOfProperty(property) >= 0) return component.property(property).toString();
+    return {};
+}
+
 }  // namespace
 
 TranslationTable::TranslationTable(const QString& name, QWidget& window, LanguageDispatcher* dispatcher)
@@ -45,7 +54,8 @@ TranslationTable::TranslationTable(const QString& name, QWidget& window, Languag
 void TranslationTable::addRows(const std::vector<TranslationRow>& rows) {
     for (const TranslationRow& row : rows) {
         auto same = std::find_if(m_rows.begin(), m_rows.end(), [&](const TranslationRow& existing) {
-            return existing.component == row.component && existing.property == row.property;
+            return existing.component == row.component && existing.property == row.property &&
+                   (row.property != TextProperty::Item || existing.texts[0] == row.texts[0]);
         });
         if (same != m_rows.end())
             *same = row;
@@ -53,6 +63,31 @@ void TranslationTable::addRows(const std::vector<TranslationRow>& rows) {
             m_rows.push_back(row);
         applyRow(row);
     }
+}
+
+void TranslationTable::addGlossary(const std::vector<LanguageTexts>& glossary) {
+    const auto entryFor = [&](const QString& portuguese) -> const LanguageTexts* {
+        if (portuguese.isEmpty()) return nullptr;
+        const auto entry = std::find_if(glossary.begin(), glossary.end(),
+                                        [&](const LanguageTexts& texts) { return texts[0] == portuguese; });
+        return entry == glossary.end() ? nullptr : &*entry;
+    };
+    QList<QObject*> components = m_window.findChildren<QObject*>();
+    components.prepend(&m_window);
+    std::vector<TranslationRow> rows;
+    for (const QObject* component : std::as_const(components)) {
+        const QString name = component->objectName();
+        if (name.isEmpty()) continue;
+        if (const LanguageTexts* texts = entryFor(captionOf(*component)))
+            rows.push_back({name, TextProperty::Caption, *texts});
+        if (const LanguageTexts* texts = entryFor(component->property("toolTip").toString()))
+            rows.push_back({name, TextProperty::Hint, *texts});
+        if (const auto* combo = qobject_cast<const QComboBox*>(component))
+            for (int item = 0; item < combo->count(); ++item)
+                if (const LanguageTexts* texts = entryFor(combo->itemData(item).toString()))
+                    rows.push_back({name, TextProperty::Item, *texts});
+    }
+    addRows(rows);
 }
 
 void TranslationTable::addStrings(const std::vector<NumberedString>& strings) {
@@ -100,10 +135,14 @@ void TranslationTable::applyRow(const TranslationRow& row) {
         m_window.objectName() == row.component ? &m_window : m_window.findChild<QObject*>(row.component);
     if (!component) return;
     const QString text = textOf(row.texts);
-    if (row.property == TextProperty::Hint)
+    if (row.property == TextProperty::Hint) {
         component->setProperty("toolTip", text);
-    else
+    } else if (row.property == TextProperty::Item) {
+        if (auto* combo = qobject_cast<QComboBox*>(component))
+            if (const int item = combo->findData(row.texts[0]); item >= 0) combo->setItemText(item, text);
+    } else {
         setCaption(component, text);
+    }
 }
 
 }  // namespace ui

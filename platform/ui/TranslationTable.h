@@ -22,7 +22,9 @@ using LanguageTexts = std::array<QString, LanguageDispatcher::NumOfLanguages>;
 //    property (buttons, labels, QAction menu items), else the "title" property (QMenu, QGroupBox), else the
 //    "caption" property (grid columns).
 //  - Hint: the tooltip.
-enum class TextProperty { Caption, Hint };
+//  - Item: an item of a QComboBox, the one whose data is the row's Portuguese text (the combo keeps the
+//    Portuguese word as the item's data, so the code reads the same value in every language).
+enum class TextProperty { Caption, Hint, Item };
 
 // One row of a table: a component, by its objectName, and the texts of one of its properties.
 struct TranslationRow {
@@ -56,11 +58,17 @@ public:
 
     // Adds rows (a row for a component and property already present replaces it) and applies them.
     void addRows(const std::vector<TranslationRow>& rows);
+    // Adds a row for every text of the window found in `glossary` (entries of one text in the three
+    // languages, found by the Portuguese one): the caption, hint and combo items of each named component.
+    // For windows whose components share a vocabulary (the search dialogs and their descendants).
+    void addGlossary(const std::vector<LanguageTexts>& glossary);
     void addStrings(const std::vector<NumberedString>& strings);
     // The message-box captions of this table, one per language; applying the table installs them.
     void setDialogCaptions(const std::array<DialogCaptions, LanguageDispatcher::NumOfLanguages>& captions);
 
     int activeLanguage() const;
+    const std::vector<TranslationRow>& rows() const { return m_rows; }
+    const std::vector<NumberedString>& strings() const { return m_strings; }
     // The numbered string in the active language; an unknown id throws std::invalid_argument.
     QString string(const QString& id) const;
 

@@ -2,6 +2,9 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -216,6 +219,69 @@ TEST_F(ErroTest, CopiesEveryLineOfTheMessageShown) {
                                                "\r\n\r\n****** Mensagem Técnica ******\r\n" + raw + "\r\n")
             << c.message.toStdString();
     }
+}
+
+// Each line of the memo as the user sees it: wholly shown, wholly hidden, or cut by the memo's edge.
+enum class LineShown { Whole, Hidden, Cut };
+
+LineShown lineShown(const QPlainTextEdit& memo, int line) {
+    QTextCursor cursor(memo.document()->findBlockByNumber(line));
+    const QRect rect = memo.cursorRect(cursor);
+    const QRect viewport = memo.viewport()->rect();
+    if (viewport.contains(rect)) return LineShown::Whole;
+    return viewport.intersects(rect) ? LineShown::Cut : LineShown::Hidden;
+}
+
+TEST_F(ErroTest, ALongMessageShowsWholeLinesAndScrollsToItsLastLine) {
+    QStringList lines;
+    for (int line = 1; line <= 20; ++line) lines << QStringLiteral("Linha %1 da mensagem").arg(line);
+    session.exec(QStringLiteral("INSERT INTO NUBRA.TRADUCAO_ERRO (ID_TRADUCAO_ERRO, TEXTO_ORIGINAL, "
+                                "MENSAGEM_USUARIO) VALUES (40, 'MENSAGEM_LONGA', :mensagem)"),
+                 {text(QStringLiteral("mensagem"), lines.join(QLatin1Char('\n')))});
+
+    struct Seen {
+        QSize dialog;
+        QPoint offCentre;  // from the centre of the screen
+        bool scrollBar = false;
+        int wholeAtFirst = 0;
+        int cutAtFirst = 0;
+        LineShown lastAtEnd = LineShown::Hidden;
+        int cutAtEnd = 0;
+    };
+    auto show = [&](const char* raw) {
+        Seen seen;
+        translate(error<LibraryError>(raw), [&](TF_Erro& d) {
+            QCoreApplication::processEvents();  // as the dialog is laid out before the user sees it
+            QPlainTextEdit& memo = *d.Memo1;
+            seen.dialog = d.size();
+            seen.offCentre = d.frameGeometry().center() - d.screen()->availableGeometry().center();
+            seen.scrollBar = memo.verticalScrollBar()->isVisible();
+            const int count = memo.document()->blockCount();
+            for (int line = 0; line < count; ++line) {
+                seen.wholeAtFirst += lineShown(memo, line) == LineShown::Whole;
+                seen.cutAtFirst += lineShown(memo, line) == LineShown::Cut;
+            }
+            memo.verticalScrollBar()->setValue(memo.verticalScrollBar()->maximum());
+            seen.lastAtEnd = lineShown(memo, count - 1);
+            for (int line = 0; line < count; ++line) seen.cutAtEnd += lineShown(memo, line) == LineShown::Cut;
+            d.SpeedButton1Click();
+        });
+        return seen;
+    };
+
+    const Seen longMessage = show("MENSAGEM_LONGA");
+    EXPECT_EQ(longMessage.dialog, QSize(479, 208));
+    EXPECT_LE(longMessage.offCentre.manhattanLength(), 1);
+    EXPECT_TRUE(longMessage.scrollBar);
+    EXPECT_GE(longMessage.wholeAtFirst, 5);
+    EXPECT_EQ(longMessage.cutAtFirst, 0);
+    EXPECT_EQ(longMessage.lastAtEnd, LineShown::Whole);
+    EXPECT_EQ(longMessage.cutAtEnd, 0);
+
+    const Seen shortMessage = show("UNIQUE constraint failed: X.ID");
+    EXPECT_EQ(shortMessage.dialog, QSize(479, 208));
+    EXPECT_FALSE(shortMessage.scrollBar);
+    EXPECT_EQ(shortMessage.cutAtFirst, 0);
 }
 
 TEST_F(ErroTest, AFailingTranslationLeavesTheHandlerWithItsOwnError) {

@@ -51,7 +51,7 @@ TEST_F(DetailGrid5Test, TheWindowCarriesItsCommandsWithTheirCaptionsHintsAndShor
           Item{"PopupMenu1", "Grava1", "&Grava", QKeySequence(Qt::CTRL | Qt::Key_S)},
           Item{"PopupMenu1", "Sair1", "&Sair", QKeySequence(Qt::Key_Escape)},
           Item{"PopupMenu2", "Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert)},
-          Item{"PopupMenu2", "Modifica1", "&Modifica", QKeySequence(Qt::Key_Return)},
+          Item{"PopupMenu2", "Modifica1", "&Modifica", QKeySequence(Qt::Key_Enter)},  // shown "Enter"
           Item{"PopupMenu2", "Exclui1", "&Exclui", QKeySequence(Qt::CTRL | Qt::Key_Delete)}}) {
         const auto* item = editor->findChild<QMenu*>(i.menu)->findChild<QAction*>(i.name);
         ASSERT_TRUE(item) << i.name;
@@ -75,15 +75,15 @@ TEST_F(DetailGrid5Test, TextsFollowTheLibrarysLanguage) {
         const char* question;
         const char* yes;
     };
-    for (const Case& c : {Case{2, "&Nuevo", "&Salir", "&Grava", "Desea borrar el registro?", "&Sí"},
-                          Case{3, "&New", "E&xit", "&Grava", "Do you delete record?", "&Yes"},
+    for (const Case& c : {Case{2, "&Nuevo", "&Salir", "&Graba", "Desea borrar el registro?", "&Sí"},
+                          Case{3, "&New", "E&xit", "&Save", "Do you delete record?", "&Yes"},
                           Case{1, "&Novo", "&Sair", "&Grava", "Deseja excluir registro?", "&Sim"}}) {
         SCOPED_TRACE(c.language);
         session.module().siLangDispatcher_Main.setActiveLanguage(c.language);
         EXPECT_EQ(editor->B_Novo->text(), c.novo);
         EXPECT_EQ(editor->Novo1->text(), c.novo);
         EXPECT_EQ(editor->Sair1->text(), c.sair);
-        EXPECT_EQ(editor->B_Grava->text(), c.grava) << "Portuguese only";
+        EXPECT_EQ(editor->B_Grava->text(), c.grava);
         desktop.answerMessage(ModalResult::No);
         ModalResult Retorno = ModalResult::None;
         editor->ExcluiRegistro(MainTable, true, Retorno);

@@ -91,22 +91,26 @@ TEST_F(EntryGrid5Test, SwitchingTheLanguageTranslatesEveryOpenListScreen) {
         QStringList captions;
         const char* ids0;
         const char* yes;
+        const char* novoHint;
     } languages[] = {
         {3,
          {"&New", "&New", "&Edit", "&Edit", "&Delete", "&Delete", "&Find", "&Filter", "&Filter", "&Print",
           "&Print", "E&xit", "E&xit"},
          "Report",
-         "&Yes"},
+         "&Yes",
+         "Creates a new record"},
         {2,
          {"&Nuevo", "&Nuevo", "&Edita", "&Edita", "&Borra", "&Borra", "En&contra", "&Filtro", "&Filtro",
           "&Imprime", "&Imprime", "&Salir", "&Salir"},
          "Listado",
-         "&Sí"},
+         "&Sí",
+         "Crea un nuevo registro"},
         {1,
          {"&Novo", "&Novo", "&Altera", "&Altera", "&Exclui", "&Exclui", "&Localiza", "&Filtro", "&Filtro",
           "&Imprime", "&Imprime", "&Sair", "&Sair"},
          "Listagem ",
-         "&Sim"},
+         "&Sim",
+         "Cria um novo registro"},
     };
     for (const auto& l : languages) {
         SCOPED_TRACE(l.language);
@@ -117,7 +121,7 @@ TEST_F(EntryGrid5Test, SwitchingTheLanguageTranslatesEveryOpenListScreen) {
                       QString::fromUtf8(l.ids0));
         }
         EXPECT_EQ(ui::currentDialogCaptions().yes, QString::fromUtf8(l.yes));
-        EXPECT_EQ(first->B_Novo->toolTip(), QStringLiteral("Cria um novo registro"));
+        EXPECT_EQ(first->B_Novo->toolTip(), QString::fromUtf8(l.novoHint));
         EXPECT_EQ(first->windowTitle(), QStringLiteral("Veículos da Frota"));
     }
 }

@@ -114,6 +114,13 @@ TEST_F(FiltroGlobal2Test, ADateCriterionSelectsByDateAndKeepsTheQueryParameters)
     EXPECT_FALSE(dialog.OK);
     EXPECT_EQ(desktop.messages().back().text, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
     EXPECT_EQ(column(employees, "CODIGO_FUNCIONARIO"), QStringList({"703"}));
+
+    // The message follows the library's language.
+    session.module().siLangDispatcher_Main.setActiveLanguage(3);
+    answerFilter({{"E", "DATA_DEMISSAO", "IGUAL", "31/02/2024", ""}});
+    dialog.Filtro(employees);
+    session.module().siLangDispatcher_Main.setActiveLanguage(1);
+    EXPECT_EQ(desktop.messages().back().text, QStringLiteral("Invalid Date!\n\rValid format : DD/MM/YYYY"));
 }
 
 TEST_F(FiltroGlobal2Test, NewRowsTakeTheDefaultsAndTheValueBoxesFollowTheOperator) {

@@ -41,7 +41,7 @@ void GridColumn::setAlignment(Qt::Alignment alignment) {
     change(*this, m_alignment, std::optional(alignment));
 }
 void GridColumn::setHeaderAlignment(Qt::Alignment alignment) {
-    change(*this, m_headerAlignment, alignment);
+    change(*this, m_headerAlignment, std::optional(alignment));
 }
 void GridColumn::setSortOrder(SortOrder order) {
     change(*this, m_sortOrder, order);

@@ -60,7 +60,8 @@ public:
     // Cell text alignment; unset, numbers go right and everything else left.
     std::optional<Qt::Alignment> alignment() const { return m_alignment; }
     void setAlignment(Qt::Alignment alignment);
-    Qt::Alignment headerAlignment() const { return m_headerAlignment; }
+    // Caption alignment; unset, the caption takes the side of the cells (QueryTableModel::captionAlignment).
+    std::optional<Qt::Alignment> headerAlignment() const { return m_headerAlignment; }
     void setHeaderAlignment(Qt::Alignment alignment);
     SortOrder sortOrder() const { return m_sortOrder; }
     void setSortOrder(SortOrder order);
@@ -91,7 +92,7 @@ private:
     bool m_visible = true;
     bool m_readOnly = false;
     std::optional<Qt::Alignment> m_alignment;
-    Qt::Alignment m_headerAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    std::optional<Qt::Alignment> m_headerAlignment;
     SortOrder m_sortOrder = SortOrder::None;
     int m_band = -1;
     EditMask m_editMask;

@@ -72,14 +72,24 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     if (!column) return;
     const QRect captionRect = rect.adjusted(0, bandRowHeight(), 0, 0);
     paintHeaderCell(*painter, captionRect, m_view.headerColours(), column->caption(),
-                    column->headerAlignment(), column->sortOrder());
+                    m_view.tableModel().captionAlignment(logicalIndex), column->sortOrder());
 }
 
 void GridHeader::paintEvent(QPaintEvent* event) {
     QHeaderView::paintEvent(event);
-    if (bandRowHeight() == 0) return;
     QPainter painter(viewport());
-    paintBands(painter);
+    paintBeyondLastColumn(painter);
+    if (bandRowHeight() > 0) paintBands(painter);
+}
+
+// Right of the last column the header goes on in its own colours (Qt would paint its own grey there).
+void GridHeader::paintBeyondLastColumn(QPainter& painter) const {
+    const int right = length() - offset();
+    if (right >= viewport()->width()) return;
+    const int width = viewport()->width() - right;
+    painter.fillRect(QRect(right, 0, width, bandRowHeight()), m_view.bandHeaderColours().background);
+    painter.fillRect(QRect(right, bandRowHeight(), width, viewport()->height() - bandRowHeight()),
+                     m_view.headerColours().background);
 }
 
 // Each run of neighbouring visible columns of one band gets one cell spanning them.

@@ -27,6 +27,7 @@ protected:
 private:
     bool inBandRow(const QMouseEvent& event) const;
     void paintBands(QPainter& painter) const;
+    void paintBeyondLastColumn(QPainter& painter) const;
 
     GridView& m_view;
 };

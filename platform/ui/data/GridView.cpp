@@ -10,6 +10,7 @@
 #include "GridHeader.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/StyleRepository.h"
 
 namespace ui {
 
@@ -19,6 +20,13 @@ GridView::GridView(QWidget* parent)
       m_header(new GridHeader(*this)),
       m_delegate(new GridDelegate(*this)),
       m_onValueRejected([](GridColumn&, const QString& text) { messageDlg(text, MessageKind::Error); }) {
+    QPalette shared = palette();
+    const CellStyle selection = StyleRepository::selectionStyle();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        shared.setColor(group, QPalette::Highlight, *selection.background);
+        shared.setColor(group, QPalette::HighlightedText, *selection.text);
+    }
+    setPalette(shared);
     setModel(m_model);
     setHorizontalHeader(m_header);
     setItemDelegate(m_delegate);
@@ -33,6 +41,8 @@ GridView::GridView(QWidget* parent)
     applyRowHeight();
 
     connect(m_model, &QAbstractItemModel::modelReset, this, &GridView::followQuery);
+    // A grid bound to an open query before it had columns had no cell to select yet.
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &GridView::followQuery);
     connect(m_model, &QueryTableModel::valueRejected, this, &GridView::reportRejection);
     connect(m_header, &QHeaderView::sectionClicked, this, [this](int section) {
         if (GridColumn* clicked = column(section)) Q_EMIT headerClicked(clicked);
@@ -104,7 +114,8 @@ void GridView::followQuery() {
     if (row < 0 || row >= m_model->rowCount()) return;
     const GridColumn* focused = focusedColumn();
     const QModelIndex target = m_model->index(row, focused ? focused->index() : 0);
-    if (target == currentIndex()) return;
+    // A column added since the row was selected is not part of the selection yet.
+    if (target == currentIndex() && selectionModel()->isRowSelected(row, {})) return;
     // The query left the row of an open cell editor: what was typed there can no longer reach that row.
     if (QWidget* editor = m_delegate->openEditor(); editor && state() == EditingState)
         closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
@@ -118,7 +129,13 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     QTableView::currentChanged(current, previous);
     if (current.isValid()) m_focusedColumn = current.column();
     db::Query* q = query();
-    if (m_following || !current.isValid() || !q || !q->isActive() || current.row() == q->currentRow()) return;
+    if (m_following || !current.isValid() || !q || !q->isActive()) return;
+    if (current.row() == q->currentRow()) {
+        // Qt gives a focused grid a current cell without selecting it: the query's row is shown selected.
+        if (!selectionModel()->isRowSelected(current.row(), {}))
+            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        return;
+    }
     if (!guarded([&] { q->moveTo(current.row()); }))
         QTimer::singleShot(0, this, &GridView::followQuery);  // the query could not leave its row
 }
@@ -131,6 +148,9 @@ void GridView::setColumnsFitWidth(bool fit) {
 
 void GridView::applyColumn(GridColumn* column) {
     setColumnHidden(column->index(), !column->isVisible());
+    // The focused cell never stays in a column that was hidden: keys would not move out of it.
+    if (!column->isVisible() && currentIndex().isValid() && currentIndex().column() == column->index())
+        setFocusedColumn(this->column(firstVisibleColumn()));
     applyWidths();
     updateGeometries();  // the first band adds a row to the header
     m_header->viewport()->update();

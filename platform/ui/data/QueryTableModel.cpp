@@ -97,23 +97,31 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
             const QString text = db::variantText(query()->valueAt(index.row(), shown->index()));
             return text == singleLine(text) ? QVariant() : QVariant(QString(text).replace(u'\r', u'\n'));
         }
-        case Qt::TextAlignmentRole: {
-            const auto alignment = m_columns[index.column()]->alignment();
-            if (alignment) return QVariant::fromValue(*alignment);
-            const Qt::Alignment side =
-                shown->kind() == db::FieldKind::Number ? Qt::AlignRight : Qt::AlignLeft;
-            return QVariant::fromValue(side | Qt::AlignVCenter);
-        }
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(cellAlignment(index.column()));
         default:
             return {};
     }
+}
+
+Qt::Alignment QueryTableModel::cellAlignment(int column) const {
+    if (const GridColumn* shown = m_columns.value(column); shown && shown->alignment()) return *shown->alignment();
+    const db::Field* shown = field(column);
+    const bool number = shown && shown->kind() == db::FieldKind::Number;
+    return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+Qt::Alignment QueryTableModel::captionAlignment(int column) const {
+    const GridColumn* shown = m_columns.value(column);
+    if (shown && shown->headerAlignment()) return *shown->headerAlignment();
+    return (cellAlignment(column) & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
 }
 
 QVariant QueryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     const GridColumn* column = orientation == Qt::Horizontal ? m_columns.value(section) : nullptr;
     if (!column) return QAbstractTableModel::headerData(section, orientation, role);
     if (role == Qt::DisplayRole) return column->caption();
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(column->headerAlignment());
+    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(captionAlignment(section));
     return {};
 }
 

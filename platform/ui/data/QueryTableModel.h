@@ -31,6 +31,11 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     bool isCellReadOnly(int column) const;
 
+    // Where a column's values sit: its own alignment, else numbers right and everything else left.
+    Qt::Alignment cellAlignment(int column) const;
+    // Its caption's: its own header alignment, else the side of its values, so a caption stands over them.
+    Qt::Alignment captionAlignment(int column) const;
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

@@ -338,6 +338,30 @@ TEST_F(GridViewTest, ADoubleClickIsReportedAlsoOnAnEmptyGrid) {
     EXPECT_EQ(doubleClicks.count(), 1);
 }
 
+// The record editor's inner grid: bound to a query that is already open and on its second row, given its
+// columns afterwards, then shown and focused.
+TEST_F(DataTest, TheQuerysRowIsShownSelectedOnTheFirstShowing) {
+    query.next();
+    for (bool focusFirst : {false, true}) {
+        SCOPED_TRACE(focusFirst ? "focused before the columns" : "columns before the focus");
+        auto* grid = add(new ui::GridTableView);
+        grid->setDataSource(&source);
+        if (focusFirst) {
+            showWindow();
+            grid->setFocus();
+        }
+        grid->addColumn(QStringLiteral("GridPLACA"), QStringLiteral("PLACA"), QStringLiteral("Placa"), 80);
+        grid->addColumn(QStringLiteral("GridDESCRICAO"), QStringLiteral("DESCRICAO"),
+                        QStringLiteral("Descrição"), 80);
+        showWindow();
+        grid->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(grid->currentIndex().row(), 1);
+        EXPECT_EQ(grid->selectionModel()->selectedRows(), QModelIndexList{grid->model()->index(1, 0)});
+        delete grid;
+    }
+}
+
 TEST_F(DataTest, ThePlainGridMovesItsSelectedColumnRightAndWraps) {
     auto* grid = add(new ui::DataGrid);
     grid->addColumn(QStringLiteral("GridID"), QStringLiteral("ID"), QStringLiteral("Id"), 40);
