@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "EntryGrid5Fixture.h"
 #include "framework/C_FiltroGlobal2.h"
 #include "platform/ui/Windows.h"
@@ -7,7 +9,7 @@ namespace {
 
 using Row = std::array<const char*, 5>;  // CONECTOR, CAMPO, OPERADOR, VALOR1, VALOR2
 
-void addCriteria(db::Query& criteria, std::initializer_list<Row> rows) {
+void addCriteria(db::Query& criteria, const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         criteria.append();
         for (int column = 0; column < 5; ++column)
@@ -27,8 +29,9 @@ QStringList column(db::Query& query, const char* field) {
 class FiltroGlobal2Test : public EntryGrid5Test {
 protected:
     // The next filter dialog gets `rows` added to the criteria it opens with, then OK (or Cancel).
-    void answerFilter(std::initializer_list<Row> rows, ui::ModalResult result = ui::ModalResult::Ok) {
-        desktop.answerModal([this, rows, result](QDialog& window) {
+    // (An initializer list's rows die with the call, so the answer keeps a copy.)
+    void answerFilter(std::initializer_list<Row> list, ui::ModalResult result = ui::ModalResult::Ok) {
+        desktop.answerModal([this, rows = std::vector<Row>(list), result](QDialog& window) {
             auto& dialog = static_cast<TF_FiltroGlobal2&>(window);
             criteriaShown = dialog.Q_Criterio.recordCount();
             addCriteria(dialog.Q_Criterio, rows);
