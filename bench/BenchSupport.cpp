@@ -1,7 +1,7 @@
 #include "BenchSupport.h"
 
-#include <QFile>
 #include <malloc.h>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,7 +13,8 @@ qint64 statusKilobytes(const char* key) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(static_cast<qsizetype>(qstrlen(key))).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(key))
+            return line.mid(static_cast<qsizetype>(qstrlen(key))).trimmed().split(' ').first().toLongLong();
     return 0;
 }
 
@@ -25,7 +26,8 @@ qint64 statusKilobytes(const char* key) {
 }  // namespace
 
 RawDatabase::RawDatabase(const QString& path) {
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
         fail(m_db);
     sqlite3_busy_timeout(m_db, 10000);
@@ -43,7 +45,8 @@ void RawDatabase::exec(const char* sql) {
 
 sqlite3_stmt* RawDatabase::prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) fail(m_db);
+    if (sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK)
+        fail(m_db);
     m_statements.append(statement);
     return statement;
 }
@@ -56,8 +59,10 @@ void RawDatabase::run(sqlite3_stmt* statement) {
 void TenthTimer::stepDone(int step) {
     if ((step + 1) % std::max(1, m_steps / 10) != 0 && step + 1 != m_steps) return;
     const qint64 now = m_timer.nsecsElapsed();
-    if (m_tenths.size() < 10) m_tenths.append(now - m_lastMark);
-    else m_tenths.last() += now - m_lastMark;
+    if (m_tenths.size() < 10)
+        m_tenths.append(now - m_lastMark);
+    else
+        m_tenths.last() += now - m_lastMark;
     m_lastMark = now;
     m_total = now;
 }

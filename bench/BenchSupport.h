@@ -2,10 +2,10 @@
 // and the growth of the process's peak memory.
 #pragma once
 
+#include <sqlite3.h>
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
-#include <sqlite3.h>
 
 namespace bench {
 

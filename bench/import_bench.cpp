@@ -36,13 +36,27 @@ struct Column {
     Type type;
 };
 const Column kLineColumns[] = {
-    {"ID", Type::Integer},           {"IMPORTACAO", Type::Integer},       {"LINHA", Type::Integer},
-    {"PLACA", Type::Text},           {"DATA_ABASTECIMENTO", Type::Date},  {"HORA", Type::Text},
-    {"POSTO", Type::Text},           {"CNPJ_POSTO", Type::Text},          {"PRODUTO", Type::Text},
-    {"QUANTIDADE", Type::Number},    {"VALOR_UNITARIO", Type::Number},    {"VALOR_TOTAL", Type::Number},
-    {"HODOMETRO", Type::Integer},    {"MATRICULA", Type::Text},           {"MOTORISTA", Type::Text},
-    {"CODIGO_VEICULO", Type::Integer}, {"CODIGO_FUNCIONARIO", Type::Integer}, {"CODIGO_CENTRO_CUSTO", Type::Integer},
-    {"CODIGO_PRODUTO", Type::Integer}, {"SITUACAO", Type::Text},          {"DATA_IMPORTACAO", Type::Date},
+    {"ID", Type::Integer},
+    {"IMPORTACAO", Type::Integer},
+    {"LINHA", Type::Integer},
+    {"PLACA", Type::Text},
+    {"DATA_ABASTECIMENTO", Type::Date},
+    {"HORA", Type::Text},
+    {"POSTO", Type::Text},
+    {"CNPJ_POSTO", Type::Text},
+    {"PRODUTO", Type::Text},
+    {"QUANTIDADE", Type::Number},
+    {"VALOR_UNITARIO", Type::Number},
+    {"VALOR_TOTAL", Type::Number},
+    {"HODOMETRO", Type::Integer},
+    {"MATRICULA", Type::Text},
+    {"MOTORISTA", Type::Text},
+    {"CODIGO_VEICULO", Type::Integer},
+    {"CODIGO_FUNCIONARIO", Type::Integer},
+    {"CODIGO_CENTRO_CUSTO", Type::Integer},
+    {"CODIGO_PRODUTO", Type::Integer},
+    {"SITUACAO", Type::Text},
+    {"DATA_IMPORTACAO", Type::Date},
     {"MENSAGEM", Type::Text},
 };
 constexpr int kLineColumnCount = static_cast<int>(std::size(kLineColumns));
@@ -80,28 +94,46 @@ Line lineAt(int number) {
     line.registration = QStringLiteral("M%1").arg(number % kEmployees, 6, 10, QLatin1Char('0'));
     const QDateTime filled(QDate(2026, 1, 1).addDays(number % 365), QTime(number % 24, number % 60));
     const double quantity = 20 + number % 400 / 10.0;
-    line.values = {number + 1, 7, number + 1, line.plate, filled, filled.time().toString(QStringLiteral("hh:mm")),
-                   QStringLiteral("POSTO DA ESTRADA %1").arg(number % 97), QStringLiteral("12345678000199"),
-                   QStringLiteral("DIESEL S10"), quantity, 5.89, quantity * 5.89, 100000 + number,
-                   line.registration, QStringLiteral("MOTORISTA %1").arg(number % kEmployees), QVariant(), QVariant(),
-                   QVariant(), QVariant(), QStringLiteral("P"), QDateTime(QDate(2026, 12, 16), QTime(8, 0)), QVariant()};
+    line.values = {number + 1,
+                   7,
+                   number + 1,
+                   line.plate,
+                   filled,
+                   filled.time().toString(QStringLiteral("hh:mm")),
+                   QStringLiteral("POSTO DA ESTRADA %1").arg(number % 97),
+                   QStringLiteral("12345678000199"),
+                   QStringLiteral("DIESEL S10"),
+                   quantity,
+                   5.89,
+                   quantity * 5.89,
+                   100000 + number,
+                   line.registration,
+                   QStringLiteral("MOTORISTA %1").arg(number % kEmployees),
+                   QVariant(),
+                   QVariant(),
+                   QVariant(),
+                   QVariant(),
+                   QStringLiteral("P"),
+                   QDateTime(QDate(2026, 12, 16), QTime(8, 0)),
+                   QVariant()};
     return line;
 }
 
 void createTemplate(const QString& path) {
     RawDatabase db(path);
-    const QString lineTable = QStringLiteral("CREATE TABLE \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" (%1);")
-                                  .arg(joined([](const Column& c) {
-                                      return QString::fromLatin1(c.name) + QLatin1Char(' ') +
-                                             QLatin1String(declaredType(c.type)) +
-                                             (qstrcmp(c.name, "ID") == 0 ? QStringLiteral(" PRIMARY KEY") : QString());
-                                  }));
+    const QString lineTable =
+        QStringLiteral("CREATE TABLE \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" (%1);")
+            .arg(joined([](const Column& c) {
+                return QString::fromLatin1(c.name) + QLatin1Char(' ') + QLatin1String(declaredType(c.type)) +
+                       (qstrcmp(c.name, "ID") == 0 ? QStringLiteral(" PRIMARY KEY") : QString());
+            }));
     db.exec(lineTable.toUtf8().constData());
     // The grid: an id, then 24 columns of texts, numbers and dates in turn.
     QStringList gridColumns, gridValues;
     for (int c = 1; c < 25; ++c) {
         const char* types[] = {"VARCHAR2(40)", "NUMBER", "DATE"};
-        const char* values[] = {"'TEXTO ' || I || ' COLUNA %1'", "I * %1 / 7.0", "46000 + (I % 900) + %1 / 24.0"};
+        const char* values[] = {"'TEXTO ' || I || ' COLUNA %1'", "I * %1 / 7.0",
+                                "46000 + (I % 900) + %1 / 24.0"};
         gridColumns << QStringLiteral("C%1 %2").arg(c).arg(QLatin1String(types[c % 3]));
         gridValues << QString::fromLatin1(values[c % 3]).arg(c);
     }
@@ -135,16 +167,19 @@ void createTemplate(const QString& path) {
 }
 
 const QString kPlateView = QStringLiteral(
-    "SELECT CODIGO_VEICULO, DESCRICAO, CODIGO_CENTRO_CUSTO, CODIGO_PRODUTO FROM NUBRA_FRO.V_PLACA_EPTA WHERE PLACA = :PLACA");
+    "SELECT CODIGO_VEICULO, DESCRICAO, CODIGO_CENTRO_CUSTO, CODIGO_PRODUTO FROM NUBRA_FRO.V_PLACA_EPTA WHERE "
+    "PLACA = :PLACA");
 const QString kEmployee =
     QStringLiteral("SELECT CODIGO_FUNCIONARIO, NOME FROM NUBRA_RH.FUNCIONARIO WHERE MATRICULA = :MATRICULA");
 const QString kMessage = QStringLiteral(
-    "UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM SET MENSAGEM = :MENSAGEM, SITUACAO = :SITUACAO WHERE ID = :ID");
+    "UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM SET MENSAGEM = :MENSAGEM, SITUACAO = :SITUACAO WHERE ID = "
+    ":ID");
 
 // Raw SQLite spells the schema-qualified names as the driver translates them.
 QByteArray raw(const QString& sql) {
     QString text = sql;
-    for (const char* name : {"NUBRA_FRO.V_PLACA_EPTA", "NUBRA_RH.FUNCIONARIO", "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"})
+    for (const char* name :
+         {"NUBRA_FRO.V_PLACA_EPTA", "NUBRA_RH.FUNCIONARIO", "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"})
         text.replace(QLatin1String(name), QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'));
     return text.toUtf8();
 }
@@ -173,8 +208,9 @@ RunResult layerRun(const QString& path, int lines) {
         return q;
     };
     auto plate = query(kPlateView), employee = query(kEmployee), message = query(kMessage);
-    auto stored = query(QStringLiteral("SELECT %1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE IMPORTACAO = :IMPORTACAO")
-                            .arg(joined([](const Column& c) { return QString::fromLatin1(c.name); })));
+    auto stored = query(
+        QStringLiteral("SELECT %1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE IMPORTACAO = :IMPORTACAO")
+            .arg(joined([](const Column& c) { return QString::fromLatin1(c.name); })));
     UpdateSql update;
     update.setInsertSql({QStringLiteral("INSERT INTO NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM (%1)")
                              .arg(joined([](const Column& c) { return QString::fromLatin1(c.name); })),
@@ -244,7 +280,8 @@ void bindVariant(sqlite3_stmt* statement, int index, const QVariant& value, Type
             return;
         case Type::Text: {
             const QByteArray utf8 = value.toString().toUtf8();
-            sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()),
+                              SQLITE_TRANSIENT);
             return;
         }
     }
@@ -268,8 +305,8 @@ RunResult rawRun(const QString& path, int lines) {
     RawDatabase db(path);
     sqlite3_stmt* plate = db.prepare(raw(kPlateView).replace(":PLACA", "?1").constData());
     sqlite3_stmt* employee = db.prepare(raw(kEmployee).replace(":MATRICULA", "?1").constData());
-    sqlite3_stmt* message =
-        db.prepare(raw(kMessage).replace(":MENSAGEM", "?1").replace(":SITUACAO", "?2").replace(":ID", "?3").constData());
+    sqlite3_stmt* message = db.prepare(
+        raw(kMessage).replace(":MENSAGEM", "?1").replace(":SITUACAO", "?2").replace(":ID", "?3").constData());
     QStringList marks;
     for (int c = 1; c <= kLineColumnCount; ++c) marks << QStringLiteral("?%1").arg(c);
     sqlite3_stmt* insert = db.prepare(
@@ -282,7 +319,8 @@ RunResult rawRun(const QString& path, int lines) {
     sqlite3_stmt* release = db.prepare("RELEASE line");
     const auto bindText = [](sqlite3_stmt* statement, int index, const QString& text) {
         const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()),
+                          SQLITE_TRANSIENT);
     };
 
     bench::PeakMemory memory;
@@ -314,7 +352,8 @@ RunResult rawRun(const QString& path, int lines) {
         values[16] = driver;
         values[17] = costCentre;
         values[18] = product;
-        for (int c = 0; c < kLineColumnCount; ++c) bindVariant(insert, c + 1, values[c], kLineColumns[c].type);
+        for (int c = 0; c < kLineColumnCount; ++c)
+            bindVariant(insert, c + 1, values[c], kLineColumns[c].type);
         db.run(insert);
         bindText(message, 1, messageOf(vehicle, driver));
         bindText(message, 2, QStringLiteral("C"));
@@ -360,7 +399,8 @@ ScrollResult layerScroll(const QString& path) {
     qint64 keys = 0;
     for (grid.first(); !grid.eof(); grid.next()) keys += grid.field(0).asInteger();
     const ScrollResult result{timer.nsecsElapsed() / 1e6, memory.growthMegabytes()};
-    if (keys != qint64(kGridRows) * (kGridRows + 1) / 2) std::fprintf(stderr, "layer scroll read wrong keys\n");
+    if (keys != qint64(kGridRows) * (kGridRows + 1) / 2)
+        std::fprintf(stderr, "layer scroll read wrong keys\n");
     return result;
 }
 
@@ -374,10 +414,17 @@ ScrollResult rawScroll(const QString& path) {
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             switch (sqlite3_column_type(statement, column)) {
-                case SQLITE_INTEGER: cells += sqlite3_column_int64(statement, column) != 0; break;
-                case SQLITE_FLOAT: cells += sqlite3_column_double(statement, column) != 0; break;
-                case SQLITE_TEXT: cells += sqlite3_column_text(statement, column) != nullptr; break;
-                default: break;
+                case SQLITE_INTEGER:
+                    cells += sqlite3_column_int64(statement, column) != 0;
+                    break;
+                case SQLITE_FLOAT:
+                    cells += sqlite3_column_double(statement, column) != 0;
+                    break;
+                case SQLITE_TEXT:
+                    cells += sqlite3_column_text(statement, column) != nullptr;
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -402,11 +449,12 @@ int main(int argc, char** argv) {
         return path;
     };
 
-    std::printf("import, per line: plate view, employee lookup, 22-column insert through the cached query,\n"
-                "message update; a savepoint per line, a commit every 250 ms (WAL, synchronous FULL)\n");
+    std::printf(
+        "import, per line: plate view, employee lookup, 22-column insert through the cached query,\n"
+        "message update; a savepoint per line, a commit every 250 ms (WAL, synchronous FULL)\n");
     // An argument runs one part alone, for a profiler: the import at that number of lines, or "scroll".
     const QByteArray only = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    const QList<int> sizes = only.isEmpty() ? QList<int>{1000, 10000, 100000}
+    const QList<int> sizes = only.isEmpty()     ? QList<int>{1000, 10000, 100000}
                              : only == "scroll" ? QList<int>{}
                                                 : QList<int>{only.toInt()};
     for (const int lines : sizes) {
@@ -420,19 +468,22 @@ int main(int argc, char** argv) {
             rawResult = rawRun(fresh(), lines);
         }
         std::printf("%6d lines: layer %7.0f lines/s, raw %7.0f lines/s, layer/raw %.2f\n", lines,
-                    layer.linesPerSecond, rawResult.linesPerSecond, layer.linesPerSecond / rawResult.linesPerSecond);
+                    layer.linesPerSecond, rawResult.linesPerSecond,
+                    layer.linesPerSecond / rawResult.linesPerSecond);
         std::printf("  us/line by tenth, layer: %s\n", qPrintable(tenthsText(layer.tenths)));
         std::printf("  us/line by tenth, raw:   %s\n", qPrintable(tenthsText(rawResult.tenths)));
-        std::printf("  peak memory growth: layer %.1f MB, raw %.1f MB\n", layer.memoryGrowth, rawResult.memoryGrowth);
+        std::printf("  peak memory growth: layer %.1f MB, raw %.1f MB\n", layer.memoryGrowth,
+                    rawResult.memoryGrowth);
     }
 
     if (!only.isEmpty() && only != "scroll") return 0;
     const QString gridFile = fresh();
     const ScrollResult rawGrid = rawScroll(gridFile);
     const ScrollResult layerGrid = layerScroll(gridFile);
-    std::printf("open and scroll %d x 25: layer %.0f ms, raw %.0f ms, layer/raw time %.2fx; "
-                "peak memory growth: layer %.1f MB, raw %.1f MB\n",
-                kGridRows, layerGrid.milliseconds, rawGrid.milliseconds, layerGrid.milliseconds / rawGrid.milliseconds,
-                layerGrid.memoryGrowth, rawGrid.memoryGrowth);
+    std::printf(
+        "open and scroll %d x 25: layer %.0f ms, raw %.0f ms, layer/raw time %.2fx; "
+        "peak memory growth: layer %.1f MB, raw %.1f MB\n",
+        kGridRows, layerGrid.milliseconds, rawGrid.milliseconds,
+        layerGrid.milliseconds / rawGrid.milliseconds, layerGrid.memoryGrowth, rawGrid.memoryGrowth);
     return 0;
 }

@@ -13,8 +13,8 @@ void setUpDemoDatabase(const QString& path, QTextStream& out) {
         password = generateRolePassword();
         db::setRolePassword(password);
         out << "Nenhuma senha do papel " << kLibraryRole
-            << " estava configurada: uma senha aleatória foi gerada e gravada em " << db::installationSettingsPath()
-            << "\n";
+            << " estava configurada: uma senha aleatória foi gerada e gravada em "
+            << db::installationSettingsPath() << "\n";
     }
     createDemoDatabase(path, password);
     out << "Banco de demonstração criado em " << path << "\n"

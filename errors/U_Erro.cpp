@@ -7,17 +7,17 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextDocument>
-#include <QtMath>
 #include <QToolButton>
+#include <QtMath>
 
 #include "ErroArtwork.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/LibraryApplication.h"
 #include "platform/ui/StyleRepository.h"
 #include "platform/ui/TranslationTable.h"
-#include "platform/ui/LibraryApplication.h"
 #include "platform/ui/WindowKeys.h"
 #include "platform/ui/Windows.h"
 
@@ -154,7 +154,8 @@ void TF_Erro::translateTexts() {
     siLang_F_Erro->addRows({
         {QStringLiteral("F_Erro"), ui::TextProperty::Caption, {"Mensagem", "Mensaje", "Message"}},
         {QStringLiteral("SpeedButton1"), ui::TextProperty::Caption, {"&OK", "&OK", "&OK"}},
-        {QStringLiteral("Copiarinformaestcnicas1"), ui::TextProperty::Caption,
+        {QStringLiteral("Copiarinformaestcnicas1"),
+         ui::TextProperty::Caption,
          {"Copiar informações técnicas", "Copiar información técnica", "Copy technical information"}},
         {QStringLiteral("Fechar1"), ui::TextProperty::Caption, {"Fechar", "Cerrar", "Close"}},
     });

@@ -13,7 +13,7 @@ class QToolButton;
 namespace ui {
 class LibraryApplication;
 class TranslationTable;
-}
+}  // namespace ui
 
 // The library's error dialog: every exception that escapes a handler of the library's screens ends here.
 // The raw text of the exception is not shown: the database translates it into the message meant for the

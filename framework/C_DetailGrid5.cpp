@@ -10,9 +10,8 @@
 
 #include "boundary/SharedRoutines.h"
 #include "framework/DetailGrid5Texts.h"
-#include "framework/LibraryTexts.h"
-#include "platform/ui/StyleRepository.h"
 #include "framework/EnterNavigation.h"
+#include "framework/LibraryTexts.h"
 #include "framework/PermissionFlags.h"
 #include "framework/PopupMenuKeys.h"
 #include "framework/TitleClick.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SilentAbort.h"
+#include "platform/ui/StyleRepository.h"
 #include "platform/ui/ToolbarStrip.h"
 #include "platform/ui/TranslationTable.h"
 #include "platform/ui/WindowKeys.h"

@@ -7,14 +7,14 @@
 
 #include "C_FiltroGlobal2.h"
 #include "CriteriaTable.h"
-#include "LibraryTexts.h"
-#include "platform/ui/StyleRepository.h"
 #include "EnterNavigation.h"
+#include "LibraryTexts.h"
 #include "PopupMenuKeys.h"
 #include "TitleClick.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
+#include "platform/ui/StyleRepository.h"
 #include "platform/ui/WindowKeys.h"
 #include "platform/ui/data/GridView.h"
 

@@ -11,7 +11,6 @@
 #include "CriteriaTable.h"
 #include "FilterCriteria.h"
 #include "LibraryTexts.h"
-#include "platform/ui/StyleRepository.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/Field.h"
 #include "platform/ui/Desktop.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/StyleRepository.h"
 #include "platform/ui/Windows.h"
 #include "platform/ui/data/DataComboBox.h"
 #include "platform/ui/data/DataEdit.h"
@@ -33,9 +33,10 @@ const QString kEntre = QStringLiteral("ENTRE");
 
 // The operator words, in the sorted order of their drop-down list.
 const QStringList kOperadores = {
-    QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"), QStringLiteral("DIFERENTE"), QStringLiteral("ENTRE"),
-    QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"), QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),
-    QStringLiteral("MAIOR IGUAL"), QStringLiteral("MENOR"), QStringLiteral("MENOR IGUAL"), kNulo,
+    QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),      QStringLiteral("DIFERENTE"),
+    QStringLiteral("ENTRE"),    QStringLiteral("FINALIZADO"),  QStringLiteral("IGUAL"),
+    QStringLiteral("INICIADO"), QStringLiteral("MAIOR"),       QStringLiteral("MAIOR IGUAL"),
+    QStringLiteral("MENOR"),    QStringLiteral("MENOR IGUAL"), kNulo,
 };
 
 // A label in the form font; a heading in a larger point size.
@@ -60,9 +61,12 @@ CriterionKind kindOf(const db::Query& Q, const QString& column) {
     const db::Field* field = Q.findField(column);
     if (!field) throw InvalidCriteria();  // only a column of the query reaches the statement
     switch (field->kind()) {
-        case db::FieldKind::Text: return CriterionKind::Text;
-        case db::FieldKind::DateTime: return CriterionKind::DateTime;
-        default: return CriterionKind::Number;
+        case db::FieldKind::Text:
+            return CriterionKind::Text;
+        case db::FieldKind::DateTime:
+            return CriterionKind::DateTime;
+        default:
+            return CriterionKind::Number;
     }
 }
 
@@ -170,11 +174,14 @@ void TF_FiltroGlobal2::buildCriteriaEditor(QWidget* parent) {
         const char* field;
         const char* caption;
         int width;
-    } columns[] = {{"CONECTOR", "", 40}, {"CAMPO", "Campo", 180}, {"OPERADOR", "Operador", 120},
-                   {"VALOR1", "Valor", 120}, {"VALOR2", "", 120}};
+    } columns[] = {{"CONECTOR", "", 40},
+                   {"CAMPO", "Campo", 180},
+                   {"OPERADOR", "Operador", 120},
+                   {"VALOR1", "Valor", 120},
+                   {"VALOR2", "", 120}};
     for (const auto& column : columns)
-        DBCtrlGrid1->addColumn(QStringLiteral("DBCtrlGrid1") + QLatin1String(column.field), QLatin1String(column.field),
-                               QString::fromUtf8(column.caption), column.width);
+        DBCtrlGrid1->addColumn(QStringLiteral("DBCtrlGrid1") + QLatin1String(column.field),
+                               QLatin1String(column.field), QString::fromUtf8(column.caption), column.width);
     DBCtrlGrid1->verticalHeader()->setDefaultSectionSize(29);
     DBCtrlGrid1->horizontalHeader()->setStretchLastSection(true);
 
@@ -188,7 +195,8 @@ bool TF_FiltroGlobal2::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool entered = type == QEvent::MouseButtonPress || type == QEvent::FocusIn;
     if (watched == DBEdit1 && entered) ui::guarded([this] { DBEdit1Click(); });
-    if (watched == DBEdit2 && (entered || type == QEvent::MouseButtonDblClick)) ui::guarded([this] { DBEdit2Click(); });
+    if (watched == DBEdit2 && (entered || type == QEvent::MouseButtonDblClick))
+        ui::guarded([this] { DBEdit2Click(); });
     return TF_Global_Form5::eventFilter(watched, event);
 }
 
@@ -248,13 +256,14 @@ void TF_FiltroGlobal2::Filtro(db::Query& Q) {
     QList<Criterion> criteria;
     for (Q_Criterio.first(); !Q_Criterio.eof(); Q_Criterio.next()) criteria << criterionOf(Q_Criterio);
     try {
-        const FilteredStatement filtered = filteredStatement(
-            Q.sql(), criteria, [&Q](const QString& column) { return kindOf(Q, column); });
+        const FilteredStatement filtered =
+            filteredStatement(Q.sql(), criteria, [&Q](const QString& column) { return kindOf(Q, column); });
         if (!statementRuns(filtered.statement, !criteria.isEmpty())) throw InvalidCriteria();
         applyCriteria(Q, filtered.statement + filtered.tail);
         OK = true;
     } catch (const InvalidDate&) {
-        ui::messageDlg(libraryText(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")), ui::MessageKind::Error);
+        ui::messageDlg(libraryText(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")),
+                       ui::MessageKind::Error);
     } catch (const InvalidCriteria&) {
         ui::messageDlg(libraryText(QStringLiteral("Erro no Critério de Seleção!")), ui::MessageKind::Error);
     }
@@ -264,9 +273,11 @@ void TF_FiltroGlobal2::Filtro(db::Query& Q) {
 // Tries the statement on the database with a condition that returns no rows.
 bool TF_FiltroGlobal2::statementRuns(const QStringList& statement, bool hasCriteria) {
     QryTeste.close();
-    QryTeste.setSql(statement + QStringList{hasCriteria ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0")});
+    QryTeste.setSql(statement +
+                    QStringList{hasCriteria ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0")});
     for (qsizetype index = 0; index < QryTeste.params().size() && index < ParametersValues.size(); ++index)
-        QryTeste.params()[index].setValue(ParametersValues[index].value(), ParametersValues[index].dataType());
+        QryTeste.params()[index].setValue(ParametersValues[index].value(),
+                                          ParametersValues[index].dataType());
     try {
         QryTeste.open();
     } catch (const std::exception&) {

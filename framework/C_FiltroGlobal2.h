@@ -35,8 +35,8 @@ public:
 
     // Shows the dialog modally; on OK with criteria that make a runnable statement, rewrites Q's statement
     // from its WHERE marker on (keeping the ORDER BY tail and the values of its parameters by position),
-    // re-opens it and sets OK. "Erro no Critério de Seleção!" or "Data Inválida!" otherwise, and Q stays as it
-    // was.
+    // re-opens it and sets OK. "Erro no Critério de Seleção!" or "Data Inválida!" otherwise, and Q stays as
+    // it was.
     void Filtro(db::Query& Q);
 
     void B_OK1Click();

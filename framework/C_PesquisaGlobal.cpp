@@ -132,7 +132,8 @@ void OrdenaPorTitulo(ui::DataGrid& Grid, const ui::GridColumn& Column) {
     try {
         query->open();
     } catch (const std::exception&) {
-        ui::messageDlg(libraryText(QStringLiteral("Erro no filtro!")), ui::MessageKind::Error, ui::MessageButton::Ok);
+        ui::messageDlg(libraryText(QStringLiteral("Erro no filtro!")), ui::MessageKind::Error,
+                       ui::MessageButton::Ok);
         query->close();
         query->setSql(previous);
         query->open();

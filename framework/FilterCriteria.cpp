@@ -41,13 +41,20 @@ QString quotedText(QString text) {
 QString valuePart(const Operator& op, const QString& v1, const QString& v2, CriterionKind kind) {
     const QChar percent(u'%');
     switch (op.value) {
-        case ValuePart::None: return {};
-        case ValuePart::Single: return literal(v1, kind);
-        case ValuePart::Range: return literal(v1, kind) + QLatin1String(" AND ") + literal(v2, kind);
-        case ValuePart::StartsWith: return literal(v1 + percent, kind);
-        case ValuePart::EndsWith: return literal(percent + v1, kind);
-        case ValuePart::Contains: return literal(percent + v1 + percent, kind);
-        case ValuePart::List: break;
+        case ValuePart::None:
+            return {};
+        case ValuePart::Single:
+            return literal(v1, kind);
+        case ValuePart::Range:
+            return literal(v1, kind) + QLatin1String(" AND ") + literal(v2, kind);
+        case ValuePart::StartsWith:
+            return literal(v1 + percent, kind);
+        case ValuePart::EndsWith:
+            return literal(percent + v1, kind);
+        case ValuePart::Contains:
+            return literal(percent + v1 + percent, kind);
+        case ValuePart::List:
+            break;
     }
     QStringList literals;
     for (const QString& element : listElements(v1)) literals << literal(element, kind);
@@ -58,15 +65,19 @@ QString valuePart(const Operator& op, const QString& v1, const QString& v2, Crit
 
 QString literal(const QString& value, CriterionKind kind) {
     switch (kind) {
-        case CriterionKind::Text: return quotedText(value);
+        case CriterionKind::Text:
+            return quotedText(value);
         case CriterionKind::DateTime: {
             const QDate date = ui::readDate(value);
             if (!date.isValid()) throw InvalidDate();
-            return QStringLiteral("TO_DATE('%1', 'DD-MM-YYYY')").arg(date.toString(QStringLiteral("dd/MM/yyyy")));
+            return QStringLiteral("TO_DATE('%1', 'DD-MM-YYYY')")
+                .arg(date.toString(QStringLiteral("dd/MM/yyyy")));
         }
-        case CriterionKind::Number: break;
+        case CriterionKind::Number:
+            break;
     }
-    static const QRegularExpression kNumber(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression kNumber(
+        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
     if (!kNumber.match(value).hasMatch()) throw InvalidCriteria();
     return value;
 }
@@ -99,9 +110,10 @@ QString conditionLine(const Criterion& criterion, bool first, const ColumnKind& 
     const QString column = criterion.campo.trimmed();
     const CriterionKind kind = kindOf(column);
     const QString connector =
-        first ? QString() : (criterion.conector.trimmed() == QLatin1String("OU") ? QStringLiteral("OR") : QStringLiteral("AND"));
-    const QString value =
-        valuePart(op->second, criterion.valor1.trimmed(), criterion.valor2.trimmed(), kind);
+        first ? QString()
+              : (criterion.conector.trimmed() == QLatin1String("OU") ? QStringLiteral("OR")
+                                                                     : QStringLiteral("AND"));
+    const QString value = valuePart(op->second, criterion.valor1.trimmed(), criterion.valor2.trimmed(), kind);
     return connector + QLatin1String("  ") + quotedIdentifier(column) + QLatin1Char(' ') +
            QLatin1String(op->second.sql) + QLatin1Char(' ') + value;
 }

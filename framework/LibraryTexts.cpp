@@ -29,8 +29,7 @@ const std::vector<ui::LanguageTexts>& libraryGlossary() {
         {"Iniciado por", "Empieza por", "Starts with"},
         {"Finalizado por", "Termina por", "Ends with"},
         {"Considera o conteúdo do campo para executar a pesquisa",
-         "Considera el contenido del campo para ejecutar la búsqueda",
-         "Searches anywhere in the field"},
+         "Considera el contenido del campo para ejecutar la búsqueda", "Searches anywhere in the field"},
         {"Considera o início do campo para executar a pesquisa",
          "Considera el inicio del campo para ejecutar la búsqueda", "Searches the start of the field"},
         {"Considera o final do campo para executar a pesquisa",
@@ -48,7 +47,8 @@ const std::vector<ui::LanguageTexts>& libraryGlossary() {
         {"Exclui o registro corrente", "Borra el registro actual", "Deletes the current record"},
         {"Localiza um registro", "Localiza un registro", "Finds a record"},
         {"Filtra os dados", "Filtra los datos", "Filters the data"},
-        {"Imprime relatório de conferência", "Imprime el informe de conferencia", "Prints the checking report"},
+        {"Imprime relatório de conferência", "Imprime el informe de conferencia",
+         "Prints the checking report"},
         {"Fechar a janela", "Cierra la ventana", "Closes the window"},
         {"Gravar e inserir um registro", "Graba e inserta un registro", "Saves and inserts a record"},
         {"Gravar e fechar a tela", "Graba y cierra la pantalla", "Saves and closes the screen"},
@@ -56,7 +56,8 @@ const std::vector<ui::LanguageTexts>& libraryGlossary() {
         {"Erro no filtro!", "¡Error en el filtro!", "Error in the filter!"},
         {"Data Inválida!\n\rFormato válido : DD/MM/AAAA", "¡Fecha Inválida!\n\rFormato válido : DD/MM/AAAA",
          "Invalid Date!\n\rValid format : DD/MM/YYYY"},
-        {"Erro no Critério de Seleção!", "¡Error en el Criterio de Selección!", "Error in the Selection Criteria!"},
+        {"Erro no Critério de Seleção!", "¡Error en el Criterio de Selección!",
+         "Error in the Selection Criteria!"},
     };
     return glossary;
 }

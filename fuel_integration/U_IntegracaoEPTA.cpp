@@ -21,13 +21,14 @@ TF_IntegracaoEPTA* F_IntegracaoEPTA = nullptr;
 namespace {
 
 void bindNumber(db::Query& query, const char* name, const QVariant& value) {
-    query.paramByName(QLatin1String(name)).setValue(value.isNull() ? QVariant() : QVariant(value.toDouble()),
-                                                   db::ParamType::Number);
+    query.paramByName(QLatin1String(name))
+        .setValue(value.isNull() ? QVariant() : QVariant(value.toDouble()), db::ParamType::Number);
 }
 
 void bindDate(db::Query& query, const char* name, const QDate& date) {
     query.paramByName(QLatin1String(name))
-        .setValue(date.isValid() ? QVariant(QDateTime(date, QTime(0, 0))) : QVariant(), db::ParamType::DateTime);
+        .setValue(date.isValid() ? QVariant(QDateTime(date, QTime(0, 0))) : QVariant(),
+                  db::ParamType::DateTime);
 }
 
 void prepare(db::Query& query, const char* name, const QStringList& sql, db::UpdateSql* updates = nullptr) {
@@ -61,10 +62,10 @@ TF_IntegracaoEPTA::TF_IntegracaoEPTA(QWidget* parent) : TF_EntryGrid5(parent) {
     layout->addWidget(PageControl1, 1);
 
     // The list screen keeps only Find and Exit: imports are added, opened and deleted beside the grid.
-    for (QWidget* hidden : {static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Altera),
-                            static_cast<QWidget*>(B_Exclui), static_cast<QWidget*>(B_Filtro),
-                            static_cast<QWidget*>(B_Print),
-                            Panel_ToolBar->findChild<QWidget*>(QStringLiteral("Template_Separator2"))})
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(B_Novo), static_cast<QWidget*>(B_Altera), static_cast<QWidget*>(B_Exclui),
+          static_cast<QWidget*>(B_Filtro), static_cast<QWidget*>(B_Print),
+          Panel_ToolBar->findChild<QWidget*>(QStringLiteral("Template_Separator2"))})
         if (hidden) hidden->hide();
 
     prepareQueries();
@@ -78,7 +79,8 @@ void TF_IntegracaoEPTA::prepareQueries() {
     UPD_MainTable.setInsertSql(epta::sql::importacaoInsert());
     UPD_MainTable.setModifySql(epta::sql::importacaoModify());
     UPD_MainTable.setDeleteSql(epta::sql::importacaoDelete());
-    // Typed from the start, so that the framework's first opening (before the filters are read) finds nothing.
+    // Typed from the start, so that the framework's first opening (before the filters are read) finds
+    // nothing.
     for (const char* name : {"CODIGO_EMPRESA", "PENDENTE", "IMPORTADO", "PROCESSADO", "CANCELADO"})
         bindNumber(MainTable, name, {});
     for (const char* name : {"DATA_INICIAL", "DATA_FINAL"}) bindDate(MainTable, name, {});

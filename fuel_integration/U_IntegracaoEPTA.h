@@ -108,7 +108,8 @@ public:
     virtual void cxGridImportacoesDBBandedTableView1DblClick();
 
     // The stored text of an import, written to a file of the user's private temporary folder and opened with
-    // the desktop's viewer. Nothing happens for an unknown key; any failure shows "Falha ao abrir o arquivo.".
+    // the desktop's viewer. Nothing happens for an unknown key; any failure shows "Falha ao abrir o
+    // arquivo.".
     virtual void cxGridImportacoesDBBandedTableView1NOME_ARQUIVOPropertiesButtonClick();
     void abrirArquivoImportado(double ID_IMPORTACAO_DADOS_EPTA);
     // "ImportacaoEPTA-VRK", the key, the digits of the local date and time as shown, ".txt".
@@ -126,7 +127,8 @@ public:
 
     // Product mapping.
     virtual void cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAPropertiesButtonClick();
-    virtual void cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAPropertiesValidate(ui::CellValidation& Value);
+    virtual void cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAPropertiesValidate(
+        ui::CellValidation& Value);
     virtual void qryDeParaProdutosAfterPost(db::Query& DataSet);
 
     // Plate parameters.

@@ -25,8 +25,9 @@ void TF_IntegracaoEPTA::abrirArquivoImportado(double ID_IMPORTACAO_DADOS_EPTA) {
 
     bool opened = false;
     try {
-        QString fileName = epta::storedFileName(query.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString(),
-                                                query.fieldByName(QStringLiteral("EXTENSAO_ARQUIVO")).asString());
+        QString fileName =
+            epta::storedFileName(query.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString(),
+                                 query.fieldByName(QStringLiteral("EXTENSAO_ARQUIVO")).asString());
         if (fileName.isEmpty()) fileName = gerarNomeArquivo(ID_IMPORTACAO_DADOS_EPTA);
         const QString path =
             epta::writePrivateFile(ui::desktop().temporaryFolder(), fileName,

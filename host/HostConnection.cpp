@@ -32,7 +32,8 @@ void HostConnection::writeSessionRows(const QStringList& parameters) {
         const QString& line = parameters[order];
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         connection.execute(
-            QStringLiteral("INSERT INTO nubra.nubra_session (name, c_value, n_value) VALUES (:name, :valor, :ordem)"),
+            QStringLiteral(
+                "INSERT INTO nubra.nubra_session (name, c_value, n_value) VALUES (:name, :valor, :ordem)"),
             {{QStringLiteral("name"), QStringLiteral("*BDE*") + line.left(equals), db::ParamType::Text},
              {QStringLiteral("valor"), line.mid(equals + 1), db::ParamType::Text},
              {QStringLiteral("ordem"), order + 1, db::ParamType::Number}});

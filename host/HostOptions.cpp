@@ -19,28 +19,29 @@ std::optional<int> numberIn(const QString& text, int low, int high) {
 
 std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Loads the fuel-supply integration plug-in as the ERP does and opens its window on an ERP database."));
+    parser.setApplicationDescription(
+        QStringLiteral("Loads the fuel-supply integration plug-in as the ERP does and opens its window on an "
+                       "ERP database."));
     parser.addHelpOption();
     const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("ERP database file."),
                                       QStringLiteral("PATH"), QStringLiteral(NUBRA_DEMO_DATABASE));
-    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user."), QStringLiteral("NAME"),
-                                  QStringLiteral("OPERADOR"));
+    const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user."),
+                                  QStringLiteral("NAME"), QStringLiteral("OPERADOR"));
     const QCommandLineOption language(QStringLiteral("language"),
-                                      QStringLiteral("1 Portuguese, 2 Spanish, 3 English."), QStringLiteral("1|2|3"),
-                                      QStringLiteral("1"));
+                                      QStringLiteral("1 Portuguese, 2 Spanish, 3 English."),
+                                      QStringLiteral("1|2|3"), QStringLiteral("1"));
     const QCommandLineOption company(QStringLiteral("company"), QStringLiteral("Default company."),
                                      QStringLiteral("N"), QStringLiteral("1"));
     const QCommandLineOption modeless(QStringLiteral("modeless"),
                                       QStringLiteral("Open the window modeless and run until it is closed."));
-    const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Drive the windows with a script."),
-                                    QStringLiteral("FILE"));
+    const QCommandLineOption script(
+        QStringLiteral("script"), QStringLiteral("Drive the windows with a script."), QStringLiteral("FILE"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
                                         QStringLiteral("Save the window as PNG once the script has run."),
                                         QStringLiteral("FILE"));
-    const QCommandLineOption plugin(QStringLiteral("library"), QStringLiteral("The plug-in's shared library."),
-                                    QStringLiteral("PATH"),
-                                    QCoreApplication::applicationDirPath() + QStringLiteral("/libnubra_epta.so"));
+    const QCommandLineOption plugin(
+        QStringLiteral("library"), QStringLiteral("The plug-in's shared library."), QStringLiteral("PATH"),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/libnubra_epta.so"));
     parser.addOptions({database, user, language, company, modeless, script, screenshot, plugin});
 
     QTextStream err(stderr);
@@ -58,8 +59,15 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
         err << "--language takes 1, 2 or 3; --company a company number; --user a name\n";
         return std::nullopt;
     }
-    const auto absolute = [](const QString& path) { return path.isEmpty() ? path : QDir().absoluteFilePath(path); };
-    return HostOptions{absolute(parser.value(database)), parser.value(user).trimmed(), *languageNumber, *companyNumber,
-                       parser.isSet(modeless),            absolute(parser.value(script)), absolute(parser.value(screenshot)),
+    const auto absolute = [](const QString& path) {
+        return path.isEmpty() ? path : QDir().absoluteFilePath(path);
+    };
+    return HostOptions{absolute(parser.value(database)),
+                       parser.value(user).trimmed(),
+                       *languageNumber,
+                       *companyNumber,
+                       parser.isSet(modeless),
+                       absolute(parser.value(script)),
+                       absolute(parser.value(screenshot)),
                        absolute(parser.value(plugin))};
 }

@@ -19,7 +19,8 @@ Function exported(void* library, const char* name) {
 
 }  // namespace
 
-PluginLibrary::PluginLibrary(const QString& path) : m_library(dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL)) {
+PluginLibrary::PluginLibrary(const QString& path)
+    : m_library(dlopen(path.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL)) {
     if (!m_library) throw LoadError(dlerror());
     m_dbSync = exported<decltype(m_dbSync)>(m_library, "DBSync");
     m_open = exported<decltype(m_open)>(m_library, "Ex_F_IntegracaoEPTA");

@@ -30,7 +30,8 @@ void ensureLoaded() {
 extern "C" {
 
 // The host's arguments: the first of DBSync and Ex_F_IntegracaoEPTA and the third of DBSync carry nothing.
-__attribute__((visibility("default"))) void DBSync(std::uintptr_t, std::uintptr_t databaseHandle, std::uintptr_t) {
+__attribute__((visibility("default"))) void DBSync(std::uintptr_t, std::uintptr_t databaseHandle,
+                                                   std::uintptr_t) {
     ensureLoaded();
     ui::guarded([databaseHandle] { plugin::DBSync(db::DatabaseHandle{databaseHandle}); });
 }

@@ -14,8 +14,8 @@ bool isFullPath(const QString& key) {
 QString checked(QSettings& settings, const QString& key, const QString& fallback, const QString& path) {
     const QString value = settings.value(key, fallback).toString();
     const QUrl url(value, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty() || url.path() != path || url.hasQuery() ||
-        url.hasFragment()) {
+    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty() || url.path() != path ||
+        url.hasQuery() || url.hasFragment()) {
         throw std::invalid_argument(
             QStringLiteral("The SOAP namespace setting %1 must be an absolute URI whose path is \"%2\"")
                 .arg(key, path)
@@ -50,14 +50,18 @@ ServiceNamespaces ServiceNamespaces::fromSettings(QSettings& settings) {
     ServiceNamespaces ns;
     settings.beginGroup(QStringLiteral("SoapNamespaces"));
     try {
-        ns.defaultService = checked(settings, QStringLiteral("DefaultService"), defaults.defaultService, QStringLiteral("/"));
-        ns.dataContractBase = checked(settings, QStringLiteral("DataContractBase"), defaults.dataContractBase, QString());
-        ns.serializationBase = checked(settings, QStringLiteral("SerializationBase"), defaults.serializationBase, QString());
+        ns.defaultService =
+            checked(settings, QStringLiteral("DefaultService"), defaults.defaultService, QStringLiteral("/"));
+        ns.dataContractBase =
+            checked(settings, QStringLiteral("DataContractBase"), defaults.dataContractBase, QString());
+        ns.serializationBase =
+            checked(settings, QStringLiteral("SerializationBase"), defaults.serializationBase, QString());
         ns.routingService = checked(settings, QStringLiteral("RoutingService"), defaults.routingService,
                                     QStringLiteral("/sivirafull/Service.asmx"));
-        ns.paymentCardService = checked(settings, QStringLiteral("PaymentCardService"), defaults.paymentCardService, QString());
-        ns.traceabilityService = checked(settings, QStringLiteral("TraceabilityService"), defaults.traceabilityService,
-                                         QStringLiteral("/"));
+        ns.paymentCardService =
+            checked(settings, QStringLiteral("PaymentCardService"), defaults.paymentCardService, QString());
+        ns.traceabilityService = checked(settings, QStringLiteral("TraceabilityService"),
+                                         defaults.traceabilityService, QStringLiteral("/"));
     } catch (...) {
         settings.endGroup();
         throw;

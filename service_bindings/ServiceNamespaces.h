@@ -18,11 +18,12 @@ namespace service_bindings {
 //     ServiceNamespaces ns;                       // the defaults
 //     ns.uri(u"Embarcador.CTe"_s);                // <base>/2004/07/Dominio.ObjetosDeValor.Embarcador.CTe
 struct ServiceNamespaces {
-    QString defaultService = QStringLiteral("http://tempuri.org/");        // path "/"
+    QString defaultService = QStringLiteral("http://tempuri.org/");  // path "/"
     QString dataContractBase = QStringLiteral("http://schemas.datacontract.org");
     QString serializationBase = QStringLiteral("http://schemas.microsoft.com");
-    QString routingService = QStringLiteral("http://routing.example.com/sivirafull/Service.asmx");  // path "/sivirafull/Service.asmx"
-    QString paymentCardService = QStringLiteral("http://paymentcard.example.com");  // empty path
+    QString routingService = QStringLiteral(
+        "http://routing.example.com/sivirafull/Service.asmx");  // path "/sivirafull/Service.asmx"
+    QString paymentCardService = QStringLiteral("http://paymentcard.example.com");     // empty path
     QString traceabilityService = QStringLiteral("http://traceability.example.com/");  // path "/"
 
     QString uri(const QString& key) const;

@@ -12,10 +12,14 @@ namespace {
 
 QString kindName(ui::MessageKind kind) {
     switch (kind) {
-        case ui::MessageKind::Warning: return QStringLiteral("warning");
-        case ui::MessageKind::Error: return QStringLiteral("error");
-        case ui::MessageKind::Confirmation: return QStringLiteral("confirmation");
-        case ui::MessageKind::Information: break;
+        case ui::MessageKind::Warning:
+            return QStringLiteral("warning");
+        case ui::MessageKind::Error:
+            return QStringLiteral("error");
+        case ui::MessageKind::Confirmation:
+            return QStringLiteral("confirmation");
+        case ui::MessageKind::Information:
+            break;
     }
     return QStringLiteral("information");
 }
@@ -33,8 +37,9 @@ ui::ModalResult AutomationDesktop::showMessage(const ui::MessageBox& box) {
     }
     const ui::ModalResult answer = m_answers.front();
     m_answers.pop_front();
-    const bool isButton = std::any_of(box.buttons.begin(), box.buttons.end(),
-                                      [answer](const ui::MessageBoxButton& button) { return button.result == answer; });
+    const bool isButton =
+        std::any_of(box.buttons.begin(), box.buttons.end(),
+                    [answer](const ui::MessageBoxButton& button) { return button.result == answer; });
     if (!isButton) {
         m_fail(QStringLiteral("the answer is not a button of the message \"%1\"").arg(scriptText(box.text)));
         return box.escapeResult;

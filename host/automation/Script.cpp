@@ -26,7 +26,10 @@ const std::array<Grammar, 19> kGrammar = {{
     {"page", 1, false, {}},
     {"row", 2, false, {}},
     {"cell", 3, true, {}},
-    {"answer", 1, false, {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("ok"), QStringLiteral("cancel")}},
+    {"answer",
+     1,
+     false,
+     {QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("ok"), QStringLiteral("cancel")}},
     {"file", 0, true, {}},
     {"dump", 1, false, {}},
     {"expect message", 0, true, {}},
@@ -62,11 +65,13 @@ Step parseStep(int line, QString rest) {
     if (grammar == kGrammar.end()) refuse(line, QStringLiteral("unknown step \"%1\"").arg(step.verb));
     for (int i = 0; i < grammar->words; ++i) {
         const QString word = nextWord(rest);
-        if (word.isEmpty()) refuse(line, QStringLiteral("\"%1\" needs %2 word(s)").arg(step.verb).arg(grammar->words));
+        if (word.isEmpty())
+            refuse(line, QStringLiteral("\"%1\" needs %2 word(s)").arg(step.verb).arg(grammar->words));
         step.words << word;
     }
     if (!grammar->choices.isEmpty() && !grammar->choices.contains(step.words.last()))
-        refuse(line, QStringLiteral("\"%1\" takes %2").arg(step.verb, grammar->choices.join(QLatin1Char('|'))));
+        refuse(line,
+               QStringLiteral("\"%1\" takes %2").arg(step.verb, grammar->choices.join(QLatin1Char('|'))));
     if (grammar->text)
         step.text = rest.trimmed();
     else if (!rest.trimmed().isEmpty())

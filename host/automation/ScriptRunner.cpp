@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -72,7 +72,8 @@ void ScriptRunner::run(QWidget* window) {
         }
         settle();
     }
-    if (finished() && !m_failed && !m_finalScreenshot.isEmpty()) screenshot(std::exchange(m_finalScreenshot, {}));
+    if (finished() && !m_failed && !m_finalScreenshot.isEmpty())
+        screenshot(std::exchange(m_finalScreenshot, {}));
     m_windows.pop_back();
 }
 
@@ -131,7 +132,8 @@ template <class T>
 T& ScriptRunner::widget(const Step& step) const {
     T* found = qobject_cast<T*>(&object(step));
     if (!found)
-        refuse(QStringLiteral("%1 is not a %2").arg(step.name(), QLatin1String(T::staticMetaObject.className())));
+        refuse(QStringLiteral("%1 is not a %2")
+                   .arg(step.name(), QLatin1String(T::staticMetaObject.className())));
     return *found;
 }
 
@@ -186,7 +188,8 @@ void ScriptRunner::click(const Step& step) {
 
 void ScriptRunner::type(const Step& step) {
     QLineEdit* edit = qobject_cast<QLineEdit*>(&object(step));
-    if (auto* combo = qobject_cast<QComboBox*>(&object(step)); combo && combo->isEditable()) edit = combo->lineEdit();
+    if (auto* combo = qobject_cast<QComboBox*>(&object(step)); combo && combo->isEditable())
+        edit = combo->lineEdit();
     if (!edit) refuse(QStringLiteral("%1 takes no typing").arg(step.name()));
     requireUsable(*edit, step);
     if (edit->isReadOnly()) refuse(QStringLiteral("%1 is read-only").arg(step.name()));
@@ -245,7 +248,8 @@ void ScriptRunner::row(const Step& step) {
     focus(view, step);
     view.setCurrentIndex(view.model()->index(row - 1, column));
     settle();
-    if (view.currentIndex().row() != row - 1) refuse(QStringLiteral("row %1 cannot be made current").arg(row));
+    if (view.currentIndex().row() != row - 1)
+        refuse(QStringLiteral("row %1 cannot be made current").arg(row));
 }
 
 void ScriptRunner::cell(const Step& step) {
@@ -258,17 +262,19 @@ void ScriptRunner::cell(const Step& step) {
             column = child->property("index").toInt();
     if (column < 0) refuse(QStringLiteral("%1 has no column of %2").arg(step.name(), fieldName));
     const QModelIndex index = view.model()->index(view.currentIndex().row(), column);
-    if (!(index.flags() & Qt::ItemIsEditable)) refuse(QStringLiteral("the cell of %1 is read-only").arg(fieldName));
+    if (!(index.flags() & Qt::ItemIsEditable))
+        refuse(QStringLiteral("the cell of %1 is read-only").arg(fieldName));
     CellRejections rejections(*view.model());
     view.setCurrentIndex(index);
     if (!view.model()->setData(index, step.text, Qt::EditRole) || rejections.heard())
-        m_out << "rejected:" << (rejections.text().isEmpty() ? QString() : QLatin1Char(' ') + rejections.text())
-              << Qt::endl;
+        m_out << "rejected:"
+              << (rejections.text().isEmpty() ? QString() : QLatin1Char(' ') + rejections.text()) << Qt::endl;
 }
 
 void ScriptRunner::answer(const Step& step) {
     if (step.verb == QLatin1String("file"))
-        m_desktop.queueFile(step.text == QLatin1String("cancel") ? QString() : m_folder.absoluteFilePath(step.text));
+        m_desktop.queueFile(step.text == QLatin1String("cancel") ? QString()
+                                                                 : m_folder.absoluteFilePath(step.text));
     else
         m_desktop.queueAnswer(answerOf(step.words[0]));
 }
@@ -288,7 +294,8 @@ void ScriptRunner::dump(const Step& step) {
 void ScriptRunner::expectMessage(const Step& step) {
     const std::optional<QString> last = m_desktop.lastMessage();
     if (!last) refuse(QStringLiteral("no message was shown"));
-    if (scriptText(*last) != step.text) refuse(QStringLiteral("the last message was %1").arg(quoted(scriptText(*last))));
+    if (scriptText(*last) != step.text)
+        refuse(QStringLiteral("the last message was %1").arg(quoted(scriptText(*last))));
 }
 
 void ScriptRunner::expectState(const Step& step) {
@@ -305,7 +312,7 @@ void ScriptRunner::expectState(const Step& step) {
         refuse(QStringLiteral("%1 is neither a widget nor a menu item").arg(step.name()));
     }
     const QString state = step.verb.mid(QStringLiteral("expect ").size());
-    const bool holds = state == QLatin1String("enabled")   ? enabled
+    const bool holds = state == QLatin1String("enabled")    ? enabled
                        : state == QLatin1String("disabled") ? !enabled
                        : state == QLatin1String("visible")  ? visible
                                                             : !visible;

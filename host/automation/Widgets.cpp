@@ -90,7 +90,8 @@ QStringList dumpLog(const QTextEdit& log) {
     QStringList lines;
     for (QTextBlock block = log.document()->begin(); block.isValid(); block = block.next()) {
         if (block.text().isEmpty() && !block.next().isValid()) break;  // the empty line after the last entry
-        const QTextCharFormat format = block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
+        const QTextCharFormat format =
+            block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
         lines << colourName(format.foreground().color()) + QLatin1Char('\t') + block.text();
     }
     return lines;

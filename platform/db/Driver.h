@@ -44,7 +44,8 @@ public:
     virtual ResultSet execute(const QString& sql, const QList<BoundValue>& params) = 0;
     // As execute, for a data set that keeps its rows: date-time columns come as the platform's day number
     // (DayNumber.h), which the data set turns into a date-time only when a cell is read. Turning every date
-    // of a large result into a local date-time when it is read from the database is what makes opening it slow.
+    // of a large result into a local date-time when it is read from the database is what makes opening it
+    // slow.
     virtual ResultSet select(const QString& sql, const QList<BoundValue>& params) = 0;
 
     virtual void beginTransaction() = 0;

@@ -100,7 +100,9 @@ QVariant Field::oldValue() const {
     return record ? m_query.cellValue(record->original, m_index) : QVariant();
 }
 
-QString Field::asString() const { return variantText(value()); }
+QString Field::asString() const {
+    return variantText(value());
+}
 
 double Field::asFloat() const {
     const QVariant current = value();
@@ -112,7 +114,9 @@ double Field::asFloat() const {
     return number;
 }
 
-qint64 Field::asInteger() const { return std::llround(asFloat()); }
+qint64 Field::asInteger() const {
+    return std::llround(asFloat());
+}
 
 QDateTime Field::asDateTime() const {
     const QVariant current = value();
@@ -122,8 +126,12 @@ QDateTime Field::asDateTime() const {
     return fromDayNumber(current.toDouble());
 }
 
-void Field::setValue(const QVariant& value) { m_query.writeField(m_index, converted(value, m_kind)); }
+void Field::setValue(const QVariant& value) {
+    m_query.writeField(m_index, converted(value, m_kind));
+}
 
-void Field::setAsString(const QString& text) { setValue(text); }
+void Field::setAsString(const QString& text) {
+    setValue(text);
+}
 
 }  // namespace db

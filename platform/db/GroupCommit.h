@@ -51,7 +51,7 @@ private:
 
     Database& m_database;
     std::chrono::milliseconds m_interval;
-    bool m_joined;  // the caller's transaction: never committed here
+    bool m_joined;               // the caller's transaction: never committed here
     QElapsedTimer m_sinceBegin;  // since the group's open transaction began
 };
 

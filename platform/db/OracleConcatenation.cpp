@@ -14,13 +14,13 @@ using Tokens = QList<SqlToken>;
 // Words that are never an operand by themselves (NULL is a value and stays out of this list).
 bool isKeyword(const SqlToken& token) {
     static const QSet<QString> keywords{
-        u"SELECT"_s, u"FROM"_s,   u"WHERE"_s,  u"AND"_s,    u"OR"_s,        u"NOT"_s,     u"IN"_s,
-        u"IS"_s,     u"LIKE"_s,   u"BETWEEN"_s, u"THEN"_s,  u"ELSE"_s,      u"WHEN"_s,    u"END"_s,
-        u"AS"_s,     u"ON"_s,     u"BY"_s,     u"GROUP"_s,  u"ORDER"_s,     u"HAVING"_s,  u"UNION"_s,
-        u"ALL"_s,    u"DISTINCT"_s, u"INTO"_s, u"VALUES"_s, u"SET"_s,       u"RETURNING"_s, u"ESCAPE"_s,
-        u"EXISTS"_s, u"JOIN"_s,   u"LEFT"_s,   u"RIGHT"_s,  u"INNER"_s,     u"OUTER"_s,   u"FULL"_s,
-        u"CROSS"_s,  u"ASC"_s,    u"DESC"_s,   u"WITH"_s,   u"INSERT"_s,    u"UPDATE"_s,  u"DELETE"_s,
-        u"BEGIN"_s,  u"COMMIT"_s, u"ANY"_s,    u"SOME"_s,   u"MINUS"_s,     u"INTERSECT"_s, u"PRIOR"_s,
+        u"SELECT"_s, u"FROM"_s,     u"WHERE"_s,   u"AND"_s,    u"OR"_s,     u"NOT"_s,       u"IN"_s,
+        u"IS"_s,     u"LIKE"_s,     u"BETWEEN"_s, u"THEN"_s,   u"ELSE"_s,   u"WHEN"_s,      u"END"_s,
+        u"AS"_s,     u"ON"_s,       u"BY"_s,      u"GROUP"_s,  u"ORDER"_s,  u"HAVING"_s,    u"UNION"_s,
+        u"ALL"_s,    u"DISTINCT"_s, u"INTO"_s,    u"VALUES"_s, u"SET"_s,    u"RETURNING"_s, u"ESCAPE"_s,
+        u"EXISTS"_s, u"JOIN"_s,     u"LEFT"_s,    u"RIGHT"_s,  u"INNER"_s,  u"OUTER"_s,     u"FULL"_s,
+        u"CROSS"_s,  u"ASC"_s,      u"DESC"_s,    u"WITH"_s,   u"INSERT"_s, u"UPDATE"_s,    u"DELETE"_s,
+        u"BEGIN"_s,  u"COMMIT"_s,   u"ANY"_s,     u"SOME"_s,   u"MINUS"_s,  u"INTERSECT"_s, u"PRIOR"_s,
     };
     return token.kind == SqlToken::Kind::Identifier && keywords.contains(token.text.toUpper());
 }
@@ -53,12 +53,12 @@ qsizetype operandEnd(const Tokens& tokens, qsizetype begin) {
     if (begin >= tokens.size()) return -1;
     const SqlToken& first = tokens[begin];
     switch (first.kind) {
-    case SqlToken::Kind::StringLiteral:
-    case SqlToken::Kind::Number:
-    case SqlToken::Kind::Parameter:
-        return begin + 1;
-    default:
-        break;
+        case SqlToken::Kind::StringLiteral:
+        case SqlToken::Kind::Number:
+        case SqlToken::Kind::Parameter:
+            return begin + 1;
+        default:
+            break;
     }
     if (first.isPunctuation(u"(")) {
         const qsizetype close = closingParenthesis(tokens, begin);

@@ -464,7 +464,8 @@ void Query::applyUpdates() {
         for (const Row& row : std::as_const(m_deletedRows)) runUpdate(UpdateSql::Kind::Delete, row);
         for (const RowKey& key : m_pending) {
             const Row& row = m_rows.at(rowIndexOf(key));
-            runUpdate(row.status == RowStatus::Inserted ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
+            runUpdate(row.status == RowStatus::Inserted ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify,
+                      row);
         }
         // A block with a COMMIT among the statements has already made everything final, savepoint included.
         if (several && connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
@@ -516,8 +517,9 @@ void Query::cancelUpdates() {
     m_pending.clear();
     for (Row& row : m_deletedRows) {
         restore(row);
-        const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), row.key,
-                                            [](const Row& held, const RowKey& key) { return held.key < key; });
+        const auto place =
+            std::lower_bound(m_rows.begin(), m_rows.end(), row.key,
+                             [](const Row& held, const RowKey& key) { return held.key < key; });
         m_rows.insert(place, std::move(row));
     }
     m_deletedRows.clear();
@@ -546,8 +548,9 @@ QVariant Query::heldValue(int column, const QVariant& value) const {
 }
 
 int Query::rowIndexOf(const RowKey& key) const {
-    const auto found = std::lower_bound(m_rows.cbegin(), m_rows.cend(), key,
-                                        [](const Row& row, const RowKey& wanted) { return row.key < wanted; });
+    const auto found =
+        std::lower_bound(m_rows.cbegin(), m_rows.cend(), key,
+                         [](const Row& row, const RowKey& wanted) { return row.key < wanted; });
     Q_ASSERT(found != m_rows.cend() && found->key == key);
     return static_cast<int>(found - m_rows.cbegin());
 }

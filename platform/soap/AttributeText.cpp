@@ -27,7 +27,8 @@ QMap<QString, QString> parseAttributeText(QStringView text) {
         if (equals < 0 || equals + 1 >= end || text[equals + 1] != u'"') refuse();
         const qsizetype close = text.indexOf(u'"', equals + 2);
         if (close < 0 || close >= end + 1) refuse();
-        attributes.insert(text.mid(i, equals - i).trimmed().toString(), text.mid(equals + 2, close - equals - 2).toString());
+        attributes.insert(text.mid(i, equals - i).trimmed().toString(),
+                          text.mid(equals + 2, close - equals - 2).toString());
         i = close + 1;
         if (i < end) {
             if (text.mid(i, 2) != u", ") refuse();

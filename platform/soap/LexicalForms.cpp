@@ -21,8 +21,7 @@ template <class T>
 T integer(const QString& text, const TypeRef& type) {
     bool ok = false;
     const qlonglong number = text.toLongLong(&ok, 10);
-    if (!ok || number < std::numeric_limits<T>::min() ||
-        number > std::numeric_limits<T>::max()) {
+    if (!ok || number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) {
         refuse(text, type);
     }
     return static_cast<T>(number);
@@ -35,7 +34,8 @@ double floating(const QString& text, const TypeRef& type) {
     bool ok = false;
     const double number = text.toDouble(&ok);
     // toDouble also takes "inf" and "nan", which are not xs:double forms.
-    if (!ok || text.isEmpty() || text.contains(u'n', Qt::CaseInsensitive) || !std::isfinite(number)) refuse(text, type);
+    if (!ok || text.isEmpty() || text.contains(u'n', Qt::CaseInsensitive) || !std::isfinite(number))
+        refuse(text, type);
     return number;
 }
 
@@ -55,31 +55,42 @@ const T& object(const Value& value, const TypeRef& type) {
 
 QString lexicalForm(const Value& value, const TypeRef& type, const TRemotableTypeRegistry& types) {
     switch (type.kind) {
-        case Kind::String: return expect<QString>(value, type);
-        case Kind::Int: return QString::number(expect<qint32>(value, type));
-        case Kind::Long: return QString::number(expect<qint64>(value, type));
-        case Kind::Short: return QString::number(expect<qint16>(value, type));
-        case Kind::UnsignedByte: return QString::number(expect<quint8>(value, type));
-        case Kind::Boolean: return expect<bool>(value, type) ? QStringLiteral("true") : QStringLiteral("false");
+        case Kind::String:
+            return expect<QString>(value, type);
+        case Kind::Int:
+            return QString::number(expect<qint32>(value, type));
+        case Kind::Long:
+            return QString::number(expect<qint64>(value, type));
+        case Kind::Short:
+            return QString::number(expect<qint16>(value, type));
+        case Kind::UnsignedByte:
+            return QString::number(expect<quint8>(value, type));
+        case Kind::Boolean:
+            return expect<bool>(value, type) ? QStringLiteral("true") : QStringLiteral("false");
         case Kind::Double: {
             const double number = expect<double>(value, type);
             if (std::isnan(number)) return QStringLiteral("NaN");
             if (std::isinf(number)) return number < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
             return QString::number(number, 'g', QLocale::FloatingPointShortest);
         }
-        case Kind::Decimal: return object<TXSDecimal>(value, type).NativeToXS();
-        case Kind::DateTime: return object<TXSDateTime>(value, type).NativeToXS();
+        case Kind::Decimal:
+            return object<TXSDecimal>(value, type).NativeToXS();
+        case Kind::DateTime:
+            return object<TXSDateTime>(value, type).NativeToXS();
         case Kind::Enumeration: {
             const auto& names = types.enumOf(type).valueNames;
             const int ordinal = expect<EnumValue>(value, type).ordinal;
             if (ordinal < 0 || ordinal >= names.size()) {
-                throw SoapError(QStringLiteral("%1 is not an ordinal of enumeration %2").arg(ordinal).arg(type.xmlName));
+                throw SoapError(
+                    QStringLiteral("%1 is not an ordinal of enumeration %2").arg(ordinal).arg(type.xmlName));
             }
             return names.at(ordinal);
         }
-        case Kind::AnyType: return expect<QVariant>(value, type).toString();
+        case Kind::AnyType:
+            return expect<QVariant>(value, type).toString();
         case Kind::Class:
-        case Kind::XmlDocument: break;
+        case Kind::XmlDocument:
+            break;
     }
     throw SoapError(QStringLiteral("A %1 has no simple lexical form").arg(type.schemaName()));
 }
@@ -88,29 +99,40 @@ Value parseLexical(const QString& text, const TypeRef& type, const TRemotableTyp
     // Every built-in but string collapses white space; enumeration names are matched as sent.
     const QString trimmed = type.kind == Kind::String ? text : text.trimmed();
     switch (type.kind) {
-        case Kind::String: return text;
-        case Kind::Int: return integer<qint32>(trimmed, type);
-        case Kind::Long: return integer<qint64>(trimmed, type);
-        case Kind::Short: return integer<qint16>(trimmed, type);
-        case Kind::UnsignedByte: return integer<quint8>(trimmed, type);
-        case Kind::Double: return floating(trimmed, type);
+        case Kind::String:
+            return text;
+        case Kind::Int:
+            return integer<qint32>(trimmed, type);
+        case Kind::Long:
+            return integer<qint64>(trimmed, type);
+        case Kind::Short:
+            return integer<qint16>(trimmed, type);
+        case Kind::UnsignedByte:
+            return integer<quint8>(trimmed, type);
+        case Kind::Double:
+            return floating(trimmed, type);
         case Kind::Boolean:
             if (trimmed == u"true" || trimmed == u"1") return true;
             if (trimmed == u"false" || trimmed == u"0") return false;
             refuse(text, type);
-        case Kind::Decimal: return static_cast<TRemotable*>(new TXSDecimal(trimmed));
-        case Kind::DateTime: return static_cast<TRemotable*>(new TXSDateTime(trimmed));
+        case Kind::Decimal:
+            return static_cast<TRemotable*>(new TXSDecimal(trimmed));
+        case Kind::DateTime:
+            return static_cast<TRemotable*>(new TXSDateTime(trimmed));
         case Kind::Enumeration: {
             const auto& info = types.enumOf(type);
             const qsizetype ordinal = info.valueNames.indexOf(trimmed);
             if (ordinal < 0) {
-                throw SoapError(QStringLiteral("\"%1\" is not a value of enumeration %2").arg(text, type.xmlName));
+                throw SoapError(
+                    QStringLiteral("\"%1\" is not a value of enumeration %2").arg(text, type.xmlName));
             }
             return EnumValue{static_cast<int>(ordinal)};
         }
-        case Kind::AnyType: return QVariant(text);
+        case Kind::AnyType:
+            return QVariant(text);
         case Kind::Class:
-        case Kind::XmlDocument: break;
+        case Kind::XmlDocument:
+            break;
     }
     throw SoapError(QStringLiteral("A %1 has no simple lexical form").arg(type.schemaName()));
 }

@@ -21,11 +21,14 @@ const QString kEnvelope12Ns = QStringLiteral("http://www.w3.org/2003/05/soap-env
 bool nextChild(QXmlStreamReader& xml) {
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
-            case QXmlStreamReader::StartElement: return true;
-            case QXmlStreamReader::EndElement: return false;
+            case QXmlStreamReader::StartElement:
+                return true;
+            case QXmlStreamReader::EndElement:
+                return false;
             case QXmlStreamReader::DTD:
                 throw SoapError(QStringLiteral("A SOAP message must not carry a document type declaration"));
-            default: break;
+            default:
+                break;
         }
     }
     malformed(xml);
@@ -40,7 +43,9 @@ bool isNil(const QXmlStreamReader& xml) {
     return nil == u"true" || nil == u"1";
 }
 
-bool isEnvelopeNs(QStringView ns) { return ns == kEnvelopeNs || ns == kEnvelope12Ns; }
+bool isEnvelopeNs(QStringView ns) {
+    return ns == kEnvelopeNs || ns == kEnvelope12Ns;
+}
 
 bool matches(const QXmlStreamReader& xml, const QString& name, const QString& ns, bool anyNamespace) {
     return xml.name() == name && (anyNamespace || xml.namespaceUri() == ns);
@@ -51,13 +56,19 @@ QString elementText(QXmlStreamReader& xml, const QString& name) {
     QString text;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
-            case QXmlStreamReader::Characters: text += xml.text(); break;
-            case QXmlStreamReader::EndElement: return text;
+            case QXmlStreamReader::Characters:
+                text += xml.text();
+                break;
+            case QXmlStreamReader::EndElement:
+                return text;
             case QXmlStreamReader::StartElement:
-                throw SoapError(QStringLiteral("The element %1 holds elements where a simple value was expected").arg(name));
+                throw SoapError(
+                    QStringLiteral("The element %1 holds elements where a simple value was expected")
+                        .arg(name));
             case QXmlStreamReader::DTD:
                 throw SoapError(QStringLiteral("A SOAP message must not carry a document type declaration"));
-            default: break;
+            default:
+                break;
         }
     }
     malformed(xml);
@@ -93,15 +104,19 @@ const Value& SoapResponse::out(const QString& name) const {
 }
 
 Value SoapReader::readValue(QXmlStreamReader& xml, const MessageSlot& slot, bool encoded, int depth) const {
-    if (depth > kMaxDepth) throw SoapError(QStringLiteral("The SOAP message nests deeper than %1 levels").arg(kMaxDepth));
+    if (depth > kMaxDepth)
+        throw SoapError(QStringLiteral("The SOAP message nests deeper than %1 levels").arg(kMaxDepth));
     // SOAP encoding's multi-reference values would read as empty values: refuse them instead.
     if (xml.attributes().hasAttribute(QStringLiteral("href"))) {
-        throw SoapError(QStringLiteral("The element %1 is a multi-reference value (href), which is not supported").arg(slot.name));
+        throw SoapError(
+            QStringLiteral("The element %1 is a multi-reference value (href), which is not supported")
+                .arg(slot.name));
     }
     if (slot.isArray) return readArray(xml, slot, encoded, depth);
     if (slot.type.kind == Kind::XmlDocument) return readDocument(xml, slot);
     if (isNil(xml)) {
-        const bool reference = slot.type.isObject() || slot.type.kind == Kind::String || slot.type.kind == Kind::AnyType;
+        const bool reference =
+            slot.type.isObject() || slot.type.kind == Kind::String || slot.type.kind == Kind::AnyType;
         if (!reference && !slot.has(mfNillable)) {
             throw SoapError(QStringLiteral("The element %1 must not be nil").arg(slot.name));
         }
@@ -110,7 +125,8 @@ Value SoapReader::readValue(QXmlStreamReader& xml, const MessageSlot& slot, bool
     }
     if (slot.type.kind == Kind::Class) return readObject(xml, slot.type, encoded, depth);
     if (slot.type.kind == Kind::AnyType) {
-        const QString typeName = xml.attributes().value(kInstanceNs, QStringLiteral("type")).toString().section(u':', -1);
+        const QString typeName =
+            xml.attributes().value(kInstanceNs, QStringLiteral("type")).toString().section(u':', -1);
         return anyTypeValue(typeName, elementText(xml, slot.name));
     }
     return parseLexical(elementText(xml, slot.name), slot.type, m_types);
@@ -146,13 +162,15 @@ Value SoapReader::readObject(QXmlStreamReader& xml, const TypeRef& type, bool en
             continue;
         }
         if (seen[index]) {
-            throw SoapError(QStringLiteral("The element %1 of %2 appears more than once").arg(slot.name, info.xmlName));
+            throw SoapError(
+                QStringLiteral("The element %1 of %2 appears more than once").arg(slot.name, info.xmlName));
         }
         seen[index] = true;
         member.set(*object, readValue(xml, slot, encoded, depth + 1));
     }
     for (std::size_t index = 0; index < info.members.size(); ++index) {
-        if (seen[index] && info.members[index].has(mfUnbounded)) info.members[index].set(*object, unbounded[index].release());
+        if (seen[index] && info.members[index].has(mfUnbounded))
+            info.members[index].set(*object, unbounded[index].release());
     }
     return object.release();
 }
@@ -207,7 +225,8 @@ void SoapReader::readFault(QXmlStreamReader& xml) const {
     throw SoapFault(code, text);
 }
 
-SoapResponse SoapReader::response(const InterfaceInfo& iface, const MethodInfo& method, const QByteArray& message) const {
+SoapResponse SoapReader::response(const InterfaceInfo& iface, const MethodInfo& method,
+                                  const QByteArray& message) const {
     QXmlStreamReader xml(message);
     const bool encoded = !iface.isDocument();
     if (!nextChild(xml) || xml.name() != u"Envelope" || !isEnvelopeNs(xml.namespaceUri())) {

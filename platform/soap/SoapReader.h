@@ -37,11 +37,13 @@ class SoapReader {
 public:
     explicit SoapReader(const TRemotableTypeRegistry& types = RemClassRegistry()) : m_types(types) {}
 
-    SoapResponse response(const InterfaceInfo& iface, const MethodInfo& method, const QByteArray& message) const;
+    SoapResponse response(const InterfaceInfo& iface, const MethodInfo& method,
+                          const QByteArray& message) const;
 
     // The value of the element the reader stands on (its start), described by the slot; leaves the reader on
     // the element's end.
-    [[nodiscard]] Value readValue(QXmlStreamReader& xml, const MessageSlot& slot, bool encoded, int depth = 0) const;
+    [[nodiscard]] Value readValue(QXmlStreamReader& xml, const MessageSlot& slot, bool encoded,
+                                  int depth = 0) const;
 
     // Messages nest no deeper than this: a recursive type (a vehicle's trailers) must not let a message
     // exhaust the stack.

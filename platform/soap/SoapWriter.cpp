@@ -29,17 +29,24 @@ void writeTypeAttribute(QXmlStreamWriter& xml, const QString& ns, const QString&
 
 QString anyTypeName(const QVariant& value) {
     switch (value.typeId()) {
-        case QMetaType::Bool: return QStringLiteral("boolean");
-        case QMetaType::Int: return QStringLiteral("int");
-        case QMetaType::LongLong: return QStringLiteral("long");
-        case QMetaType::Double: return QStringLiteral("double");
-        default: return QStringLiteral("string");
+        case QMetaType::Bool:
+            return QStringLiteral("boolean");
+        case QMetaType::Int:
+            return QStringLiteral("int");
+        case QMetaType::LongLong:
+            return QStringLiteral("long");
+        case QMetaType::Double:
+            return QStringLiteral("double");
+        default:
+            return QStringLiteral("string");
     }
 }
 
 QString anyTypeText(const QVariant& value) {
-    if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.typeId() == QMetaType::Double)
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     return value.toString();
 }
 
@@ -70,7 +77,8 @@ QByteArray encode(const QString& text, const QString& encoding) {
 
 }  // namespace
 
-void SoapWriter::writeValue(QXmlStreamWriter& xml, const MessageSlot& slot, const Value& value, bool encoded) const {
+void SoapWriter::writeValue(QXmlStreamWriter& xml, const MessageSlot& slot, const Value& value,
+                            bool encoded) const {
     if (slot.isArray) {
         const auto* items = std::get_if<ValueList>(&value);
         writeArray(xml, slot, items ? *items : ValueList{}, encoded);
@@ -83,7 +91,8 @@ void SoapWriter::writeValue(QXmlStreamWriter& xml, const MessageSlot& slot, cons
     startElement(xml, slot);
     if (isNilValue(value)) {
         // A value that may be nil is sent as nil; any other empty value as an empty element.
-        if (slot.has(mfNillable) || encoded) xml.writeAttribute(kInstanceNs, QStringLiteral("nil"), QStringLiteral("true"));
+        if (slot.has(mfNillable) || encoded)
+            xml.writeAttribute(kInstanceNs, QStringLiteral("nil"), QStringLiteral("true"));
     } else if (slot.type.kind == Kind::Class) {
         writeObject(xml, *std::get<TRemotable*>(value), slot.type, encoded);
     } else if (slot.type.kind == Kind::AnyType) {
@@ -103,7 +112,8 @@ void SoapWriter::writeValue(QXmlStreamWriter& xml, const MessageSlot& slot, cons
     xml.writeEndElement();
 }
 
-void SoapWriter::writeObject(QXmlStreamWriter& xml, const TRemotable& object, const TypeRef& type, bool encoded) const {
+void SoapWriter::writeObject(QXmlStreamWriter& xml, const TRemotable& object, const TypeRef& type,
+                             bool encoded) const {
     const ClassInfo& info = m_types.classOf(type);
     if (encoded) writeTypeAttribute(xml, info.ns, info.xmlName);
     for (const MemberInfo& member : info.members) {
@@ -114,7 +124,8 @@ void SoapWriter::writeObject(QXmlStreamWriter& xml, const TRemotable& object, co
     }
 }
 
-void SoapWriter::writeArray(QXmlStreamWriter& xml, const MessageSlot& slot, const ValueList& items, bool encoded) const {
+void SoapWriter::writeArray(QXmlStreamWriter& xml, const MessageSlot& slot, const ValueList& items,
+                            bool encoded) const {
     MessageSlot item = slot;
     item.isArray = false;
     item.flags = slot.type.isObject() ? quint32(mfNillable) : 0u;
@@ -139,7 +150,8 @@ void SoapWriter::writeArray(QXmlStreamWriter& xml, const MessageSlot& slot, cons
     xml.writeEndElement();
 }
 
-void SoapWriter::writeDocument(QXmlStreamWriter& xml, const MessageSlot& slot, const XmlDocumentRef& document) const {
+void SoapWriter::writeDocument(QXmlStreamWriter& xml, const MessageSlot& slot,
+                               const XmlDocumentRef& document) const {
     // A reference member is the document's own element; any other member wraps it.
     const bool wrapped = !slot.has(mfReference);
     if (wrapped) startElement(xml, slot);
@@ -151,7 +163,8 @@ void SoapWriter::writeDocument(QXmlStreamWriter& xml, const MessageSlot& slot, c
     if (wrapped) xml.writeEndElement();
 }
 
-QByteArray SoapWriter::envelope(const InterfaceInfo& iface, const std::function<void(QXmlStreamWriter&)>& body) const {
+QByteArray SoapWriter::envelope(const InterfaceInfo& iface,
+                                const std::function<void(QXmlStreamWriter&)>& body) const {
     const QString encoding = iface.encoding.isEmpty() ? QStringLiteral("utf-8") : iface.encoding;
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>").arg(encoding);
     QXmlStreamWriter xml(&text);
@@ -166,7 +179,8 @@ QByteArray SoapWriter::envelope(const InterfaceInfo& iface, const std::function<
     return encode(text, encoding);
 }
 
-QByteArray SoapWriter::request(const InterfaceInfo& iface, const MethodInfo& method, const ValueList& arguments) const {
+QByteArray SoapWriter::request(const InterfaceInfo& iface, const MethodInfo& method,
+                               const ValueList& arguments) const {
     if (arguments.size() != method.params.size()) {
         throw SoapError(QStringLiteral("The operation %1 takes %2 arguments, %3 were given")
                             .arg(method.name)
@@ -180,13 +194,15 @@ QByteArray SoapWriter::request(const InterfaceInfo& iface, const MethodInfo& met
         for (std::size_t i = 0; i < arguments.size(); ++i) {
             const ParamInfo& param = method.params[i];
             if (param.direction == ParamDirection::Out) continue;
-            writeValue(xml, MessageSlot::forParam(param, encoded ? QString() : iface.ns), arguments[i], encoded);
+            writeValue(xml, MessageSlot::forParam(param, encoded ? QString() : iface.ns), arguments[i],
+                       encoded);
         }
         xml.writeEndElement();
     });
 }
 
-QByteArray SoapWriter::response(const InterfaceInfo& iface, const MethodInfo& method, const Value& result) const {
+QByteArray SoapWriter::response(const InterfaceInfo& iface, const MethodInfo& method,
+                                const Value& result) const {
     const bool encoded = !iface.isDocument();
     return envelope(iface, [&](QXmlStreamWriter& xml) {
         xml.writeStartElement(iface.ns, method.elementName() + QStringLiteral("Response"));

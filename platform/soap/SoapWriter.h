@@ -23,7 +23,8 @@ public:
 
     // The request of an operation: one argument per parameter, in declaration order (out parameters
     // take a nil value and are not sent). Encoded in the interface's encoding.
-    QByteArray request(const InterfaceInfo& iface, const MethodInfo& method, const ValueList& arguments) const;
+    QByteArray request(const InterfaceInfo& iface, const MethodInfo& method,
+                       const ValueList& arguments) const;
 
     // The answer a service gives to an operation, with its result: what a stand-in service sends back.
     QByteArray response(const InterfaceInfo& iface, const MethodInfo& method, const Value& result) const;
@@ -32,8 +33,10 @@ public:
     void writeValue(QXmlStreamWriter& xml, const MessageSlot& slot, const Value& value, bool encoded) const;
 
 private:
-    void writeObject(QXmlStreamWriter& xml, const TRemotable& object, const TypeRef& type, bool encoded) const;
-    void writeArray(QXmlStreamWriter& xml, const MessageSlot& slot, const ValueList& items, bool encoded) const;
+    void writeObject(QXmlStreamWriter& xml, const TRemotable& object, const TypeRef& type,
+                     bool encoded) const;
+    void writeArray(QXmlStreamWriter& xml, const MessageSlot& slot, const ValueList& items,
+                    bool encoded) const;
     void writeDocument(QXmlStreamWriter& xml, const MessageSlot& slot, const XmlDocumentRef& document) const;
     QByteArray envelope(const InterfaceInfo& iface, const std::function<void(QXmlStreamWriter&)>& body) const;
 

@@ -20,7 +20,9 @@ QString MethodInfo::returnName() const {
     return name.isEmpty() ? QStringLiteral("return") : name;
 }
 
-bool MethodInfo::hasReturnName() const { return parseAttributeText(attributes).contains(QStringLiteral("ReturnName")); }
+bool MethodInfo::hasReturnName() const {
+    return parseAttributeText(attributes).contains(QStringLiteral("ReturnName"));
+}
 
 QString InterfaceInfo::soapAction(const MethodInfo& method) const {
     return QString(defaultSoapAction).replace(QStringLiteral("%operationName%"), method.elementName());

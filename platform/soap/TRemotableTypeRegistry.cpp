@@ -6,19 +6,31 @@ namespace soap {
 
 QString TypeRef::schemaName() const {
     switch (kind) {
-        case Kind::String: return QStringLiteral("string");
-        case Kind::Int: return QStringLiteral("int");
-        case Kind::Long: return QStringLiteral("long");
-        case Kind::Short: return QStringLiteral("short");
-        case Kind::UnsignedByte: return QStringLiteral("unsignedByte");
-        case Kind::Double: return QStringLiteral("double");
-        case Kind::Boolean: return QStringLiteral("boolean");
-        case Kind::Decimal: return QStringLiteral("decimal");
-        case Kind::DateTime: return QStringLiteral("dateTime");
-        case Kind::AnyType: return QStringLiteral("anyType");
-        case Kind::XmlDocument: return QStringLiteral("schema");
+        case Kind::String:
+            return QStringLiteral("string");
+        case Kind::Int:
+            return QStringLiteral("int");
+        case Kind::Long:
+            return QStringLiteral("long");
+        case Kind::Short:
+            return QStringLiteral("short");
+        case Kind::UnsignedByte:
+            return QStringLiteral("unsignedByte");
+        case Kind::Double:
+            return QStringLiteral("double");
+        case Kind::Boolean:
+            return QStringLiteral("boolean");
+        case Kind::Decimal:
+            return QStringLiteral("decimal");
+        case Kind::DateTime:
+            return QStringLiteral("dateTime");
+        case Kind::AnyType:
+            return QStringLiteral("anyType");
+        case Kind::XmlDocument:
+            return QStringLiteral("schema");
         case Kind::Class:
-        case Kind::Enumeration: return xmlName;
+        case Kind::Enumeration:
+            return xmlName;
     }
     return {};
 }
@@ -31,8 +43,9 @@ QString MemberInfo::itemName() const {
 void TRemotableTypeRegistry::claimName(const QString& ns, const QString& xmlName, const char* kind) {
     const auto existing = m_kindByName.constFind(key(ns, xmlName));
     if (existing != m_kindByName.cend() && qstrcmp(*existing, kind) != 0) {
-        throw SoapError(QStringLiteral("The XML name %1 of namespace %2 is already registered for another kind of type")
-                            .arg(xmlName, ns));
+        throw SoapError(
+            QStringLiteral("The XML name %1 of namespace %2 is already registered for another kind of type")
+                .arg(xmlName, ns));
     }
     m_kindByName.insert(key(ns, xmlName), kind);
 }
@@ -40,19 +53,22 @@ void TRemotableTypeRegistry::claimName(const QString& ns, const QString& xmlName
 void TRemotableTypeRegistry::RegisterXSClass(ClassInfo info) {
     if (const auto* known = classInfo(info.type)) {
         if (known->ns == info.ns && known->xmlName == info.xmlName) return;
-        throw SoapError(QStringLiteral("The class %1 is already registered as %2").arg(info.className, known->xmlName));
+        throw SoapError(
+            QStringLiteral("The class %1 is already registered as %2").arg(info.className, known->xmlName));
     }
     claimName(info.ns, info.xmlName, "class");
     m_classes.push_back(std::make_unique<ClassInfo>(std::move(info)));
     const ClassInfo* stored = m_classes.back().get();
     m_classByType.emplace(stored->type, stored);
-    if (!m_classByName.contains(key(stored->ns, stored->xmlName))) m_classByName.insert(key(stored->ns, stored->xmlName), stored);
+    if (!m_classByName.contains(key(stored->ns, stored->xmlName)))
+        m_classByName.insert(key(stored->ns, stored->xmlName), stored);
 }
 
 void TRemotableTypeRegistry::RegisterXSInfo(EnumInfo info) {
     if (const auto* known = findEnum(info.ns, info.xmlName)) {
         if (known->type == info.type) return;
-        throw SoapError(QStringLiteral("The enumeration %1 of namespace %2 is already registered").arg(info.xmlName, info.ns));
+        throw SoapError(QStringLiteral("The enumeration %1 of namespace %2 is already registered")
+                            .arg(info.xmlName, info.ns));
     }
     claimName(info.ns, info.xmlName, "enumeration");
     m_enums.push_back(std::make_unique<EnumInfo>(std::move(info)));
@@ -62,7 +78,8 @@ void TRemotableTypeRegistry::RegisterXSInfo(EnumInfo info) {
 void TRemotableTypeRegistry::RegisterArray(ArrayInfo info) {
     if (const auto* known = findArray(info.ns, info.xmlName)) {
         if (known->itemType == info.itemType) return;
-        throw SoapError(QStringLiteral("The array %1 of namespace %2 is already registered").arg(info.xmlName, info.ns));
+        throw SoapError(
+            QStringLiteral("The array %1 of namespace %2 is already registered").arg(info.xmlName, info.ns));
     }
     claimName(info.ns, info.xmlName, "array");
     m_arrays.push_back(std::make_unique<ArrayInfo>(std::move(info)));
@@ -88,12 +105,14 @@ const ArrayInfo* TRemotableTypeRegistry::findArray(const QString& ns, const QStr
 
 const ClassInfo& TRemotableTypeRegistry::classOf(const TypeRef& type) const {
     if (const auto* info = findClass(type.ns, type.xmlName)) return *info;
-    throw SoapError(QStringLiteral("The type %1 of namespace %2 is not registered").arg(type.xmlName, type.ns));
+    throw SoapError(
+        QStringLiteral("The type %1 of namespace %2 is not registered").arg(type.xmlName, type.ns));
 }
 
 const EnumInfo& TRemotableTypeRegistry::enumOf(const TypeRef& type) const {
     if (const auto* info = findEnum(type.ns, type.xmlName)) return *info;
-    throw SoapError(QStringLiteral("The enumeration %1 of namespace %2 is not registered").arg(type.xmlName, type.ns));
+    throw SoapError(
+        QStringLiteral("The enumeration %1 of namespace %2 is not registered").arg(type.xmlName, type.ns));
 }
 
 TRemotableTypeRegistry& RemClassRegistry() {

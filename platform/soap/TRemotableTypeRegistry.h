@@ -19,11 +19,11 @@ namespace soap {
 // member's setter, so whatever the reader fills is marked present.
 struct MemberInfo {
     QString name;
-    TypeRef type;             // the member's type, or the item type of an array
+    TypeRef type;  // the member's type, or the item type of an array
     bool isArray = false;
-    QString itemNamespace;    // arrays: the namespace of the array type, which its items are written in
+    QString itemNamespace;  // arrays: the namespace of the array type, which its items are written in
     quint32 flags = 0;
-    QString externalText;     // e.g. [ArrayItemName="Motorista"]; empty when none is registered
+    QString externalText;  // e.g. [ArrayItemName="Motorista"]; empty when none is registered
     std::function<Value(const TRemotable&)> get;    // borrowed objects
     std::function<void(TRemotable&, Value)> set;    // adopts objects
     std::function<bool(const TRemotable&)> stored;  // the presence flag; empty for a member without one

@@ -94,7 +94,8 @@ void TXSDateTime::setAsDateTime(const QDateTime& value) {
     } else {
         m_offsetMinutes = value.offsetFromUtc() / 60;
     }
-    if (m_date.year() < 1 || m_date.year() > 9999) throw SoapError(QStringLiteral("Date out of the dateTime range"));
+    if (m_date.year() < 1 || m_date.year() > 9999)
+        throw SoapError(QStringLiteral("Date out of the dateTime range"));
 }
 
 }  // namespace soap

@@ -18,15 +18,28 @@ enum MemberFlag : quint32 {
 // registered under an XML name in a namespace.
 struct TypeRef {
     enum class Kind {
-        String, Int, Long, Short, UnsignedByte, Double, Boolean, Decimal, DateTime, AnyType, XmlDocument,
-        Class, Enumeration,
+        String,
+        Int,
+        Long,
+        Short,
+        UnsignedByte,
+        Double,
+        Boolean,
+        Decimal,
+        DateTime,
+        AnyType,
+        XmlDocument,
+        Class,
+        Enumeration,
     };
     Kind kind = Kind::String;
     QString ns;       // Class and Enumeration only
     QString xmlName;  // Class and Enumeration only
 
     static TypeRef builtin(Kind kind) { return {kind, {}, {}}; }
-    static TypeRef ofClass(QString ns, QString xmlName) { return {Kind::Class, std::move(ns), std::move(xmlName)}; }
+    static TypeRef ofClass(QString ns, QString xmlName) {
+        return {Kind::Class, std::move(ns), std::move(xmlName)};
+    }
     static TypeRef ofEnum(QString ns, QString xmlName) {
         return {Kind::Enumeration, std::move(ns), std::move(xmlName)};
     }

@@ -27,8 +27,8 @@ using ValueList = std::vector<Value>;
 // (or absent) value. Object pointers (classes, TXSDecimal, TXSDateTime) are borrowed when a value is read
 // from an object, and adopted by the receiver when a value is handed to a setter; `freeValue` frees the
 // objects of a value nobody adopted.
-using ValueVariant = std::variant<std::monostate, QString, qint32, qint64, qint16, quint8, double, bool, EnumValue,
-                                  QVariant, TRemotable*, XmlDocumentRef, ValueList>;
+using ValueVariant = std::variant<std::monostate, QString, qint32, qint64, qint16, quint8, double, bool,
+                                  EnumValue, QVariant, TRemotable*, XmlDocumentRef, ValueList>;
 struct Value : ValueVariant {
     using ValueVariant::ValueVariant;
     bool isNil() const { return std::holds_alternative<std::monostate>(*this); }

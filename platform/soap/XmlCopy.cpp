@@ -32,16 +32,22 @@ void write(QXmlStreamWriter& out, const Token& token, const QHash<QString, QStri
                 if (declaration.prefix().isEmpty()) {
                     out.writeDefaultNamespace(declaration.namespaceUri().toString());
                 } else {
-                    out.writeNamespace(declaration.namespaceUri().toString(), declaration.prefix().toString());
+                    out.writeNamespace(declaration.namespaceUri().toString(),
+                                       declaration.prefix().toString());
                 }
             }
             for (const auto& attribute : token.attributes) {
                 out.writeAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
             }
             break;
-        case QXmlStreamReader::EndElement: out.writeEndElement(); break;
-        case QXmlStreamReader::Characters: out.writeCharacters(token.text); break;
-        default: break;
+        case QXmlStreamReader::EndElement:
+            out.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            out.writeCharacters(token.text);
+            break;
+        default:
+            break;
     }
 }
 
@@ -54,8 +60,8 @@ Token tokenOf(const QXmlStreamReader& xml) {
 
 QString captureElement(QXmlStreamReader& xml) {
     std::vector<Token> tokens;
-    std::vector<QSet<QString>> declared;       // prefixes declared inside the element, by depth
-    QHash<QString, QString> needed;            // prefixes declared outside it: prefix -> namespace
+    std::vector<QSet<QString>> declared;  // prefixes declared inside the element, by depth
+    QHash<QString, QString> needed;       // prefixes declared outside it: prefix -> namespace
     const auto use = [&](const QString& prefix, const QString& ns) {
         if (prefix.isEmpty() || prefix == u"xml") return;
         for (const auto& scope : declared) {
@@ -69,7 +75,8 @@ QString captureElement(QXmlStreamReader& xml) {
             case QXmlStreamReader::StartElement: {
                 ++depth;
                 QSet<QString> scope;
-                for (const auto& declaration : xml.namespaceDeclarations()) scope.insert(declaration.prefix().toString());
+                for (const auto& declaration : xml.namespaceDeclarations())
+                    scope.insert(declaration.prefix().toString());
                 declared.push_back(scope);
                 use(prefixOf(xml.qualifiedName()), xml.namespaceUri().toString());
                 for (const auto& attribute : xml.attributes()) {
@@ -83,10 +90,13 @@ QString captureElement(QXmlStreamReader& xml) {
                 declared.pop_back();
                 tokens.push_back(tokenOf(xml));
                 break;
-            case QXmlStreamReader::Characters: tokens.push_back(tokenOf(xml)); break;
+            case QXmlStreamReader::Characters:
+                tokens.push_back(tokenOf(xml));
+                break;
             case QXmlStreamReader::DTD:
                 throw SoapError(QStringLiteral("A SOAP message must not carry a document type declaration"));
-            default: break;
+            default:
+                break;
         }
         if (depth == 0) break;
         xml.readNext();
@@ -99,7 +109,8 @@ QString captureElement(QXmlStreamReader& xml) {
     if (depth != 0) throw SoapError(QStringLiteral("The SOAP message ends inside an XML document"));
     QString text;
     QXmlStreamWriter out(&text);
-    for (std::size_t i = 0; i < tokens.size(); ++i) write(out, tokens[i], i == 0 ? needed : QHash<QString, QString>{});
+    for (std::size_t i = 0; i < tokens.size(); ++i)
+        write(out, tokens[i], i == 0 ? needed : QHash<QString, QString>{});
     return text;
 }
 
@@ -107,8 +118,11 @@ void writeElementText(QXmlStreamWriter& out, const QString& element) {
     QXmlStreamReader source(element);
     while (!source.atEnd()) {
         source.readNext();
-        if (source.hasError()) throw SoapError(QStringLiteral("An XML document to send is not well-formed: %1").arg(source.errorString()));
-        if (source.isDTD()) throw SoapError(QStringLiteral("An XML document to send carries a document type declaration"));
+        if (source.hasError())
+            throw SoapError(
+                QStringLiteral("An XML document to send is not well-formed: %1").arg(source.errorString()));
+        if (source.isDTD())
+            throw SoapError(QStringLiteral("An XML document to send carries a document type declaration"));
         write(out, tokenOf(source));
     }
 }

@@ -28,7 +28,8 @@ QString dateToStr(const QDate& date) {
 }
 
 QString dateTimeToStr(const QDateTime& dateTime) {
-    return dateToStr(dateTime.date()) + QLatin1Char(' ') + dateTime.time().toString(QStringLiteral("HH:mm:ss"));
+    return dateToStr(dateTime.date()) + QLatin1Char(' ') +
+           dateTime.time().toString(QStringLiteral("HH:mm:ss"));
 }
 
 }  // namespace ui

@@ -39,7 +39,8 @@ QString captionOf(const QObject& component) {
     if (const auto* widget = qobject_cast<const QWidget*>(&component); widget && widget->isWindow())
         return widget->windowTitle();
     for (const char* property : {"text", "title", "caption"})
-        if (component.metaObject()->indexOfProperty(property) >= 0) return component.property(property).toString();
+        if (component.metaObject()->indexOfProperty(property) >= 0)
+            return component.property(property).toString();
     return {};
 }
 

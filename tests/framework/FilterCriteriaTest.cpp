@@ -24,12 +24,17 @@ TEST(FilterCriteria, EachOperatorWordMakesItsConditionLine) {
         {{"E", "NOME", "CONTENDO", "silva", ""}, true, "  \"NOME\" LIKE '%silva%'"},
         {{"OU", "CODIGO", "IGUAL", "10", ""}, false, "OR  \"CODIGO\" = 10"},
         {{"E", " CODIGO ", "DIFERENTE", " -1.5e3 ", ""}, false, "AND  \"CODIGO\" <> -1.5e3"},
-        {{"OU", "NOME", "IGUAL", "D'ÁGUA", ""}, true, "  \"NOME\" = 'D''ÁGUA'"},  // the first connector never shows
+        {{"OU", "NOME", "IGUAL", "D'ÁGUA", ""},
+         true,
+         "  \"NOME\" = 'D''ÁGUA'"},  // the first connector never shows
         {{"E", "NOME", "INICIADO", "ABC", ""}, true, "  \"NOME\" LIKE 'ABC%'"},
         {{"E", "NOME", "FINALIZADO", "ABC", ""}, true, "  \"NOME\" LIKE '%ABC'"},
-        {{"E", "NOME", "DENTRO", "A, 'B,C', D, 'O''NEIL'", ""}, true, "  \"NOME\" IN ('A','B,C','D','O''NEIL')"},
+        {{"E", "NOME", "DENTRO", "A, 'B,C', D, 'O''NEIL'", ""},
+         true,
+         "  \"NOME\" IN ('A','B,C','D','O''NEIL')"},
         {{"E", "CODIGO", "DENTRO", "1,'2', 3", ""}, true, "  \"CODIGO\" IN (1,2,3)"},
-        {{"E", "DATA", "ENTRE", "01/01/2024", " 31/1/2024"}, true,
+        {{"E", "DATA", "ENTRE", "01/01/2024", " 31/1/2024"},
+         true,
          "  \"DATA\" BETWEEN TO_DATE('01/01/2024', 'DD-MM-YYYY') AND TO_DATE('31/01/2024', 'DD-MM-YYYY')"},
         {{"E", "CODIGO", "MAIOR IGUAL", "7", ""}, true, "  \"CODIGO\" >= 7"},
         {{"E", "NOME", "NULO", "x", "y"}, true, "  \"NOME\" IS NULL "},
@@ -64,14 +69,15 @@ TEST(FilterCriteria, CriteriaThatCannotMakeAStatementAreRefused) {
 }
 
 TEST(FilterCriteria, TheNewFilterReplacesTheOldOneAndKeepsTheOrderTail) {
-    const QStringList sql{QStringLiteral("SELECT NOME, CODIGO FROM T"), kWhereMarker,
-                          QStringLiteral("WHERE "), QStringLiteral("  \"CODIGO\" = 1"), kOrderByMarker,
-                          QStringLiteral("ORDER BY NOME")};
+    const QStringList sql{
+        QStringLiteral("SELECT NOME, CODIGO FROM T"), kWhereMarker,   QStringLiteral("WHERE "),
+        QStringLiteral("  \"CODIGO\" = 1"),           kOrderByMarker, QStringLiteral("ORDER BY NOME")};
     const FilteredStatement two = filteredStatement(
         sql, {{"E", "NOME", "CONTENDO", "silva", ""}, {"OU", "CODIGO", "IGUAL", "10", ""}}, kindOf);
-    EXPECT_EQ(two.statement, QStringList({QStringLiteral("SELECT NOME, CODIGO FROM T"), kWhereMarker,
-                                          QStringLiteral("WHERE "), QStringLiteral("  \"NOME\" LIKE '%silva%'"),
-                                          QStringLiteral("OR  \"CODIGO\" = 10")}));
+    EXPECT_EQ(
+        two.statement,
+        QStringList({QStringLiteral("SELECT NOME, CODIGO FROM T"), kWhereMarker, QStringLiteral("WHERE "),
+                     QStringLiteral("  \"NOME\" LIKE '%silva%'"), QStringLiteral("OR  \"CODIGO\" = 10")}));
     EXPECT_EQ(two.tail, QStringList({kOrderByMarker, QStringLiteral("ORDER BY NOME")}));
 
     const FilteredStatement none = filteredStatement(sql, {}, kindOf);

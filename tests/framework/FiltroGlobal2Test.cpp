@@ -13,14 +13,16 @@ void addCriteria(db::Query& criteria, const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         criteria.append();
         for (int column = 0; column < 5; ++column)
-            criteria.field(column).setValue(row[column][0] ? QVariant(QString::fromUtf8(row[column])) : QVariant());
+            criteria.field(column).setValue(row[column][0] ? QVariant(QString::fromUtf8(row[column]))
+                                                           : QVariant());
         criteria.post();
     }
 }
 
 QStringList column(db::Query& query, const char* field) {
     QStringList values;
-    for (query.first(); !query.eof(); query.next()) values << query.fieldByName(QLatin1String(field)).asString();
+    for (query.first(); !query.eof(); query.next())
+        values << query.fieldByName(QLatin1String(field)).asString();
     return values;
 }
 
@@ -45,7 +47,8 @@ protected:
 TEST_F(FiltroGlobal2Test, AcceptedCriteriaFilterTheListAndAreOfferedAgainNextTime) {
     TF_ListaVeiculos window;
     showActive(window);
-    answerFilter({{"E", "DESCRICAO", "CONTENDO", "CAVALO", ""}, {"OU", "CODIGO_EQUIPAMENTO", "IGUAL", "1006", ""}});
+    answerFilter(
+        {{"E", "DESCRICAO", "CONTENDO", "CAVALO", ""}, {"OU", "CODIGO_EQUIPAMENTO", "IGUAL", "1006", ""}});
     window.B_Filtro->performClick();
     EXPECT_EQ(criteriaShown, 0);
     EXPECT_TRUE(window.MainTable.sql().contains(QStringLiteral("OR  \"CODIGO_EQUIPAMENTO\" = 1006")));
@@ -77,8 +80,11 @@ TEST_F(FiltroGlobal2Test, RefusedOrCancelledCriteriaLeaveTheListAndTheRemembered
         ui::ModalResult result;
         const char* message;
     } cases[] = {
-        {{"E", "CODIGO_EQUIPAMENTO", "INICIADO", "10", ""}, ui::ModalResult::Ok, "Erro no Critério de Seleção!"},
-        {{"E", "NUMERO_PLACA\" IS NOT NULL OR \"X", "IGUAL", "A", ""}, ui::ModalResult::Ok,
+        {{"E", "CODIGO_EQUIPAMENTO", "INICIADO", "10", ""},
+         ui::ModalResult::Ok,
+         "Erro no Critério de Seleção!"},
+        {{"E", "NUMERO_PLACA\" IS NOT NULL OR \"X", "IGUAL", "A", ""},
+         ui::ModalResult::Ok,
          "Erro no Critério de Seleção!"},
         {{"E", "CODIGO_EQUIPAMENTO", "IGUAL", "1001", ""}, ui::ModalResult::Cancel, nullptr},
     };
@@ -115,7 +121,8 @@ TEST_F(FiltroGlobal2Test, ADateCriterionSelectsByDateAndKeepsTheQueryParameters)
     answerFilter({{"E", "DATA_DEMISSAO", "IGUAL", "31/02/2024", ""}});
     dialog.Filtro(employees);
     EXPECT_FALSE(dialog.OK);
-    EXPECT_EQ(desktop.messages().back().text, QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
+    EXPECT_EQ(desktop.messages().back().text,
+              QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA"));
     EXPECT_EQ(column(employees, "CODIGO_FUNCIONARIO"), QStringList({"703"}));
 
     // The message follows the library's language.
@@ -133,7 +140,8 @@ TEST_F(FiltroGlobal2Test, NewRowsTakeTheDefaultsAndTheValueBoxesFollowTheOperato
         auto& dialog = static_cast<TF_FiltroGlobal2&>(window);
         dialog.nbInsert->click();
         EXPECT_EQ(dialog.Q_Criterio.fieldByName(QStringLiteral("CONECTOR")).asString(), QStringLiteral("E"));
-        EXPECT_EQ(dialog.Q_Criterio.fieldByName(QStringLiteral("OPERADOR")).asString(), QStringLiteral("IGUAL"));
+        EXPECT_EQ(dialog.Q_Criterio.fieldByName(QStringLiteral("OPERADOR")).asString(),
+                  QStringLiteral("IGUAL"));
         EXPECT_EQ(dialog.Q_Criterio.fieldByName(QStringLiteral("CAMPO")).asString(),
                   QStringLiteral("CODIGO_EQUIPAMENTO"));
         dialog.DBEdit2Click();

@@ -35,7 +35,8 @@ protected:
         const QString folder = qEnvironmentVariable("NUBRA_GRAB_DIR");
         if (folder.isEmpty()) return;
         QCoreApplication::processEvents();
-        window.grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, window.objectName(), dispatcher().language()));
+        window.grab().save(
+            QStringLiteral("%1/%2-%3.png").arg(folder, window.objectName(), dispatcher().language()));
     }
 
     // Walks the window of the next modal showing, then closes it.

@@ -17,7 +17,8 @@ public:
     QString database() const { return path(QStringLiteral("erp.sqlite")); }
 
     Result run(const QString& script, QStringList arguments = {}) const {
-        if (!arguments.contains(QStringLiteral("--database"))) arguments << QStringLiteral("--database") << database();
+        if (!arguments.contains(QStringLiteral("--database")))
+            arguments << QStringLiteral("--database") << database();
         if (!script.isNull()) {
             QFile file(path(QStringLiteral("script.txt")));
             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -26,7 +27,8 @@ public:
         }
         QProcess host;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("NUBRA_INSTALLATION_SETTINGS"), path(QStringLiteral("installation.ini")));
+        environment.insert(QStringLiteral("NUBRA_INSTALLATION_SETTINGS"),
+                           path(QStringLiteral("installation.ini")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         host.setProcessEnvironment(environment);
         host.setProcessChannelMode(QProcess::MergedChannels);

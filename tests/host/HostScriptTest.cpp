@@ -25,7 +25,8 @@ TEST(NubraHost, AScriptListsTheImportsOfTheDemoDatabase) {
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
     EXPECT_TRUE(result.output.contains(QStringLiteral("Banco de demonstração criado em ") + host.database()));
     EXPECT_TRUE(result.output.contains(QStringLiteral("> dump cxGridImportacoesDBBandedTableView1\n")));
-    EXPECT_TRUE(result.output.contains(QStringLiteral("Id Importação\tUsuário\tData\t"))) << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(QStringLiteral("Id Importação\tUsuário\tData\t")))
+        << result.output.toStdString();
 }
 
 TEST(NubraHost, AParameterChangeIsSavedAndReadBackByTheNextRun) {
@@ -48,14 +49,15 @@ TEST(NubraHost, AParameterChangeIsSavedAndReadBackByTheNextRun) {
 
 TEST(NubraHost, ARefusedActionShowsItsMessageAndTheLanguageFollowsTheHost) {
     const HostRun host;
-    const HostRun::Result result = host.run(lines({
-                                                "expect text F_IntegracaoEPTA EPTA-VRK Integration",
-                                                "answer ok",
-                                                "click B_Adiciona",
-                                                "expect message Opening imports (add, edit and delete) is not "
-                                                "available in this version yet.",
-                                            }),
-                                            {QStringLiteral("--language"), QStringLiteral("3")});
+    const HostRun::Result result =
+        host.run(lines({
+                     "expect text F_IntegracaoEPTA EPTA-VRK Integration",
+                     "answer ok",
+                     "click B_Adiciona",
+                     "expect message Opening imports (add, edit and delete) is not "
+                     "available in this version yet.",
+                 }),
+                 {QStringLiteral("--language"), QStringLiteral("3")});
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
     EXPECT_TRUE(result.output.contains(QStringLiteral("message information: Opening imports")))
         << result.output.toStdString();
@@ -66,7 +68,8 @@ TEST(NubraHost, TheFirstFailingStepEndsTheRunWithItsLineAndWhy) {
         const char* script;
         const char* why;
     } cases[] = {
-        {"expect enabled B_Localiza\nclick NaoExiste\nclick B_Localiza\n", "line 2: no NaoExiste in the open windows"},
+        {"expect enabled B_Localiza\nclick NaoExiste\nclick B_Localiza\n",
+         "line 2: no NaoExiste in the open windows"},
         {"click B_Adiciona\n", "line 1: no answer for the message"},
         {"\n# nothing yet\nexpect text ckbPendentes Outros\n", "line 3: ckbPendentes shows \"Pendentes\""},
         {"row cxGridImportacoesDBBandedTableView1 999\n", "line 1: cxGridImportacoesDBBandedTableView1 has"},
@@ -97,7 +100,8 @@ TEST(NubraHost, ADatabaseOrPlugInThatCannotBeOpenedIsExitCodeTwo) {
         {{QStringLiteral("--database"), notADatabase.fileName()}, "Não foi possível abrir o banco de dados"},
         {{QStringLiteral("--database"), notADatabase.fileName() + QStringLiteral("/erp.sqlite")},
          "Não foi possível abrir o banco de dados"},
-        {{QStringLiteral("--library"), host.path(QStringLiteral("libfalta.so"))}, "Não foi possível carregar o plug-in"},
+        {{QStringLiteral("--library"), host.path(QStringLiteral("libfalta.so"))},
+         "Não foi possível carregar o plug-in"},
         {{QStringLiteral("--language"), QStringLiteral("4")}, "--language takes 1, 2 or 3"},
     };
     for (const auto& c : cases) {
@@ -111,7 +115,8 @@ TEST(NubraHost, ADatabaseOrPlugInThatCannotBeOpenedIsExitCodeTwo) {
 TEST(NubraHost, AScreenshotIsTakenOnceTheScriptHasRun) {
     const HostRun host;
     const QString png = host.path(QStringLiteral("integracao.png"));
-    const HostRun::Result result = host.run(lines({"page tabParametros"}), {QStringLiteral("--screenshot"), png});
+    const HostRun::Result result =
+        host.run(lines({"page tabParametros"}), {QStringLiteral("--screenshot"), png});
     ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
     const QImage image(png);
     EXPECT_GT(image.width(), 600);
@@ -138,16 +143,17 @@ TEST(NubraHost, StepsRunInsideTheModalSearchDialogAsItOpensAndAfterItCloses) {
     EXPECT_TRUE(result.output.contains(QStringLiteral("window F_PesquisaGlobal5: ")));
     EXPECT_TRUE(result.output.contains(QStringLiteral("2\tREQUISIÇÃO DE CONSUMO - FROTA\n")));
     EXPECT_TRUE(result.output.contains(QStringLiteral("closed F_PesquisaGlobal5: 2\n")));  // Escape: Cancel
-    EXPECT_TRUE(result.output.contains(QStringLiteral("closed F_PesquisaGlobal5: 1\n")));  // one row found: OK
-    EXPECT_TRUE(result.output.contains(
-        QStringLiteral("message warning: Tipo de Movimentação inválida ou não cadastrada, por favor verifique")));
+    EXPECT_TRUE(
+        result.output.contains(QStringLiteral("closed F_PesquisaGlobal5: 1\n")));  // one row found: OK
+    EXPECT_TRUE(result.output.contains(QStringLiteral(
+        "message warning: Tipo de Movimentação inválida ou não cadastrada, por favor verifique")));
 }
 
 TEST(NubraHost, AModelessWindowRunsTheScriptToo) {
     const HostRun host;
-    const HostRun::Result result = host.run(lines({"expect visible F_IntegracaoEPTA", "expect text ckbPendentes Pendentes",
-                                                   "close"}),
-                                            {QStringLiteral("--modeless")});
+    const HostRun::Result result =
+        host.run(lines({"expect visible F_IntegracaoEPTA", "expect text ckbPendentes Pendentes", "close"}),
+                 {QStringLiteral("--modeless")});
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
     EXPECT_FALSE(result.output.contains(QStringLiteral("window F_IntegracaoEPTA")));  // not shown modally
 }

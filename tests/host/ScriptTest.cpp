@@ -6,12 +6,14 @@ using automation::parseScript;
 using automation::ScriptSyntaxError;
 
 TEST(Script, StepsKeepTheirLineTheirWordsAndTheTextToTheEndOfTheLine) {
-    const auto steps = parseScript(QStringLiteral("# comentário\r\n\r\n  cell grid 2 PLACA  ABC 1D23 \n"
-                                                  "expect message Linha 1\\nLinha 2\nfile cancel\rclose\n"));
+    const auto steps =
+        parseScript(QStringLiteral("# comentário\r\n\r\n  cell grid 2 PLACA  ABC 1D23 \n"
+                                   "expect message Linha 1\\nLinha 2\nfile cancel\rclose\n"));
     ASSERT_EQ(steps.size(), 4u);
     EXPECT_EQ(steps[0].line, 3);
     EXPECT_EQ(steps[0].verb, QStringLiteral("cell"));
-    EXPECT_EQ(steps[0].words, QStringList({QStringLiteral("grid"), QStringLiteral("2"), QStringLiteral("PLACA")}));
+    EXPECT_EQ(steps[0].words,
+              QStringList({QStringLiteral("grid"), QStringLiteral("2"), QStringLiteral("PLACA")}));
     EXPECT_EQ(steps[0].text, QStringLiteral("ABC 1D23"));
     EXPECT_EQ(steps[1].verb, QStringLiteral("expect message"));
     EXPECT_EQ(steps[1].text, QStringLiteral("Linha 1\\nLinha 2"));

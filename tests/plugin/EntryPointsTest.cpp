@@ -9,10 +9,10 @@
 #include "fuel_integration/U_IntegracaoEPTA.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/soap/TRemotableTypeRegistry.h"
 #include "platform/ui/ExceptionHandling.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/Windows.h"
-#include "platform/soap/TRemotableTypeRegistry.h"
 #include "service_bindings/ServiceNamespaces.h"
 
 namespace {
@@ -48,7 +48,8 @@ TEST(RelogiosProximos, ToleratesThreeHoursEitherWayAndNotOneMillisecondMore) {
 TEST_F(LoadedLibraryTest, TheLoadSequenceCreatesTheSharedObjectsOwnedByTheApplicationInOrder) {
     ASSERT_TRUE(F_PesquisaGlobal5 && F_PesquisaGlobal2 && F_PesquisaGlobal && F_Erro && DataModule_Library);
     const QList<QObject*> owned = plugin::libraryApplication().ownedObjects();
-    const QList<QObject*> expected{F_PesquisaGlobal5, F_PesquisaGlobal2, F_PesquisaGlobal, F_Erro, DataModule_Library};
+    const QList<QObject*> expected{F_PesquisaGlobal5, F_PesquisaGlobal2, F_PesquisaGlobal, F_Erro,
+                                   DataModule_Library};
     EXPECT_EQ(owned, expected);
     EXPECT_FALSE(F_Erro->isVisible());
     EXPECT_FALSE(DataModule_Library->Database1.isConnected());
@@ -57,7 +58,8 @@ TEST_F(LoadedLibraryTest, TheLoadSequenceCreatesTheSharedObjectsOwnedByTheApplic
 }
 
 TEST_F(LoadedLibraryTest, DBSyncAdoptsTheHostConnectionWithItsSessionRowsInOrder) {
-    sync({QStringLiteral("LANGUAGE=2"), QStringLiteral("DEFAULT COMPANY=2"), QStringLiteral("SERVER NAME=erp")});
+    sync({QStringLiteral("LANGUAGE=2"), QStringLiteral("DEFAULT COMPANY=2"),
+          QStringLiteral("SERVER NAME=erp")});
     const db::Database& Database1 = DataModule_Library->Database1;
     EXPECT_TRUE(Database1.isAttached());
     EXPECT_EQ(Database1.handle(), database.host().handle());

@@ -11,7 +11,8 @@
 class HostedDatabase {
 public:
     HostedDatabase() {
-        qputenv("NUBRA_INSTALLATION_SETTINGS", m_dir.filePath(QStringLiteral("installation.ini")).toLocal8Bit());
+        qputenv("NUBRA_INSTALLATION_SETTINGS",
+                m_dir.filePath(QStringLiteral("installation.ini")).toLocal8Bit());
         m_host = std::make_unique<HostConnection>(m_dir.filePath(QStringLiteral("erp.sqlite")),
                                                   QStringLiteral("ANA"), m_hostOutput);
     }

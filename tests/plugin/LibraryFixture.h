@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "HostedDatabase.h"
+#include "platform/ui/ScriptedDesktop.h"
 #include "plugin/EntryPoints.h"
 #include "plugin/LoadSequence.h"
-#include "platform/ui/ScriptedDesktop.h"
 
 // The library loaded in-process over a fresh demo ERP database that a host has opened, with a scripted
 // desktop answering its dialogs. The host's session rows are left by each test.

@@ -9,7 +9,8 @@
 // The shared library as the host loads it: through dlopen, its exports only.
 class PluginLibraryTest : public ::testing::Test {
 protected:
-    static void runOnce(const PluginLibrary& plugin, const HostConnection& connection, ui::ScriptedDesktop& desktop) {
+    static void runOnce(const PluginLibrary& plugin, const HostConnection& connection,
+                        ui::ScriptedDesktop& desktop) {
         plugin.useDesktop(&desktop);
         plugin.DBSync(static_cast<std::uintptr_t>(connection.handle()));
         plugin.Ex_F_IntegracaoEPTA(false);

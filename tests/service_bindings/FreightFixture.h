@@ -18,7 +18,9 @@ protected:
 
     const soap::InterfaceInfo& teste() const { return *interfaces.find(QStringLiteral("ITeste")); }
     const soap::InterfaceInfo& rpc() const { return *interfaces.find(QStringLiteral("ITesteRpc")); }
-    const soap::MethodInfo& method(const char* name) const { return teste().method(QString::fromLatin1(name)); }
+    const soap::MethodInfo& method(const char* name) const {
+        return teste().method(QString::fromLatin1(name));
+    }
     QString uri(const char* key) const { return ns.uri(QString::fromLatin1(key)); }
 
     service_bindings::ServiceNamespaces ns;

@@ -38,17 +38,21 @@ protected:
 
 TEST_F(FreightRegistration, RegistersEveryEnumerationWithItsValueNamesAsTheyTravel) {
     EXPECT_EQ(types.enumCount(), 105);
-    const EnumInfo* conta = types.findEnum(ns.uri(QStringLiteral("Embarcador.Enumeradores")), QStringLiteral("TipoContaBanco"));
+    const EnumInfo* conta =
+        types.findEnum(ns.uri(QStringLiteral("Embarcador.Enumeradores")), QStringLiteral("TipoContaBanco"));
     ASSERT_NE(conta, nullptr);
     EXPECT_EQ(conta->valueNames, QStringList({"Nenhum", "Corrente", QStringLiteral("Poupança"), "Salario"}));
     EXPECT_EQ(conta->type, std::type_index(typeid(freight::Embarcador_Enumeradores::TipoContaBanco)));
-    const EnumInfo* rateio = types.findEnum(ns.uri(QStringLiteral("Embarcador.Enumeradores")), QStringLiteral("ParametroRateioFormula"));
+    const EnumInfo* rateio = types.findEnum(ns.uri(QStringLiteral("Embarcador.Enumeradores")),
+                                            QStringLiteral("ParametroRateioFormula"));
     ASSERT_NE(rateio, nullptr);
     EXPECT_EQ(rateio->valueNames.first(), QStringLiteral("todos"));
-    const EnumInfo* pagamento = types.findEnum(ns.uri(QStringLiteral("Dominio.Enumeradores")), QStringLiteral("TipoPagamento"));
+    const EnumInfo* pagamento =
+        types.findEnum(ns.uri(QStringLiteral("Dominio.Enumeradores")), QStringLiteral("TipoPagamento"));
     ASSERT_NE(pagamento, nullptr);
     EXPECT_EQ(pagamento->valueNames.indexOf(QStringLiteral("A_Pagar")), 1);
-    EXPECT_NE(types.findEnum(ns.uri(QStringLiteral("Enumerador")), QStringLiteral("OrgaoEmissorRG")), nullptr);
+    EXPECT_NE(types.findEnum(ns.uri(QStringLiteral("Enumerador")), QStringLiteral("OrgaoEmissorRG")),
+              nullptr);
 }
 
 TEST_F(FreightRegistration, KeepsTypesOfOneNameInTwoNamespacesApart) {
@@ -58,10 +62,12 @@ TEST_F(FreightRegistration, KeepsTypesOfOneNameInTwoNamespacesApart) {
     EXPECT_EQ(geral.members.front().name, QStringLiteral("Campo"));
     EXPECT_EQ(cte.members.front().name, QStringLiteral("Descricao"));
     // The enumeration UnidadeMedida and the complex type UnidadeMedida share their XML name.
-    EXPECT_NE(types.findEnum(ns.uri(QStringLiteral("Dominio.Enumeradores")), QStringLiteral("UnidadeMedida")), nullptr);
+    EXPECT_NE(types.findEnum(ns.uri(QStringLiteral("Dominio.Enumeradores")), QStringLiteral("UnidadeMedida")),
+              nullptr);
     EXPECT_EQ(type("Embarcador.CTe", "UnidadeMedida").members.size(), 2u);
     const MemberInfo& unidade = member(type("Embarcador.CTe", "QuantidadeCarga"), "Unidade");
-    EXPECT_EQ(unidade.type, TypeRef::ofEnum(ns.uri(QStringLiteral("Dominio.Enumeradores")), QStringLiteral("UnidadeMedida")));
+    EXPECT_EQ(unidade.type, TypeRef::ofEnum(ns.uri(QStringLiteral("Dominio.Enumeradores")),
+                                            QStringLiteral("UnidadeMedida")));
     EXPECT_EQ(member(type("Embarcador.CTe", "QuantidadeCarga"), "UnidadeMedida").type,
               TypeRef::ofClass(ns.uri(QStringLiteral("Embarcador.CTe")), QStringLiteral("UnidadeMedida")));
 }
@@ -73,21 +79,22 @@ TEST_F(FreightRegistration, GivesEachMemberTheFlagWordOfItsKindAndMarks) {
         const char* member;
         quint32 flags;
     } cases[] = {
-        {"Embarcador.Pessoas", "Pessoa", "Email", 5},            // string: optional, nillable
-        {"Embarcador.Pessoas", "Pessoa", "Cliente", 1},          // boolean: optional
-        {"Embarcador.Pessoas", "Pessoa", "ExigeAgendamento", 5}, // boolean?
-        {"Embarcador.Pessoas", "Pessoa", "Endereco", 5},         // complex
-        {"Embarcador.Pessoas", "Pessoa", "TipoPessoa", 1},       // enumeration
-        {"Embarcador.CTe", "CTe", "DataCancelamento", 5},        // dateTime?
-        {"Embarcador.CTe", "CTe", "NFEs", 5},                    // array
-        {"Embarcador.CTe", "CTe", "PesoTotal", 1},               // decimal
-        {"ZOZ.WebService", "RetornoOfboolean", "Objeto", 1},     // a value payload is never nil
+        {"Embarcador.Pessoas", "Pessoa", "Email", 5},             // string: optional, nillable
+        {"Embarcador.Pessoas", "Pessoa", "Cliente", 1},           // boolean: optional
+        {"Embarcador.Pessoas", "Pessoa", "ExigeAgendamento", 5},  // boolean?
+        {"Embarcador.Pessoas", "Pessoa", "Endereco", 5},          // complex
+        {"Embarcador.Pessoas", "Pessoa", "TipoPessoa", 1},        // enumeration
+        {"Embarcador.CTe", "CTe", "DataCancelamento", 5},         // dateTime?
+        {"Embarcador.CTe", "CTe", "NFEs", 5},                     // array
+        {"Embarcador.CTe", "CTe", "PesoTotal", 1},                // decimal
+        {"ZOZ.WebService", "RetornoOfboolean", "Objeto", 1},      // a value payload is never nil
         {"ZOZ.WebService", "RetornoOfStatusMDFeCgwIm_SdB", "Objeto", 1},
         {"ZOZ.WebService", "RetornoOfstring", "Objeto", 5},
         {"ZOZ.WebService", "RetornoOfCTepIzbOyUQ", "Objeto", 5},
         {"ZOZ.WebService", "RetornoOfArrayOfstringuHEDJ7Dj", "Objeto", 5},
     };
-    for (const auto& c : cases) EXPECT_EQ(member(type(c.key, c.type), c.member).flags, c.flags) << c.type << "." << c.member;
+    for (const auto& c : cases)
+        EXPECT_EQ(member(type(c.key, c.type), c.member).flags, c.flags) << c.type << "." << c.member;
 }
 
 TEST_F(FreightRegistration, NamesTheItemsOfArraysAfterTheirTypeInTheArrayNamespace) {
@@ -100,12 +107,14 @@ TEST_F(FreightRegistration, NamesTheItemsOfArraysAfterTheirTypeInTheArrayNamespa
     EXPECT_EQ(itens.itemNamespace, ns.uri(QStringLiteral("@arrays")));
     EXPECT_NE(types.findArray(ns.uri(QStringLiteral("@arrays")), QStringLiteral("ArrayOfint")), nullptr);
     EXPECT_NE(types.findArray(ns.uri(QStringLiteral("@arrays")), QStringLiteral("ArrayOfstring")), nullptr);
-    EXPECT_NE(types.findArray(ns.uri(QStringLiteral("Embarcador.Carga")), QStringLiteral("ArrayOfMotorista")), nullptr);
+    EXPECT_NE(types.findArray(ns.uri(QStringLiteral("Embarcador.Carga")), QStringLiteral("ArrayOfMotorista")),
+              nullptr);
 }
 
 TEST_F(FreightRegistration, RegistersAnElementClassBesideEachTypeClass) {
     const ClassInfo& pessoa = type("Embarcador.Pessoas", "Pessoa");
-    EXPECT_EQ(pessoa.type, std::type_index(typeid(freight::Embarcador_Pessoas::Pessoa)));  // found by name first
+    EXPECT_EQ(pessoa.type,
+              std::type_index(typeid(freight::Embarcador_Pessoas::Pessoa)));  // found by name first
     const ClassInfo* element = types.classInfo(typeid(freight::Embarcador_Pessoas::PessoaElement));
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->xmlName, QStringLiteral("Pessoa"));
@@ -137,14 +146,16 @@ TEST_F(FreightRegistration, RegistersAnInterfaceWithTheFamilysParameterRecords) 
     EXPECT_EQ(enviar.resultFlags, 5u);
     ASSERT_TRUE(enviar.result.has_value());
     EXPECT_EQ(enviar.result->flags, 4u);
-    EXPECT_EQ(enviar.result->attributes, QStringLiteral("[Namespace=\"%1\"]").arg(ns.uri(QStringLiteral("ZOZ.WebService"))));
+    EXPECT_EQ(enviar.result->attributes,
+              QStringLiteral("[Namespace=\"%1\"]").arg(ns.uri(QStringLiteral("ZOZ.WebService"))));
     const struct {
         std::size_t index;
         quint32 flags;
         QString attributes;
     } records[] = {
         {0, 4, QStringLiteral("[Namespace=\"%1\"]").arg(ns.uri(QStringLiteral("Embarcador.Pessoas")))},
-        {1, 4, QStringLiteral("[Namespace=\"%1\", ArrayItemName=\"int\"]").arg(ns.uri(QStringLiteral("@arrays")))},
+        {1, 4,
+         QStringLiteral("[Namespace=\"%1\", ArrayItemName=\"int\"]").arg(ns.uri(QStringLiteral("@arrays")))},
         {2, 0, QStringLiteral("[Namespace=\"%1\"]").arg(ns.uri(QStringLiteral("Embarcador.Enumeradores")))},
         {3, 4, QString()},  // decimal?
         {4, 4, QString()},  // string

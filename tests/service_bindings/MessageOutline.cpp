@@ -7,8 +7,10 @@ namespace {
 
 QString element(QXmlStreamReader& xml, bool withNamespaces) {
     QString name = xml.name().toString();
-    if (withNamespaces && !xml.namespaceUri().isEmpty()) name = u'{' + xml.namespaceUri().toString() + u'}' + name;
-    if (xml.attributes().value(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"), QStringLiteral("nil")) == u"true") {
+    if (withNamespaces && !xml.namespaceUri().isEmpty())
+        name = u'{' + xml.namespaceUri().toString() + u'}' + name;
+    if (xml.attributes().value(QStringLiteral("http://www.w3.org/2001/XMLSchema-instance"),
+                               QStringLiteral("nil")) == u"true") {
         xml.skipCurrentElement();
         return name + QStringLiteral("=nil");
     }

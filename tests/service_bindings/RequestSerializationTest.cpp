@@ -12,8 +12,8 @@ namespace {
 
 class Requests : public FreightFixture {
 protected:
-    QByteArray enviarEmpresa(Pessoas::Empresa* empresa, QList<qint32> protocolos = {}, TXSDecimal* faixa = nullptr,
-                             const QString& observacao = {}) {
+    QByteArray enviarEmpresa(Pessoas::Empresa* empresa, QList<qint32> protocolos = {},
+                             TXSDecimal* faixa = nullptr, const QString& observacao = {}) {
         return writer.request(teste(), method("EnviarEmpresa"),
                               {toValue(empresa), toValue(protocolos), toValue(SituacaoCarga::EmTransporte),
                                toValue(faixa), observacao});
@@ -24,8 +24,9 @@ protected:
 
 TEST_F(Requests, WriteAFreshAllOptionalObjectAsAnEmptyElement) {
     Pessoas::Empresa empresa;
-    EXPECT_EQ(outlineOf(enviarEmpresa(&empresa), QStringLiteral("EnviarEmpresa")),
-              QStringLiteral("EnviarEmpresa(empresa= protocolos= situacao=EmTransporte faixa=nil observacao=)"));
+    EXPECT_EQ(
+        outlineOf(enviarEmpresa(&empresa), QStringLiteral("EnviarEmpresa")),
+        QStringLiteral("EnviarEmpresa(empresa= protocolos= situacao=EmTransporte faixa=nil observacao=)"));
 }
 
 TEST_F(Requests, StillSendFalseZeroAndTheEmptyString) {
@@ -47,8 +48,9 @@ TEST_F(Requests, PutTheWrapperAndParametersInTheServiceNamespaceAndMembersInThei
     TXSDecimal faixa(QStringLiteral("-1.50"));
     const QString def = uri("@default"), pessoas = uri("Embarcador.Pessoas"), arrays = uri("@arrays");
     const QString expected =
-        QStringLiteral("{D}EnviarEmpresa({D}empresa({P}CNPJ=12345678000190 {P}Certificado({P}CertificadoAtivo=true)) "
-                       "{D}protocolos({A}int=7 {A}int=8) {D}situacao=EmTransporte {D}faixa=-1.50 {D}observacao=Não)")
+        QStringLiteral(
+            "{D}EnviarEmpresa({D}empresa({P}CNPJ=12345678000190 {P}Certificado({P}CertificadoAtivo=true)) "
+            "{D}protocolos({A}int=7 {A}int=8) {D}situacao=EmTransporte {D}faixa=-1.50 {D}observacao=Não)")
             .replace(QStringLiteral("{D}"), u'{' + def + u'}')
             .replace(QStringLiteral("{P}"), u'{' + pessoas + u'}')
             .replace(QStringLiteral("{A}"), u'{' + arrays + u'}');
@@ -71,7 +73,8 @@ TEST_F(Requests, WriteAnUnboundedArrayAsRepeatedUnqualifiedElements) {
     requisicao.setfields({a, b});
     EXPECT_EQ(outlineOf(writer.request(teste(), method("EnviarRequisicao"), {toValue(&requisicao)}),
                         QStringLiteral("EnviarRequisicao"), true),
-              QStringLiteral("{%1}EnviarRequisicao(requisicao(fields(key=a value=1) fields(key=b)))").arg(uri("@default")));
+              QStringLiteral("{%1}EnviarRequisicao(requisicao(fields(key=a value=1) fields(key=b)))")
+                  .arg(uri("@default")));
 }
 
 TEST_F(Requests, WriteRpcMessagesInSoapEncodingAndTheInterfacesCharacterSet) {
@@ -83,7 +86,8 @@ TEST_F(Requests, WriteRpcMessagesInSoapEncodingAndTheInterfacesCharacterSet) {
     EXPECT_TRUE(message.contains("<quantidade xsi:type=\"xsd:int\">3</quantidade>"));
     EXPECT_TRUE(message.contains("<dados xsi:type=\"xsd:int\">42</dados>"));
     EXPECT_FALSE(message.contains("total"));  // an out parameter is only returned
-    EXPECT_EQ(outline(message), QStringLiteral("Envelope(Body(Consultar(usuario=João € quantidade=3 dados=42)))"));
+    EXPECT_EQ(outline(message),
+              QStringLiteral("Envelope(Body(Consultar(usuario=João € quantidade=3 dados=42)))"));
 }
 
 TEST_F(Requests, RefuseAnArgumentListOfTheWrongLength) {

@@ -14,13 +14,14 @@ namespace {
 
 class Responses : public FreightFixture {
 protected:
-    // The answer to BuscarCTe with the given content of its result element (prefix z: the wrapper's namespace,
-    // c: the CT-e's).
+    // The answer to BuscarCTe with the given content of its result element (prefix z: the wrapper's
+    // namespace, c: the CT-e's).
     QByteArray buscarCTe(const QString& result) const {
         return QStringLiteral(
                    "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" "
                    "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"><s:Body>"
-                   "<BuscarCTeResponse xmlns=\"%1\"><BuscarCTeResult xmlns:z=\"%2\" xmlns:c=\"%3\">%4</BuscarCTeResult>"
+                   "<BuscarCTeResponse xmlns=\"%1\"><BuscarCTeResult xmlns:z=\"%2\" "
+                   "xmlns:c=\"%3\">%4</BuscarCTeResult>"
                    "</BuscarCTeResponse></s:Body></s:Envelope>")
             .arg(uri("@default"), uri("ZOZ.WebService"), uri("Embarcador.CTe"), result)
             .toUtf8();
@@ -28,7 +29,8 @@ protected:
 
     std::unique_ptr<Zoz::RetornoOfCTe_S2VakUsz> read(const QByteArray& message) const {
         SoapResponse answer = reader.response(teste(), method("BuscarCTe"), message);
-        return std::unique_ptr<Zoz::RetornoOfCTe_S2VakUsz>(fromValue<Zoz::RetornoOfCTe_S2VakUsz*>(answer.takeResult()));
+        return std::unique_ptr<Zoz::RetornoOfCTe_S2VakUsz>(
+            fromValue<Zoz::RetornoOfCTe_S2VakUsz*>(answer.takeResult()));
     }
 };
 
@@ -81,7 +83,8 @@ TEST_F(Responses, MarkPresentExactlyTheMembersTheAnswerCarried) {
     EXPECT_EQ(onlyStatus->CodigoMensagem(), 0);
     EXPECT_FALSE(onlyStatus->CodigoMensagem_Specified());
 
-    const auto nilObjeto = read(buscarCTe(QStringLiteral("<z:Mensagem></z:Mensagem><z:Objeto i:nil=\"true\"/>")));
+    const auto nilObjeto =
+        read(buscarCTe(QStringLiteral("<z:Mensagem></z:Mensagem><z:Objeto i:nil=\"true\"/>")));
     EXPECT_EQ(nilObjeto->Objeto(), nullptr);
     EXPECT_TRUE(nilObjeto->Objeto_Specified());
     EXPECT_TRUE(nilObjeto->Mensagem_Specified());
@@ -95,9 +98,10 @@ TEST_F(Responses, MarkPresentExactlyTheMembersTheAnswerCarried) {
 TEST_F(Responses, PassOverElementsOfOtherNamesOrNamespaces) {
     // Observacao of namespace CTe has other members than the CT-e's Observacao; a member element in the
     // wrong namespace is not the member.
-    const auto retorno = read(buscarCTe(QStringLiteral(
-        "<z:Novo>x</z:Novo><z:Objeto><c:Numero>7</c:Numero><z:Serie>1</z:Serie>"
-        "<c:ObservacoesGeral><c:Campo>a</c:Campo><c:Descricao>b</c:Descricao></c:ObservacoesGeral></z:Objeto>")));
+    const auto retorno =
+        read(buscarCTe(QStringLiteral("<z:Novo>x</z:Novo><z:Objeto><c:Numero>7</c:Numero><z:Serie>1</z:Serie>"
+                                      "<c:ObservacoesGeral><c:Campo>a</c:Campo><c:Descricao>b</c:Descricao></"
+                                      "c:ObservacoesGeral></z:Objeto>")));
     ASSERT_NE(retorno->Objeto(), nullptr);
     EXPECT_EQ(retorno->Objeto()->Numero(), 7);
     EXPECT_FALSE(retorno->Objeto()->Serie_Specified());
@@ -130,7 +134,8 @@ TEST_F(Responses, RoundTripANestedObjectThroughTheSerializerAndTheReader) {
               freight::Embarcador_Enumeradores::TipoContaBanco::Poupança);
     ASSERT_EQ(cte->NFEs().size(), 2);
     EXPECT_EQ(cte->NFEs()[1]->Peso()->DecimalString(), QStringLiteral("0.2"));
-    EXPECT_EQ(cte->NFEs()[1]->DataEmissao()->AsDateTime(), QDateTime(QDate(2024, 1, 2), QTime(8, 0), Qt::UTC));
+    EXPECT_EQ(cte->NFEs()[1]->DataEmissao()->AsDateTime(),
+              QDateTime(QDate(2024, 1, 2), QTime(8, 0), Qt::UTC));
     EXPECT_EQ(cte->Seguros().front()->ResponsavelSeguro(), Enums::TipoSeguro::Tomador_Servico);
     EXPECT_EQ(cte->QuantidadesCarga().front()->Unidade(), Enums::UnidadeMedida::M3_ST);
     EXPECT_EQ(cte->QuantidadesCarga().front()->UnidadeMedida()->Descricao(), QStringLiteral("metro cúbico"));
@@ -140,8 +145,9 @@ TEST_F(Responses, RoundTripANestedObjectThroughTheSerializerAndTheReader) {
 TEST_F(Responses, RoundTripAnUnboundedArrayAndAReferencedXmlDocument) {
     freight_test::routing::ConjuntoDados sent;
     sent.setNome(QStringLiteral("reservas"));
-    sent.setschema(std::make_shared<const XmlDocument>(QStringLiteral(
-        "<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element name=\"Table1\"/></xs:schema>")));
+    sent.setschema(std::make_shared<const XmlDocument>(
+        QStringLiteral("<xs:schema xmlns:xs=\"http://www.w3.org/2001/XMLSchema\"><xs:element "
+                       "name=\"Table1\"/></xs:schema>")));
     const QByteArray message = writer.response(teste(), method("BuscarConjunto"), toValue(&sent));
     EXPECT_EQ(outlineOf(message, QStringLiteral("BuscarConjuntoResponse")),
               QStringLiteral("BuscarConjuntoResponse(BuscarConjuntoResult(Nome=reservas schema(element=)))"));
@@ -158,7 +164,8 @@ TEST_F(Responses, ReadAnRpcAnswerWithItsOutParameters) {
     const QByteArray message =
         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
         "<SOAP-ENV:Envelope xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\" "
-        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
+        "xmlns:xsd=\"http://www.w3.org/2001/XMLSchema\" "
+        "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">"
         "<SOAP-ENV:Body><NS1:ConsultarResponse xmlns:NS1=\"urn:Teste-ITesteRpc\">"
         "<return xsi:type=\"xsd:string\">Jo\xE3o</return><dados xsi:type=\"xsd:double\">2.5</dados>"
         "<total xsi:type=\"xsd:int\">9</total></NS1:ConsultarResponse></SOAP-ENV:Body></SOAP-ENV:Envelope>";
@@ -170,12 +177,13 @@ TEST_F(Responses, ReadAnRpcAnswerWithItsOutParameters) {
 
 TEST_F(Responses, TakeTheResultOfAnOperationWithoutReturnNameByItsPlace) {
     const InterfaceInfo& rotas = *interfaces.find(QStringLiteral("ITesteRotas"));
-    const QByteArray message = QStringLiteral(
-                                   "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                                   "<AutenticarResponse xmlns=\"%1\"><AutenticarResult><Nome>ok</Nome></AutenticarResult>"
-                                   "</AutenticarResponse></s:Body></s:Envelope>")
-                                   .arg(uri("@routing"))
-                                   .toUtf8();
+    const QByteArray message =
+        QStringLiteral(
+            "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+            "<AutenticarResponse xmlns=\"%1\"><AutenticarResult><Nome>ok</Nome></AutenticarResult>"
+            "</AutenticarResponse></s:Body></s:Envelope>")
+            .arg(uri("@routing"))
+            .toUtf8();
     SoapResponse answer = reader.response(rotas, rotas.method(QStringLiteral("Autenticar")), message);
     std::unique_ptr<freight_test::routing::ConjuntoDados> result(
         fromValue<freight_test::routing::ConjuntoDados*>(answer.takeResult()));
@@ -186,7 +194,8 @@ TEST_F(Responses, TakeTheResultOfAnOperationWithoutReturnNameByItsPlace) {
 TEST_F(Responses, RaiseTheServicesFault) {
     const QByteArray fault =
         "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><s:Fault>"
-        "<faultcode>s:Client</faultcode><faultstring>Protocolo inválido</faultstring></s:Fault></s:Body></s:Envelope>";
+        "<faultcode>s:Client</faultcode><faultstring>Protocolo "
+        "inválido</faultstring></s:Fault></s:Body></s:Envelope>";
     try {
         (void)reader.response(teste(), method("BuscarCTe"), fault);
         FAIL() << "no fault raised";
@@ -206,19 +215,24 @@ TEST_F(Responses, RefuseWhatDoesNotFitTheContractWithAClearError) {
     } cases[] = {
         {buscarCTe(QStringLiteral("<z:Objeto><c:TipoPagamento>a_pagar</c:TipoPagamento></z:Objeto>")),
          "\"a_pagar\" is not a value of enumeration TipoPagamento"},
-        {buscarCTe(QStringLiteral("<z:CodigoMensagem i:nil=\"true\"/>")), "The element CodigoMensagem must not be nil"},
+        {buscarCTe(QStringLiteral("<z:CodigoMensagem i:nil=\"true\"/>")),
+         "The element CodigoMensagem must not be nil"},
         {buscarCTe(QStringLiteral("<z:Status>true</z:Status><z:Status>false</z:Status>")),
          "The element Status of RetornoOfCTe_S2VakUsz appears more than once"},
-        {buscarCTe(QStringLiteral("<z:Objeto><c:PesoTotal>1,5</c:PesoTotal></z:Objeto>")), "\"1,5\" is not a valid decimal"},
-        {buscarCTe(QStringLiteral("<z:Objeto><c:Numero>12a</c:Numero></z:Objeto>")), "\"12a\" is not a valid int"},
+        {buscarCTe(QStringLiteral("<z:Objeto><c:PesoTotal>1,5</c:PesoTotal></z:Objeto>")),
+         "\"1,5\" is not a valid decimal"},
+        {buscarCTe(QStringLiteral("<z:Objeto><c:Numero>12a</c:Numero></z:Objeto>")),
+         "\"12a\" is not a valid int"},
         {buscarCTe(QStringLiteral("<z:Status><z:x/></z:Status>")), "The element Status holds elements"},
-        {buscarCTe(QStringLiteral("<z:Objeto><c:ModalRodoviario><c:Veiculos><f:Veiculo xmlns:f=\"%1\">%2</f:Veiculo>"
-                                  "</c:Veiculos></c:ModalRodoviario></z:Objeto>")
+        {buscarCTe(QStringLiteral(
+                       "<z:Objeto><c:ModalRodoviario><c:Veiculos><f:Veiculo xmlns:f=\"%1\">%2</f:Veiculo>"
+                       "</c:Veiculos></c:ModalRodoviario></z:Objeto>")
                        .arg(uri("Embarcador.Frota"), deep)),
          "nests deeper than"},
         {buscarCTe(QStringLiteral("<z:Status>true</z:Status")), "not well-formed"},
         {buscarCTe(QStringLiteral("<z:Objeto href=\"#id1\"/>")), "multi-reference value (href)"},
-        {"<!DOCTYPE x [<!ENTITY a \"aaaa\">]><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"/>",
+        {"<!DOCTYPE x [<!ENTITY a \"aaaa\">]><s:Envelope "
+         "xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"/>",
          "must not carry a document type declaration"},
         {"<Envelope><Body/></Envelope>", "not a SOAP envelope"},
         {"", "not well-formed"},

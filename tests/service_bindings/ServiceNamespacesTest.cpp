@@ -24,7 +24,8 @@ TEST(ServiceNamespaces, BuildsEachNamespaceWithItsStructure) {
         {"@message", "http://serialization.test/Message"},
         {"urn:U_SDM-ISDM", "urn:U_SDM-ISDM"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ns.uri(QString::fromLatin1(c.key)), QString::fromLatin1(c.uri)) << c.key;
+    for (const auto& c : cases)
+        EXPECT_EQ(ns.uri(QString::fromLatin1(c.key)), QString::fromLatin1(c.uri)) << c.key;
     EXPECT_EQ(ns.uri(QStringLiteral("@default")), ns.defaultService);
 }
 
@@ -32,8 +33,10 @@ TEST(ServiceNamespaces, ReadsTheSettingsAndRefusesAValueOfTheWrongStructure) {
     QTemporaryDir dir;
     QSettings settings(dir.filePath(QStringLiteral("installation.ini")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("SoapNamespaces/DefaultService"), QStringLiteral("https://frete.test/"));
-    EXPECT_EQ(ServiceNamespaces::fromSettings(settings).defaultService, QStringLiteral("https://frete.test/"));
-    EXPECT_EQ(ServiceNamespaces::fromSettings(settings).dataContractBase, ServiceNamespaces().dataContractBase);
+    EXPECT_EQ(ServiceNamespaces::fromSettings(settings).defaultService,
+              QStringLiteral("https://frete.test/"));
+    EXPECT_EQ(ServiceNamespaces::fromSettings(settings).dataContractBase,
+              ServiceNamespaces().dataContractBase);
 
     const struct {
         const char* key;
@@ -48,7 +51,8 @@ TEST(ServiceNamespaces, ReadsTheSettingsAndRefusesAValueOfTheWrongStructure) {
     for (const auto& c : wrong) {
         QSettings bad(dir.filePath(QStringLiteral("bad.ini")), QSettings::IniFormat);
         bad.clear();
-        bad.setValue(QStringLiteral("SoapNamespaces/") + QString::fromLatin1(c.key), QString::fromLatin1(c.value));
+        bad.setValue(QStringLiteral("SoapNamespaces/") + QString::fromLatin1(c.key),
+                     QString::fromLatin1(c.value));
         EXPECT_THROW(ServiceNamespaces::fromSettings(bad), std::invalid_argument) << c.key << " " << c.value;
     }
 }

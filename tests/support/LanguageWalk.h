@@ -42,7 +42,8 @@ inline ShownTexts shownTexts(QWidget& window) {
             put("caption", column->caption());
         if (auto* combo = qobject_cast<QComboBox*>(component))
             for (int item = 0; item < combo->count(); ++item)
-                if (combo->itemData(item).isValid()) put(qPrintable(QStringLiteral("item%1").arg(item)), combo->itemText(item));
+                if (combo->itemData(item).isValid())
+                    put(qPrintable(QStringLiteral("item%1").arg(item)), combo->itemText(item));
     }
     return texts;
 }

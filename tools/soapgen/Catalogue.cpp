@@ -23,7 +23,8 @@ public:
 
     Catalogue run() {
         QFile input(m_file);
-        if (!input.open(QIODevice::ReadOnly | QIODevice::Text)) fail(m_file, 0, QStringLiteral("cannot be read"));
+        if (!input.open(QIODevice::ReadOnly | QIODevice::Text))
+            fail(m_file, 0, QStringLiteral("cannot be read"));
         const QStringList lines = QString::fromUtf8(input.readAll()).split(u'\n');
         // A declaration starts at the line's first column; indented lines continue it.
         QString statement;
@@ -36,7 +37,8 @@ public:
                 statement = line.trimmed();
                 statementLine = i + 1;
             } else if (continuation) {
-                if (statement.isEmpty()) fail(m_file, i + 1, QStringLiteral("an indented line continues nothing"));
+                if (statement.isEmpty())
+                    fail(m_file, i + 1, QStringLiteral("an indented line continues nothing"));
                 statement += m_inInterface ? u'\n' + line.trimmed() : u' ' + line.trimmed();
             }
             if (!continuation && !line.trimmed().isEmpty()) m_inInterface = line.startsWith(u"interface ");
@@ -48,7 +50,9 @@ public:
 
 private:
     // A comment is a whole line starting with '#' ('#' also occurs in SOAP actions).
-    static QString stripComment(const QString& line) { return line.trimmed().startsWith(u'#') ? QString() : line; }
+    static QString stripComment(const QString& line) {
+        return line.trimmed().startsWith(u'#') ? QString() : line;
+    }
 
     void statementAt(const QString& text, int line) {
         m_line = line;
@@ -86,7 +90,8 @@ private:
                 return;
             }
         }
-        fail(m_file, m_line, QStringLiteral("no type %1 in namespace %2 to declare an element of").arg(name, m_ns));
+        fail(m_file, m_line,
+             QStringLiteral("no type %1 in namespace %2 to declare an element of").arg(name, m_ns));
     }
 
     void requireNamespace() {
@@ -99,12 +104,18 @@ private:
             bool ok = false;
             const quint32 value = pair.section(u'=', 1).toUInt(&ok);
             if (!ok) fail(m_file, m_line, QStringLiteral("defaults take name=number pairs"));
-            if (name == u"reference") m_defaults.reference = value;
-            else if (name == u"value") m_defaults.value = value;
-            else if (name == u"nillable-value") m_defaults.nillableValue = value;
-            else if (name == u"required-reference") m_defaults.requiredReference = value;
-            else if (name == u"required-value") m_defaults.requiredValue = value;
-            else fail(m_file, m_line, QStringLiteral("unknown default \"%1\"").arg(name));
+            if (name == u"reference")
+                m_defaults.reference = value;
+            else if (name == u"value")
+                m_defaults.value = value;
+            else if (name == u"nillable-value")
+                m_defaults.nillableValue = value;
+            else if (name == u"required-reference")
+                m_defaults.requiredReference = value;
+            else if (name == u"required-value")
+                m_defaults.requiredValue = value;
+            else
+                fail(m_file, m_line, QStringLiteral("unknown default \"%1\"").arg(name));
         }
     }
 
@@ -115,7 +126,8 @@ private:
         EnumDecl decl{m_ns, text.left(colon).trimmed(), {}, m_line};
         for (const QString& value : text.mid(colon + 1).split(u',')) {
             if (value.trimmed().isEmpty()) fail(m_file, m_line, QStringLiteral("an empty value name"));
-            if (decl.values.contains(value.trimmed())) fail(m_file, m_line, QStringLiteral("a repeated value name"));
+            if (decl.values.contains(value.trimmed()))
+                fail(m_file, m_line, QStringLiteral("a repeated value name"));
             decl.values.append(value.trimmed());
         }
         m_catalogue.enums.push_back(decl);
@@ -131,10 +143,11 @@ private:
 
     // Name Type[marks] [@N] [item=Name|-] [inout|out]
     MemberDecl parseMember(const QString& text) {
-        static const QRegularExpression form(
-            QStringLiteral(R"(^(\S+)\s+([A-Za-z_][A-Za-z0-9_]*)(?:\{([^}]+)\})?(\[\])?([?!])?((?:\s+\S+)*)$)"));
+        static const QRegularExpression form(QStringLiteral(
+            R"(^(\S+)\s+([A-Za-z_][A-Za-z0-9_]*)(?:\{([^}]+)\})?(\[\])?([?!])?((?:\s+\S+)*)$)"));
         const auto match = form.match(text);
-        if (!match.hasMatch()) fail(m_file, m_line, QStringLiteral("cannot read the member \"%1\"").arg(text));
+        if (!match.hasMatch())
+            fail(m_file, m_line, QStringLiteral("cannot read the member \"%1\"").arg(text));
         MemberDecl member;
         member.name = match.captured(1);
         member.type = {match.captured(2), match.captured(3), !match.captured(4).isEmpty()};
@@ -172,13 +185,15 @@ private:
             decl.name = text.left(equals).trimmed();
             const auto match = use.match(text.mid(equals + 1).trimmed());
             if (!match.hasMatch() || !m_templates.contains(match.captured(1))) {
-                fail(m_file, m_line, QStringLiteral("unknown template use \"%1\"").arg(text.mid(equals + 1).trimmed()));
+                fail(m_file, m_line,
+                     QStringLiteral("unknown template use \"%1\"").arg(text.mid(equals + 1).trimmed()));
             }
             const Template& pattern = m_templates[match.captured(1)];
             const MemberDecl argument = parseMember(QStringLiteral("_ ") + match.captured(2).trimmed());
             for (MemberDecl member : pattern.members) {
                 if (member.type.name == pattern.parameter) {
-                    member.type = {argument.type.name, argument.type.key, argument.type.array || member.type.array};
+                    member.type = {argument.type.name, argument.type.key,
+                                   argument.type.array || member.type.array};
                 }
                 member.line = m_line;
                 decl.members.push_back(member);
@@ -194,7 +209,8 @@ private:
     void parseTemplate(const QString& text) {
         static const QRegularExpression head(QStringLiteral(R"(^(\w+)\((\w+)\)\s*:(.*)$)"));
         const auto match = head.match(text);
-        if (!match.hasMatch()) fail(m_file, m_line, QStringLiteral("a template is written Name(Parameter): members"));
+        if (!match.hasMatch())
+            fail(m_file, m_line, QStringLiteral("a template is written Name(Parameter): members"));
         m_templates.insert(match.captured(1), {match.captured(2), parseMembers(match.captured(3), u';')});
     }
 
@@ -206,26 +222,34 @@ private:
         decl.ns = m_ns;
         decl.line = m_line;
         const QStringList head = lines.first().split(u' ', Qt::SkipEmptyParts);
-        if (head.size() < 2) fail(m_file, m_line, QStringLiteral("an interface has a name and an identifier"));
+        if (head.size() < 2)
+            fail(m_file, m_line, QStringLiteral("an interface has a name and an identifier"));
         decl.name = head[0];
         decl.guid = head[1];
         for (const QString& option : head.mid(2)) {
             const QString name = option.section(u'=', 0, 0), value = option.section(u'=', 1);
-            if (name == u"encoding") decl.encoding = value;
-            else if (name == u"action") decl.action = value;
-            else if (name == u"records") decl.records = value;
-            else if (option == u"document") decl.document = true;
-            else fail(m_file, m_line, QStringLiteral("unknown interface option \"%1\"").arg(option));
+            if (name == u"encoding")
+                decl.encoding = value;
+            else if (name == u"action")
+                decl.action = value;
+            else if (name == u"records")
+                decl.records = value;
+            else if (option == u"document")
+                decl.document = true;
+            else
+                fail(m_file, m_line, QStringLiteral("unknown interface option \"%1\"").arg(option));
         }
         static const QRegularExpression operation(QStringLiteral(R"(^(\w+)\((.*)\)\s*(?::\s*(.+))?$)"));
         for (const QString& line : lines.mid(1)) {
             const auto match = operation.match(line);
-            if (!match.hasMatch()) fail(m_file, m_line, QStringLiteral("cannot read the operation \"%1\"").arg(line));
+            if (!match.hasMatch())
+                fail(m_file, m_line, QStringLiteral("cannot read the operation \"%1\"").arg(line));
             OperationDecl op;
             op.name = match.captured(1);
             op.line = m_line;
             op.params = parseMembers(match.captured(2), u',');
-            if (!match.captured(3).isEmpty()) op.result = parseMember(QStringLiteral("result ") + match.captured(3).trimmed());
+            if (!match.captured(3).isEmpty())
+                op.result = parseMember(QStringLiteral("result ") + match.captured(3).trimmed());
             decl.operations.push_back(op);
         }
         m_catalogue.interfaces.push_back(decl);
@@ -244,13 +268,16 @@ private:
 }  // namespace
 
 bool isBuiltin(const QString& name) {
-    static const QStringList builtins{QStringLiteral("string"),  QStringLiteral("int"),      QStringLiteral("long"),
-                                      QStringLiteral("short"),   QStringLiteral("unsignedByte"),
-                                      QStringLiteral("double"),  QStringLiteral("boolean"),  QStringLiteral("decimal"),
-                                      QStringLiteral("dateTime"), QStringLiteral("anyType"), QStringLiteral("xml")};
+    static const QStringList builtins{
+        QStringLiteral("string"),  QStringLiteral("int"),          QStringLiteral("long"),
+        QStringLiteral("short"),   QStringLiteral("unsignedByte"), QStringLiteral("double"),
+        QStringLiteral("boolean"), QStringLiteral("decimal"),      QStringLiteral("dateTime"),
+        QStringLiteral("anyType"), QStringLiteral("xml")};
     return builtins.contains(name);
 }
 
-Catalogue parseCatalogue(const QString& path) { return Parser(path).run(); }
+Catalogue parseCatalogue(const QString& path) {
+    return Parser(path).run();
+}
 
 }  // namespace soapgen

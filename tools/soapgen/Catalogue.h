@@ -21,17 +21,17 @@ struct TypeExpr {
 struct MemberDecl {
     QString name;
     TypeExpr type;
-    QChar mark;                      // '?', '!' or none
-    std::optional<quint32> flags;    // @N: an explicit flag word
-    std::optional<QString> itemName; // item=Name; an empty name (item=-) registers none
-    QString direction;               // parameters: "", "inout" or "out"
+    QChar mark;                       // '?', '!' or none
+    std::optional<quint32> flags;     // @N: an explicit flag word
+    std::optional<QString> itemName;  // item=Name; an empty name (item=-) registers none
+    QString direction;                // parameters: "", "inout" or "out"
     int line = 0;
 };
 
 // The default flag words of the members that follow a `defaults` line.
 struct Defaults {
-    quint32 reference = 5;          // string, complex, array, anyType, XML document
-    quint32 value = 1;              // int, long, short, unsignedByte, double, boolean, decimal, dateTime, enumerations
+    quint32 reference = 5;  // string, complex, array, anyType, XML document
+    quint32 value = 1;  // int, long, short, unsignedByte, double, boolean, decimal, dateTime, enumerations
     quint32 nillableValue = 5;      // a value marked ?
     quint32 requiredReference = 4;  // a reference marked !
     quint32 requiredValue = 0;      // a value marked !
@@ -65,9 +65,9 @@ struct InterfaceDecl {
     QString guid;
     QString ns;
     QString encoding;
-    QString action;            // literal when it holds ':', else appended to the namespace
+    QString action;  // literal when it holds ':', else appended to the namespace
     bool document = false;
-    QString records;           // "freight": method and parameter records by the freight family's rules
+    QString records;  // "freight": method and parameter records by the freight family's rules
     std::vector<OperationDecl> operations;
     int line = 0;
 };

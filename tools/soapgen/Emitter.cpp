@@ -34,18 +34,22 @@ QString cppIdentifier(const QString& key) {
 // Accessor names that would be C++ keywords take a trailing underscore; the wire name never changes.
 QString accessorName(const QString& name) {
     static const QSet<QString> keywords{
-        QStringLiteral("and"), QStringLiteral("auto"), QStringLiteral("bool"), QStringLiteral("break"),
-        QStringLiteral("case"), QStringLiteral("catch"), QStringLiteral("char"), QStringLiteral("class"),
-        QStringLiteral("const"), QStringLiteral("default"), QStringLiteral("delete"), QStringLiteral("do"),
-        QStringLiteral("double"), QStringLiteral("else"), QStringLiteral("enum"), QStringLiteral("float"),
-        QStringLiteral("for"), QStringLiteral("if"), QStringLiteral("int"), QStringLiteral("long"),
-        QStringLiteral("namespace"), QStringLiteral("new"), QStringLiteral("not"), QStringLiteral("operator"),
-        QStringLiteral("or"), QStringLiteral("private"), QStringLiteral("public"), QStringLiteral("return"),
-        QStringLiteral("short"), QStringLiteral("signed"), QStringLiteral("static"), QStringLiteral("struct"),
-        QStringLiteral("switch"), QStringLiteral("template"), QStringLiteral("this"), QStringLiteral("throw"),
-        QStringLiteral("try"), QStringLiteral("typename"), QStringLiteral("union"), QStringLiteral("unsigned"),
-        QStringLiteral("using"), QStringLiteral("virtual"), QStringLiteral("void"), QStringLiteral("while"),
-        QStringLiteral("emit"), QStringLiteral("signals"), QStringLiteral("slots"), QStringLiteral("foreach")};
+        QStringLiteral("and"),      QStringLiteral("auto"),     QStringLiteral("bool"),
+        QStringLiteral("break"),    QStringLiteral("case"),     QStringLiteral("catch"),
+        QStringLiteral("char"),     QStringLiteral("class"),    QStringLiteral("const"),
+        QStringLiteral("default"),  QStringLiteral("delete"),   QStringLiteral("do"),
+        QStringLiteral("double"),   QStringLiteral("else"),     QStringLiteral("enum"),
+        QStringLiteral("float"),    QStringLiteral("for"),      QStringLiteral("if"),
+        QStringLiteral("int"),      QStringLiteral("long"),     QStringLiteral("namespace"),
+        QStringLiteral("new"),      QStringLiteral("not"),      QStringLiteral("operator"),
+        QStringLiteral("or"),       QStringLiteral("private"),  QStringLiteral("public"),
+        QStringLiteral("return"),   QStringLiteral("short"),    QStringLiteral("signed"),
+        QStringLiteral("static"),   QStringLiteral("struct"),   QStringLiteral("switch"),
+        QStringLiteral("template"), QStringLiteral("this"),     QStringLiteral("throw"),
+        QStringLiteral("try"),      QStringLiteral("typename"), QStringLiteral("union"),
+        QStringLiteral("unsigned"), QStringLiteral("using"),    QStringLiteral("virtual"),
+        QStringLiteral("void"),     QStringLiteral("while"),    QStringLiteral("emit"),
+        QStringLiteral("signals"),  QStringLiteral("slots"),    QStringLiteral("foreach")};
     return keywords.contains(name) ? name + u'_' : name;
 }
 
@@ -78,20 +82,25 @@ private:
     };
 
     void index(const Catalogue& catalogue) {
-        for (const auto& decl : catalogue.enums) add(catalogue, decl.ns, decl.name, Resolved::Kind::Enumeration, decl.line);
-        for (const auto& decl : catalogue.types) add(catalogue, decl.ns, decl.name, Resolved::Kind::Class, decl.line);
+        for (const auto& decl : catalogue.enums)
+            add(catalogue, decl.ns, decl.name, Resolved::Kind::Enumeration, decl.line);
+        for (const auto& decl : catalogue.types)
+            add(catalogue, decl.ns, decl.name, Resolved::Kind::Class, decl.line);
     }
 
-    void add(const Catalogue& catalogue, const QString& key, const QString& name, Resolved::Kind kind, int line) {
+    void add(const Catalogue& catalogue, const QString& key, const QString& name, Resolved::Kind kind,
+             int line) {
         const QString full = key + u'\n' + name;
-        if (m_declared.contains(full)) fail(catalogue.file, line, QStringLiteral("%1{%2} is declared twice").arg(name, key));
+        if (m_declared.contains(full))
+            fail(catalogue.file, line, QStringLiteral("%1{%2} is declared twice").arg(name, key));
         m_declared.insert(full, {kind, catalogue.cppNamespace});
         m_keysByName[name].append(key);
     }
 
     Resolved resolve(const TypeExpr& type, int line) const {
         if (isBuiltin(type.name)) {
-            if (!type.key.isEmpty()) fail(m_cat.file, line, QStringLiteral("a built-in type has no namespace"));
+            if (!type.key.isEmpty())
+                fail(m_cat.file, line, QStringLiteral("a built-in type has no namespace"));
             return {Resolved::Kind::Builtin, type.name, {}, {}};
         }
         QString key = type.key;
@@ -99,13 +108,15 @@ private:
             const QStringList keys = m_keysByName.value(type.name);
             if (keys.isEmpty()) fail(m_cat.file, line, QStringLiteral("unknown type %1").arg(type.name));
             if (keys.size() > 1) {
-                fail(m_cat.file, line, QStringLiteral("%1 exists in %2; write it with its namespace in braces")
-                                           .arg(type.name, keys.join(QStringLiteral(", "))));
+                fail(m_cat.file, line,
+                     QStringLiteral("%1 exists in %2; write it with its namespace in braces")
+                         .arg(type.name, keys.join(QStringLiteral(", "))));
             }
             key = keys.first();
         }
         const auto found = m_declared.constFind(key + u'\n' + type.name);
-        if (found == m_declared.cend()) fail(m_cat.file, line, QStringLiteral("unknown type %1{%2}").arg(type.name, key));
+        if (found == m_declared.cend())
+            fail(m_cat.file, line, QStringLiteral("unknown type %1{%2}").arg(type.name, key));
         return {found->kind, type.name, key, found->cppNamespace};
     }
 
@@ -135,7 +146,8 @@ private:
     }
 
     QString itemCppType(const Resolved& type) const {
-        if (type.kind != Resolved::Kind::Builtin) return qualified(type) + (type.kind == Resolved::Kind::Class ? QStringLiteral("*") : QString());
+        if (type.kind != Resolved::Kind::Builtin)
+            return qualified(type) + (type.kind == Resolved::Kind::Class ? QStringLiteral("*") : QString());
         static const QHash<QString, QString> builtins{
             {QStringLiteral("string"), QStringLiteral("QString")},
             {QStringLiteral("int"), QStringLiteral("qint32")},
@@ -163,7 +175,8 @@ private:
     static QString initializer(const Resolved& type, bool array) {
         if (array) return {};
         if (type.kind == Resolved::Kind::Enumeration) return QStringLiteral("{}");
-        if (type.kind == Resolved::Kind::Class || type.name == u"decimal" || type.name == u"dateTime") return QStringLiteral(" = nullptr");
+        if (type.kind == Resolved::Kind::Class || type.name == u"decimal" || type.name == u"dateTime")
+            return QStringLiteral(" = nullptr");
         if (type.name == u"boolean") return QStringLiteral(" = false");
         if (type.name == u"string" || type.name == u"anyType" || type.name == u"xml") return {};
         return QStringLiteral(" = 0");
@@ -172,8 +185,10 @@ private:
     void checkType(const TypeDecl& type) const {
         QSet<QString> names;
         for (const auto& member : type.members) {
-            if (member.name == type.name) fail(m_cat.file, member.line, QStringLiteral("a member named like its type"));
-            if (names.contains(member.name)) fail(m_cat.file, member.line, QStringLiteral("a repeated member %1").arg(member.name));
+            if (member.name == type.name)
+                fail(m_cat.file, member.line, QStringLiteral("a member named like its type"));
+            if (names.contains(member.name))
+                fail(m_cat.file, member.line, QStringLiteral("a repeated member %1").arg(member.name));
             names.insert(member.name);
             resolve(member.type, member.line);
         }
@@ -192,9 +207,11 @@ private:
     QString header() const {
         QString text;
         QTextStream out(&text);
-        out << "// Generated by nubra-soapgen from " << m_cat.file.section(u'/', -1) << "; edit the catalogue, not this file.\n";
+        out << "// Generated by nubra-soapgen from " << m_cat.file.section(u'/', -1)
+            << "; edit the catalogue, not this file.\n";
         out << "#pragma once\n\n#include <QList>\n#include <QString>\n#include <QVariant>\n\n";
-        out << "#include \"platform/soap/DataClassSupport.h\"\n#include \"platform/soap/TInvokableClassRegistry.h\"\n";
+        out << "#include \"platform/soap/DataClassSupport.h\"\n#include "
+               "\"platform/soap/TInvokableClassRegistry.h\"\n";
         out << "#include \"platform/soap/TXSDateTime.h\"\n#include \"platform/soap/TXSDecimal.h\"\n";
         out << "#include \"service_bindings/ServiceNamespaces.h\"\n";
         for (const QString& include : m_includes) out << "#include \"" << include << "\"\n";
@@ -209,12 +226,15 @@ private:
         }
         for (const auto& decl : m_cat.enums) {
             out << "\nnamespace " << cppIdentifier(decl.ns) << " {\nenum class " << decl.name << " { "
-                << decl.values.join(QStringLiteral(", ")) << " };\n}  // namespace " << cppIdentifier(decl.ns) << "\n";
+                << decl.values.join(QStringLiteral(", ")) << " };\n}  // namespace " << cppIdentifier(decl.ns)
+                << "\n";
         }
         for (const auto& type : m_cat.types) dataClass(out, type);
         for (const auto& iface : m_cat.interfaces) interfaceClass(out, iface);
-        out << "\n// Registers the interfaces, then the enumerations, arrays and classes of this catalogue.\n";
-        out << "void register" << m_cat.module << "(::soap::TRemotableTypeRegistry& types, ::soap::TInvokableClassRegistry& "
+        out << "\n// Registers the interfaces, then the enumerations, arrays and classes of this "
+               "catalogue.\n";
+        out << "void register" << m_cat.module
+            << "(::soap::TRemotableTypeRegistry& types, ::soap::TInvokableClassRegistry& "
                "interfaces,\n    const ::service_bindings::ServiceNamespaces& ns);\n";
         out << "\n}  // namespace " << m_cat.cppNamespace << "\n";
         return text;
@@ -222,7 +242,8 @@ private:
 
     void dataClass(QTextStream& out, const TypeDecl& type) const {
         const QString ns = cppIdentifier(type.ns);
-        out << "\nnamespace " << ns << " {\nclass " << type.name << " : public ::soap::TRemotable {\npublic:\n";
+        out << "\nnamespace " << ns << " {\nclass " << type.name
+            << " : public ::soap::TRemotable {\npublic:\n";
         if (owns(type)) out << "    ~" << type.name << "() override;\n";
         QString fields;
         for (const auto& member : type.members) {
@@ -231,20 +252,25 @@ private:
             const bool ref = byReference(member, resolved);
             const QString name = accessorName(member.name);
             const bool optional = (flagsOf(member, resolved, type.defaults) & 1) != 0;
-            const QString param = ref ? QStringLiteral("const %1& value").arg(cpp) : QStringLiteral("%1 value").arg(cpp);
-            out << "    " << (ref ? QStringLiteral("const %1&").arg(cpp) : cpp) << ' ' << name << "() const { return F"
-                << member.name << "; }\n";
+            const QString param =
+                ref ? QStringLiteral("const %1& value").arg(cpp) : QStringLiteral("%1 value").arg(cpp);
+            out << "    " << (ref ? QStringLiteral("const %1&").arg(cpp) : cpp) << ' ' << name
+                << "() const { return F" << member.name << "; }\n";
             out << "    void set" << member.name << '(' << param << ") { F" << member.name << " = value;"
-                << (optional ? QStringLiteral(" F%1_Specified = true;").arg(member.name) : QString()) << " }\n";
-            if (optional) out << "    bool " << member.name << "_Specified() const { return F" << member.name << "_Specified; }\n";
-            fields += QStringLiteral("    %1 F%2%3;\n").arg(cpp, member.name, initializer(resolved, member.type.array));
+                << (optional ? QStringLiteral(" F%1_Specified = true;").arg(member.name) : QString())
+                << " }\n";
+            if (optional)
+                out << "    bool " << member.name << "_Specified() const { return F" << member.name
+                    << "_Specified; }\n";
+            fields += QStringLiteral("    %1 F%2%3;\n")
+                          .arg(cpp, member.name, initializer(resolved, member.type.array));
             if (optional) fields += QStringLiteral("    bool F%1_Specified = false;\n").arg(member.name);
         }
         if (!fields.isEmpty()) out << "\nprivate:\n" << fields;
         out << "};\n";
         if (type.element) {
-            out << "// The global element " << type.name << " of the same namespace.\nclass " << type.name << "Element : public "
-                << type.name << " {};\n";
+            out << "// The global element " << type.name << " of the same namespace.\nclass " << type.name
+                << "Element : public " << type.name << " {};\n";
         }
         out << "}  // namespace " << ns << "\n";
     }
@@ -262,9 +288,12 @@ private:
         out << "class " << iface.name << " {\npublic:\n    virtual ~" << iface.name << "() = default;\n";
         for (const auto& op : iface.operations) {
             QStringList params;
-            for (const auto& param : op.params) params.append(paramType(param) + u' ' + accessorName(param.name));
-            const QString result = op.result ? cppType(*op.result, resolve(op.result->type, op.line)) : QStringLiteral("void");
-            out << "    virtual " << result << ' ' << op.name << '(' << params.join(QStringLiteral(", ")) << ") = 0;\n";
+            for (const auto& param : op.params)
+                params.append(paramType(param) + u' ' + accessorName(param.name));
+            const QString result =
+                op.result ? cppType(*op.result, resolve(op.result->type, op.line)) : QStringLiteral("void");
+            out << "    virtual " << result << ' ' << op.name << '(' << params.join(QStringLiteral(", "))
+                << ") = 0;\n";
         }
         out << "};\n";
     }
@@ -273,16 +302,24 @@ private:
 
     QString typeRef(const Resolved& type) const {
         static const QHash<QString, QString> kinds{
-            {QStringLiteral("string"), QStringLiteral("String")}, {QStringLiteral("int"), QStringLiteral("Int")},
-            {QStringLiteral("long"), QStringLiteral("Long")}, {QStringLiteral("short"), QStringLiteral("Short")},
-            {QStringLiteral("unsignedByte"), QStringLiteral("UnsignedByte")}, {QStringLiteral("double"), QStringLiteral("Double")},
-            {QStringLiteral("boolean"), QStringLiteral("Boolean")}, {QStringLiteral("decimal"), QStringLiteral("Decimal")},
-            {QStringLiteral("dateTime"), QStringLiteral("DateTime")}, {QStringLiteral("anyType"), QStringLiteral("AnyType")},
+            {QStringLiteral("string"), QStringLiteral("String")},
+            {QStringLiteral("int"), QStringLiteral("Int")},
+            {QStringLiteral("long"), QStringLiteral("Long")},
+            {QStringLiteral("short"), QStringLiteral("Short")},
+            {QStringLiteral("unsignedByte"), QStringLiteral("UnsignedByte")},
+            {QStringLiteral("double"), QStringLiteral("Double")},
+            {QStringLiteral("boolean"), QStringLiteral("Boolean")},
+            {QStringLiteral("decimal"), QStringLiteral("Decimal")},
+            {QStringLiteral("dateTime"), QStringLiteral("DateTime")},
+            {QStringLiteral("anyType"), QStringLiteral("AnyType")},
             {QStringLiteral("xml"), QStringLiteral("XmlDocument")}};
         switch (type.kind) {
-            case Resolved::Kind::Builtin: return QStringLiteral("builtin(Kind::%1)").arg(kinds.value(type.name));
-            case Resolved::Kind::Class: return QStringLiteral("classRef(%1, %2)").arg(literal(type.key), literal(type.name));
-            case Resolved::Kind::Enumeration: return QStringLiteral("enumRef(%1, %2)").arg(literal(type.key), literal(type.name));
+            case Resolved::Kind::Builtin:
+                return QStringLiteral("builtin(Kind::%1)").arg(kinds.value(type.name));
+            case Resolved::Kind::Class:
+                return QStringLiteral("classRef(%1, %2)").arg(literal(type.key), literal(type.name));
+            case Resolved::Kind::Enumeration:
+                return QStringLiteral("enumRef(%1, %2)").arg(literal(type.key), literal(type.name));
         }
         return {};
     }
@@ -301,16 +338,20 @@ private:
     QString source() const {
         QString text;
         QTextStream out(&text);
-        out << "// Generated by nubra-soapgen from " << m_cat.file.section(u'/', -1) << "; edit the catalogue, not this file.\n";
-        out << "#include \"" << m_cat.header << "\"\n\n#include <QUuid>\n\nnamespace " << m_cat.cppNamespace << " {\n";
+        out << "// Generated by nubra-soapgen from " << m_cat.file.section(u'/', -1)
+            << "; edit the catalogue, not this file.\n";
+        out << "#include \"" << m_cat.header << "\"\n\n#include <QUuid>\n\nnamespace " << m_cat.cppNamespace
+            << " {\n";
         for (const auto& type : m_cat.types) destructor(out, type);
         out << "\nnamespace {\n";
         for (std::size_t i = 0; i < m_cat.types.size(); ++i) registerClass(out, m_cat.types[i], i);
         out << "\n}  // namespace\n";
-        out << "\nvoid register" << m_cat.module << "(::soap::TRemotableTypeRegistry& types, ::soap::TInvokableClassRegistry& "
+        out << "\nvoid register" << m_cat.module
+            << "(::soap::TRemotableTypeRegistry& types, ::soap::TInvokableClassRegistry& "
                "interfaces,\n    const ::service_bindings::ServiceNamespaces& ns) {\n";
         out << "    using Kind = ::soap::TypeRef::Kind;\n"
-               "    [[maybe_unused]] const auto builtin = [](Kind kind) { return ::soap::TypeRef::builtin(kind); };\n"
+               "    [[maybe_unused]] const auto builtin = [](Kind kind) { return "
+               "::soap::TypeRef::builtin(kind); };\n"
                "    [[maybe_unused]] const auto classRef = [&](const QString& key, const QString& name) {\n"
                "        return ::soap::TypeRef::ofClass(ns.uri(key), name);\n    };\n"
                "    [[maybe_unused]] const auto enumRef = [&](const QString& key, const QString& name) {\n"
@@ -320,13 +361,16 @@ private:
         for (const auto& decl : m_cat.enums) {
             QStringList values;
             for (const QString& value : decl.values) values.append(literal(value));
-            const QString cpp = QStringLiteral("::%1::%2::%3").arg(m_cat.cppNamespace, cppIdentifier(decl.ns), decl.name);
-            out << "    types.RegisterXSInfo({typeid(" << cpp << "), " << literal(decl.name) << ", ns.uri(" << literal(decl.ns)
-                << "), " << literal(decl.name) << ",\n        {" << values.join(QStringLiteral(", ")) << "}});\n";
+            const QString cpp =
+                QStringLiteral("::%1::%2::%3").arg(m_cat.cppNamespace, cppIdentifier(decl.ns), decl.name);
+            out << "    types.RegisterXSInfo({typeid(" << cpp << "), " << literal(decl.name) << ", ns.uri("
+                << literal(decl.ns) << "), " << literal(decl.name) << ",\n        {"
+                << values.join(QStringLiteral(", ")) << "}});\n";
         }
         registerArrays(out);
         // One function per class keeps the compiler's work per function small.
-        for (std::size_t i = 0; i < m_cat.types.size(); ++i) out << "    registerClass" << i << "(types, ns);\n";
+        for (std::size_t i = 0; i < m_cat.types.size(); ++i)
+            out << "    registerClass" << i << "(types, ns);\n";
         out << "}\n\n}  // namespace " << m_cat.cppNamespace << "\n";
         return text;
     }
@@ -343,7 +387,9 @@ private:
             } else if (isObject(resolved)) {
                 (member.type.array ? arrays : objects)
                     .append(QStringLiteral("    ::soap::%1(F%2);\n")
-                                .arg(member.type.array ? QStringLiteral("freeArray") : QStringLiteral("freeObject"), member.name));
+                                .arg(member.type.array ? QStringLiteral("freeArray")
+                                                       : QStringLiteral("freeObject"),
+                                     member.name));
             }
         }
         out << arrays.join(QString()) << objects.join(QString()) << documents.join(QString()) << "}\n";
@@ -357,8 +403,8 @@ private:
             const QString name = arrayXmlName(item);
             if (done.contains(arrayKey(item) + u'\n' + name)) return;
             done.insert(arrayKey(item) + u'\n' + name);
-            out << "    types.RegisterArray({" << literal(name) << ", ns.uri(" << literal(arrayKey(item)) << "), " << literal(name)
-                << ", " << typeRef(item) << "});\n";
+            out << "    types.RegisterArray({" << literal(name) << ", ns.uri(" << literal(arrayKey(item))
+                << "), " << literal(name) << ", " << typeRef(item) << "});\n";
         };
         for (const auto& type : m_cat.types) {
             for (const auto& member : type.members) use(member);
@@ -374,30 +420,39 @@ private:
     QString itemText(const MemberDecl& member, const Resolved& item) const {
         if (!member.type.array) return QStringLiteral("QString()");
         const QString name = member.itemName.value_or(defaultItemName(item));
-        return name.isEmpty() ? QStringLiteral("QString()") : literal(QStringLiteral("[ArrayItemName=\"%1\"]").arg(name));
+        return name.isEmpty() ? QStringLiteral("QString()")
+                              : literal(QStringLiteral("[ArrayItemName=\"%1\"]").arg(name));
     }
 
     void registerClass(QTextStream& out, const TypeDecl& type, std::size_t index) const {
-        const QString cls = QStringLiteral("::%1::%2::%3").arg(m_cat.cppNamespace, cppIdentifier(type.ns), type.name);
-        out << "\nvoid registerClass" << index << "(::soap::TRemotableTypeRegistry& types, "
+        const QString cls =
+            QStringLiteral("::%1::%2::%3").arg(m_cat.cppNamespace, cppIdentifier(type.ns), type.name);
+        out << "\nvoid registerClass" << index
+            << "(::soap::TRemotableTypeRegistry& types, "
                "const ::service_bindings::ServiceNamespaces& ns) {\n"
                "    using Kind = ::soap::TypeRef::Kind;\n"
-               "    [[maybe_unused]] const auto builtin = [](Kind kind) { return ::soap::TypeRef::builtin(kind); };\n"
+               "    [[maybe_unused]] const auto builtin = [](Kind kind) { return "
+               "::soap::TypeRef::builtin(kind); };\n"
                "    [[maybe_unused]] const auto classRef = [&](const QString& key, const QString& name) {\n"
                "        return ::soap::TypeRef::ofClass(ns.uri(key), name);\n    };\n"
                "    [[maybe_unused]] const auto enumRef = [&](const QString& key, const QString& name) {\n"
                "        return ::soap::TypeRef::ofEnum(ns.uri(key), name);\n    };\n";
-        out << "    {\n        using C = " << cls << ";\n        auto info = ::soap::classRecord<C>(" << literal(type.name)
-            << ", ns.uri(" << literal(type.ns) << "), " << literal(type.name) << ");\n";
+        out << "    {\n        using C = " << cls << ";\n        auto info = ::soap::classRecord<C>("
+            << literal(type.name) << ", ns.uri(" << literal(type.ns) << "), " << literal(type.name) << ");\n";
         for (const auto& member : type.members) {
             const Resolved resolved = resolve(member.type, member.line);
             const quint32 flags = flagsOf(member, resolved, type.defaults);
             const QString name = accessorName(member.name);
-            const QString itemNs = member.type.array ? QStringLiteral("ns.uri(%1)").arg(literal(arrayKey(resolved))) : QStringLiteral("QString()");
-            out << "        info.members.push_back(::soap::bindMember<C, &C::" << name << ", &C::set" << member.name << ", "
-                << ((flags & 1) ? QStringLiteral("&C::%1_Specified").arg(member.name) : QStringLiteral("nullptr")) << ">(\n"
-                << "            ::soap::memberRecord(" << literal(member.name) << ", " << typeRef(resolved) << ", "
-                << (member.type.array ? "true" : "false") << ", " << itemNs << ", " << flags << ", "
+            const QString itemNs = member.type.array
+                                       ? QStringLiteral("ns.uri(%1)").arg(literal(arrayKey(resolved)))
+                                       : QStringLiteral("QString()");
+            out << "        info.members.push_back(::soap::bindMember<C, &C::" << name << ", &C::set"
+                << member.name << ", "
+                << ((flags & 1) ? QStringLiteral("&C::%1_Specified").arg(member.name)
+                                : QStringLiteral("nullptr"))
+                << ">(\n"
+                << "            ::soap::memberRecord(" << literal(member.name) << ", " << typeRef(resolved)
+                << ", " << (member.type.array ? "true" : "false") << ", " << itemNs << ", " << flags << ", "
                 << itemText(member, resolved) << ")));\n";
         }
         out << "        types.RegisterXSClass(std::move(info));\n    }\n";
@@ -419,8 +474,9 @@ private:
         quint32 flags = 0;
         if (param.type.array) {
             flags = 4;
-            attributes << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(arrayKey(type)))
-                       << QStringLiteral("ArrayItemName=\\\"%1\\\"").arg(defaultItemName(type));
+            attributes
+                << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(arrayKey(type)))
+                << QStringLiteral("ArrayItemName=\\\"%1\\\"").arg(defaultItemName(type));
         } else if (type.kind == Resolved::Kind::Class) {
             flags = 4;
             attributes << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(type.key));
@@ -430,32 +486,45 @@ private:
             flags = 4;
         }
         if (param.flags) flags = *param.flags;
-        const QString text = attributes.isEmpty() ? QStringLiteral("QString()")
-                                                  : QStringLiteral("QString(\"[%1]\")").arg(attributes.join(QStringLiteral(", ")));
+        const QString text =
+            attributes.isEmpty()
+                ? QStringLiteral("QString()")
+                : QStringLiteral("QString(\"[%1]\")").arg(attributes.join(QStringLiteral(", ")));
         return {flags, text};
     }
 
     void registerInterface(QTextStream& out, const InterfaceDecl& iface) const {
         const bool freight = iface.records == u"freight";
-        if (!iface.records.isEmpty() && !freight) fail(m_cat.file, iface.line, QStringLiteral("unknown records rule %1").arg(iface.records));
-        out << "    {\n        ::soap::InterfaceInfo info;\n        info.name = " << literal(iface.name) << ";\n"
+        if (!iface.records.isEmpty() && !freight)
+            fail(m_cat.file, iface.line, QStringLiteral("unknown records rule %1").arg(iface.records));
+        out << "    {\n        ::soap::InterfaceInfo info;\n        info.name = " << literal(iface.name)
+            << ";\n"
             << "        info.iid = QUuid(" << literal(iface.guid) << ");\n"
             << "        info.ns = ns.uri(" << literal(iface.ns) << ");\n"
             << "        info.encoding = " << literal(iface.encoding) << ";\n";
         if (!iface.action.isEmpty()) {
             out << "        info.defaultSoapAction = "
-                << (iface.action.contains(u':') ? literal(iface.action) : QStringLiteral("info.ns + %1").arg(literal(iface.action))) << ";\n";
+                << (iface.action.contains(u':') ? literal(iface.action)
+                                                : QStringLiteral("info.ns + %1").arg(literal(iface.action)))
+                << ";\n";
         }
         if (iface.document) out << "        info.invokeOptions = ::soap::ioDocument;\n";
         for (const auto& op : iface.operations) {
-            out << "        {\n            ::soap::MethodInfo method;\n            method.name = " << literal(op.name) << ";\n";
+            out << "        {\n            ::soap::MethodInfo method;\n            method.name = "
+                << literal(op.name) << ";\n";
             for (const auto& param : op.params) {
                 const Resolved type = resolve(param.type, param.line);
-                const auto [flags, attributes] = freight ? freightRecord(param, type) : std::pair<quint32, QString>{param.flags.value_or(0), QStringLiteral("QString()")};
-                const QString direction = param.direction == u"inout" ? QStringLiteral("InOut") : param.direction == u"out" ? QStringLiteral("Out") : QStringLiteral("In");
-                out << "            method.params.push_back({" << literal(param.name) << ", " << typeRef(type) << ", "
-                    << (param.type.array ? "true" : "false") << ", ::soap::ParamDirection::" << direction << ", " << flags << ", "
-                    << attributes << "});\n";
+                const auto [flags, attributes] =
+                    freight
+                        ? freightRecord(param, type)
+                        : std::pair<quint32, QString>{param.flags.value_or(0), QStringLiteral("QString()")};
+                const QString direction = param.direction == u"inout" ? QStringLiteral("InOut")
+                                          : param.direction == u"out" ? QStringLiteral("Out")
+                                                                      : QStringLiteral("In");
+                out << "            method.params.push_back({" << literal(param.name) << ", " << typeRef(type)
+                    << ", " << (param.type.array ? "true" : "false")
+                    << ", ::soap::ParamDirection::" << direction << ", " << flags << ", " << attributes
+                    << "});\n";
             }
             if (op.result) {
                 const Resolved type = resolve(op.result->type, op.line);
@@ -464,14 +533,15 @@ private:
                 QString attributes = QStringLiteral("QString()");
                 if (freight) {
                     name = op.name + QStringLiteral("Result");
-                    out << "            method.attributes = " << literal(QStringLiteral("[ReturnName=\"%1\"]").arg(name)) << ";\n"
+                    out << "            method.attributes = "
+                        << literal(QStringLiteral("[ReturnName=\"%1\"]").arg(name)) << ";\n"
                         << "            method.resultFlags = 5;\n";
                     flags = 4;
                     attributes = freightRecord(*op.result, type).second;
                 }
-                out << "            method.result = ::soap::ParamInfo{" << literal(name) << ", " << typeRef(type) << ", "
-                    << (op.result->type.array ? "true" : "false") << ", ::soap::ParamDirection::Out, " << flags << ", " << attributes
-                    << "};\n";
+                out << "            method.result = ::soap::ParamInfo{" << literal(name) << ", "
+                    << typeRef(type) << ", " << (op.result->type.array ? "true" : "false")
+                    << ", ::soap::ParamDirection::Out, " << flags << ", " << attributes << "};\n";
             }
             out << "            info.methods.push_back(std::move(method));\n        }\n";
         }

@@ -37,10 +37,12 @@ int main(int argc, char** argv) {
     try {
         const soapgen::Catalogue catalogue = soapgen::parseCatalogue(QString::fromLocal8Bit(argv[1]));
         std::vector<soapgen::Catalogue> imports;
-        for (int i = 3; i < argc; ++i) imports.push_back(soapgen::parseCatalogue(QString::fromLocal8Bit(argv[i])));
+        for (int i = 3; i < argc; ++i)
+            imports.push_back(soapgen::parseCatalogue(QString::fromLocal8Bit(argv[i])));
         const soapgen::Generated generated = soapgen::generate(catalogue, imports);
         const QDir output(QString::fromLocal8Bit(argv[2]));
-        if (!output.mkpath(QStringLiteral("."))) throw std::runtime_error("the output directory cannot be made");
+        if (!output.mkpath(QStringLiteral(".")))
+            throw std::runtime_error("the output directory cannot be made");
         writeIfChanged(output.filePath(catalogue.module + QStringLiteral(".h")), generated.header);
         writeIfChanged(output.filePath(catalogue.module + QStringLiteral(".cpp")), generated.source);
     } catch (const std::exception& error) {

@@ -36,7 +36,8 @@ sqlite3_stmt* SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned f
 }
 
 SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) {
-    if (const auto cached = m_statements.constFind(sqliteSql); cached != m_statements.constEnd()) return *cached;
+    if (const auto cached = m_statements.constFind(sqliteSql); cached != m_statements.constEnd())
+        return *cached;
     if (m_statements.size() >= kStatementCacheLimit) {
         for (const Prepared& prepared : std::as_const(m_statements)) sqlite3_finalize(prepared.statement);
         m_statements.clear();

@@ -41,7 +41,8 @@ private:
     QList<ColumnInfo> columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep);
     enum class Dates { AsDateTimes, AsDayNumbers };
     ResultSet runStatement(const QString& sql, const QList<BoundValue>& params, Dates dates);
-    ResultSet run(const TranslatedStep& step, const QList<BoundValue>& params, Dates dates = Dates::AsDateTimes);
+    ResultSet run(const TranslatedStep& step, const QList<BoundValue>& params,
+                  Dates dates = Dates::AsDateTimes);
     void runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params);
     void control(const QString& sqliteSql);
     TranslatedSql translated(const QString& sql);

@@ -38,11 +38,15 @@ void configure(sqlite3* connection) {
 
 }  // namespace
 
-void addConnectionSetup(ConnectionSetup setup) { setups().append(std::move(setup)); }
+void addConnectionSetup(ConnectionSetup setup) {
+    setups().append(std::move(setup));
+}
 
 std::unique_ptr<DriverConnection> SqliteDriver::connect(const ParameterList& params) {
-    const ConnectionInfo info{params.value(QStringLiteral("SERVER NAME")), params.value(QStringLiteral("USER NAME"))};
-    if (info.path.isEmpty()) throw DatabaseError(QStringLiteral("Connection parameter SERVER NAME is missing"));
+    const ConnectionInfo info{params.value(QStringLiteral("SERVER NAME")),
+                              params.value(QStringLiteral("USER NAME"))};
+    if (info.path.isEmpty())
+        throw DatabaseError(QStringLiteral("Connection parameter SERVER NAME is missing"));
 
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(info.path.toUtf8().constData(), &connection,

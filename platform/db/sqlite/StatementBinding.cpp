@@ -11,7 +11,6 @@ namespace db::sqlite {
 
 namespace {
 
-
 bool isDateTime(const QVariant& value) {
     return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
 }
@@ -75,8 +74,8 @@ int bindValue(sqlite3_stmt* statement, int index, const BoundValue& param) {
         }
         case ParamType::Binary: {
             const QByteArray bytes = value.toByteArray();
-            return sqlite3_bind_blob64(statement, index, bytes.constData(), static_cast<sqlite3_uint64>(bytes.size()),
-                                       SQLITE_TRANSIENT);
+            return sqlite3_bind_blob64(statement, index, bytes.constData(),
+                                       static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
         }
         case ParamType::Text:
         case ParamType::LargeText:
@@ -148,7 +147,8 @@ QList<ColumnInfo> describeColumns(sqlite3_stmt* statement) {
     columns.reserve(count);
     for (int column = 0; column < count; ++column) {
         const char* declared = sqlite3_column_decltype(statement, column);
-        // An expression has no declared type: its first value tells (see the caller, which asks after a step).
+        // An expression has no declared type: its first value tells (see the caller, which asks after a
+        // step).
         columns.append({QString::fromUtf8(sqlite3_column_name(statement, column)),
                         declared ? kindOfDeclaredType(declared) : kindOfValue(statement, column)});
     }

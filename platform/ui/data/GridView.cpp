@@ -133,7 +133,8 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     if (current.row() == q->currentRow()) {
         // Qt gives a focused grid a current cell without selecting it: the query's row is shown selected.
         if (!selectionModel()->isRowSelected(current.row(), {}))
-            selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            selectionModel()->select(current,
+                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         return;
     }
     if (!guarded([&] { q->moveTo(current.row()); }))

@@ -105,7 +105,8 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
 }
 
 Qt::Alignment QueryTableModel::cellAlignment(int column) const {
-    if (const GridColumn* shown = m_columns.value(column); shown && shown->alignment()) return *shown->alignment();
+    if (const GridColumn* shown = m_columns.value(column); shown && shown->alignment())
+        return *shown->alignment();
     const db::Field* shown = field(column);
     const bool number = shown && shown->kind() == db::FieldKind::Number;
     return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;

@@ -235,7 +235,8 @@ protected:
     void SetUp() override {
         scratch.exec(R"sql(WITH RECURSIVE N(I) AS (SELECT 10 UNION ALL SELECT I + 1 FROM N WHERE I < 3009)
                            INSERT INTO "NUBRA_FRO.VEICULO" (ID, PLACA) SELECT I, 'P' || I FROM N;)sql");
-        update.setInsertSql({QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (:ID, :PLACA)")});
+        update.setInsertSql(
+            {QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (:ID, :PLACA)")});
         update.setModifySql(
             {QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET ID = :ID, PLACA = :PLACA WHERE ID = :OLD_ID")});
         update.setDeleteSql({QStringLiteral("DELETE FROM NUBRA_FRO.VEICULO WHERE ID = :OLD_ID")});
@@ -259,7 +260,8 @@ protected:
         check.setSql(QStringLiteral("SELECT ID, PLACA FROM NUBRA_FRO.VEICULO ORDER BY ID"));
         check.open();
         QList<Record> records;
-        for (; !check.eof(); check.next()) records.append({check.field(0).asInteger(), check.field(1).asString()});
+        for (; !check.eof(); check.next())
+            records.append({check.field(0).asInteger(), check.field(1).asString()});
         return records;
     }
 
@@ -339,7 +341,9 @@ TEST_F(ManyCachedChangesTest, ApplyCommitAndCancelDoExactlyWhatChanged) {
         {"edits only", {S::Edit}, 400},
         {"appends only", {S::Append}, 400},
         {"mixed", {S::Edit, S::InsertHere, S::Delete, S::Append, S::Edit, S::Delete}, 900},
-        {"inserts at one spot among deletes", {S::InsertAtOneSpot, S::Delete, S::InsertAtOneSpot, S::Edit}, 400},
+        {"inserts at one spot among deletes",
+         {S::InsertAtOneSpot, S::Delete, S::InsertAtOneSpot, S::Edit},
+         400},
     };
     for (const auto& c : cases) {
         for (const bool commit : {true, false}) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 #include "ScratchDatabase.h"
 #include "platform/db/sqlite/SqliteDriver.h"
@@ -19,9 +19,10 @@ public:
     QString text(const char* sql) const {
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
-        const QString value = sqlite3_step(statement) == SQLITE_ROW
-                                  ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
-                                  : QString();
+        const QString value =
+            sqlite3_step(statement) == SQLITE_ROW
+                ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)))
+                : QString();
         sqlite3_finalize(statement);
         return value;
     }
@@ -51,11 +52,13 @@ TEST(Durability, EveryConnectionWritesThroughTheLogWithAFullFlushOnAFreshAndAnEx
         SCOPED_TRACE(scratch == &fresh ? "fresh file" : "existing file");
         std::unique_ptr<DriverConnection> connection = sqlite::SqliteDriver().connect(scratch->params());
         EXPECT_EQ(scalarText(*connection, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
-        EXPECT_EQ(scalarText(*connection, QStringLiteral("PRAGMA synchronous")), QStringLiteral("2"));  // FULL
+        EXPECT_EQ(scalarText(*connection, QStringLiteral("PRAGMA synchronous")),
+                  QStringLiteral("2"));  // FULL
         connection->execute(QStringLiteral("CREATE TABLE NUBRA_FRO.MARCA (ID INTEGER)"), {});
 
         RawConnection reader(scratch->path());
-        EXPECT_EQ(reader.text("PRAGMA journal_mode"), QStringLiteral("wal")) << "the mode is kept in the file";
+        EXPECT_EQ(reader.text("PRAGMA journal_mode"), QStringLiteral("wal"))
+            << "the mode is kept in the file";
         ASSERT_EQ(reader.exec("BEGIN; SELECT COUNT(*) FROM \"NUBRA_FRO.MARCA\";"), SQLITE_OK);
         connection->beginTransaction();
         connection->execute(QStringLiteral("INSERT INTO NUBRA_FRO.MARCA VALUES (1)"), {});

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
-#include <sqlite3.h>
 
 #include "ScratchDatabase.h"
 #include "platform/db/DatabaseError.h"
@@ -14,7 +14,8 @@ using namespace db;
 
 namespace {
 
-const char* const kUnits = R"sql(CREATE TABLE "NUBRA_FRO.UNIDADE" (NUMERO INTEGER NOT NULL, PARTE INTEGER NOT NULL);)sql";
+const char* const kUnits =
+    R"sql(CREATE TABLE "NUBRA_FRO.UNIDADE" (NUMERO INTEGER NOT NULL, PARTE INTEGER NOT NULL);)sql";
 
 // The units found in the table, each with how many of its rows are there.
 QMap<int, int> storedUnits(const QString& path) {
@@ -60,7 +61,8 @@ TEST_F(GroupCommitTest, AFailingUnitIsUndoneAloneAndTheOthersAreCommittedAtTheEn
             else
                 group.run(work);
         }
-        EXPECT_TRUE(storedUnits(scratch.path()).isEmpty()) << "nothing committed before the interval or the end";
+        EXPECT_TRUE(storedUnits(scratch.path()).isEmpty())
+            << "nothing committed before the interval or the end";
         group.finish();
         EXPECT_FALSE(database.inTransaction());
         EXPECT_EQ(storedUnits(scratch.path()).keys(), (QList<int>{1, 3, 4}));
@@ -98,7 +100,8 @@ TEST_F(GroupCommitTest, AProcessKilledInTheMiddleLosesNoCommittedUnitAndLeavesNo
         QThread::msleep(20);
         seen = storedUnits(scratch.path());
     }
-    ASSERT_GE(seen.size(), 40) << "the writer committed too little: " << child.readAllStandardError().toStdString();
+    ASSERT_GE(seen.size(), 40) << "the writer committed too little: "
+                               << child.readAllStandardError().toStdString();
     QThread::msleep(37);  // somewhere inside a later group
     child.kill();
     ASSERT_TRUE(child.waitForFinished());

@@ -418,8 +418,9 @@ TEST_F(QueryTest, JoinedColumnsOfTheSameNameGetDistinctFieldNames) {
 // Names are found whatever their case, accented letters included, by the query, by its update statements
 // and by the driver binding values that come in an order of their own.
 TEST_F(QueryTest, NamesDifferingOnlyInCaseFindTheSameFieldOrParameter) {
-    query.setSql(QStringLiteral("SELECT ID, PLACA \"Código\", DESCRICAO descrição FROM NUBRA_FRO.VEICULO"
-                                " WHERE ID >= :Mínimo AND ID <= :máximo ORDER BY ID"));
+    query.setSql(
+        QStringLiteral("SELECT ID, PLACA \"Código\", DESCRICAO descrição FROM NUBRA_FRO.VEICULO"
+                       " WHERE ID >= :Mínimo AND ID <= :máximo ORDER BY ID"));
     query.paramByName(QStringLiteral("MÍNIMO")).setAsInteger(2);
     query.paramByName(QStringLiteral("MÁXIMO")).setAsInteger(3);
     EXPECT_EQ(query.findParam(QStringLiteral("mínimo")), &query.paramByName(QStringLiteral("Mínimo")));
@@ -428,12 +429,14 @@ TEST_F(QueryTest, NamesDifferingOnlyInCaseFindTheSameFieldOrParameter) {
         const char* spelling;
         int index;
     } fields[] = {{"id", 0}, {"Id", 0}, {"CÓDIGO", 1}, {"código", 1}, {"DESCRIÇÃO", 2}, {"Descrição", 2}};
-    for (const auto& f : fields) EXPECT_EQ(query.fieldByName(QString::fromUtf8(f.spelling)).index(), f.index) << f.spelling;
+    for (const auto& f : fields)
+        EXPECT_EQ(query.fieldByName(QString::fromUtf8(f.spelling)).index(), f.index) << f.spelling;
     EXPECT_EQ(query.findField(QStringLiteral("CODIGO")), nullptr) << "an accent is a letter of its own";
     EXPECT_EQ(query.recordCount(), 2);
 
-    update.setModifySql({QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :DESCRIÇÃO, PLACA = :código"),
-                         QStringLiteral("WHERE ID = :old_id")});
+    update.setModifySql(
+        {QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :DESCRIÇÃO, PLACA = :código"),
+         QStringLiteral("WHERE ID = :old_id")});
     makeEditable();
     query.edit();
     query.fieldByName(QStringLiteral("descrição")).setAsString(QStringLiteral("Bitrem"));

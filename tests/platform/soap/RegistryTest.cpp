@@ -31,27 +31,39 @@ TEST(AttributeText, WritesAndReadsTheBracketedPairs) {
 
 TEST(TRemotableTypeRegistry, KeepsTwoTypesOfOneNameInTwoNamespacesApart) {
     TRemotableTypeRegistry types;
-    types.RegisterXSClass(classRecord<Pessoa>(QStringLiteral("Pessoa"), QStringLiteral("urn:a"), QStringLiteral("Pessoa")));
-    types.RegisterXSClass(classRecord<Pessoa2>(QStringLiteral("Pessoa2"), QStringLiteral("urn:b"), QStringLiteral("Pessoa")));
+    types.RegisterXSClass(
+        classRecord<Pessoa>(QStringLiteral("Pessoa"), QStringLiteral("urn:a"), QStringLiteral("Pessoa")));
+    types.RegisterXSClass(
+        classRecord<Pessoa2>(QStringLiteral("Pessoa2"), QStringLiteral("urn:b"), QStringLiteral("Pessoa")));
     ASSERT_NE(types.findClass(QStringLiteral("urn:a"), QStringLiteral("Pessoa")), nullptr);
-    EXPECT_EQ(types.findClass(QStringLiteral("urn:a"), QStringLiteral("Pessoa"))->type, std::type_index(typeid(Pessoa)));
-    EXPECT_EQ(types.findClass(QStringLiteral("urn:b"), QStringLiteral("Pessoa"))->type, std::type_index(typeid(Pessoa2)));
+    EXPECT_EQ(types.findClass(QStringLiteral("urn:a"), QStringLiteral("Pessoa"))->type,
+              std::type_index(typeid(Pessoa)));
+    EXPECT_EQ(types.findClass(QStringLiteral("urn:b"), QStringLiteral("Pessoa"))->type,
+              std::type_index(typeid(Pessoa2)));
     EXPECT_EQ(types.classInfo(typeid(Pessoa2))->externalName(), QStringLiteral("Pessoa"));
     EXPECT_TRUE(types.classInfo(typeid(Pessoa))->externalName().isEmpty());
     EXPECT_EQ(types.findClass(QStringLiteral("urn:c"), QStringLiteral("Pessoa")), nullptr);
-    EXPECT_THROW(types.classOf(TypeRef::ofClass(QStringLiteral("urn:c"), QStringLiteral("Pessoa"))), SoapError);
+    EXPECT_THROW(types.classOf(TypeRef::ofClass(QStringLiteral("urn:c"), QStringLiteral("Pessoa"))),
+                 SoapError);
 }
 
 TEST(TRemotableTypeRegistry, TakesARepeatedRegistrationAndRefusesAContradictingOne) {
     TRemotableTypeRegistry types;
-    const auto pessoa = [] { return classRecord<Pessoa>(QStringLiteral("Pessoa"), QStringLiteral("urn:a"), QStringLiteral("Pessoa")); };
+    const auto pessoa = [] {
+        return classRecord<Pessoa>(QStringLiteral("Pessoa"), QStringLiteral("urn:a"),
+                                   QStringLiteral("Pessoa"));
+    };
     types.RegisterXSClass(pessoa());
     types.RegisterXSClass(pessoa());
     EXPECT_EQ(types.classCount(), 1);
-    EXPECT_THROW(types.RegisterXSClass(classRecord<Pessoa>(QStringLiteral("Pessoa"), QStringLiteral("urn:b"), QStringLiteral("Pessoa"))),
+    EXPECT_THROW(types.RegisterXSClass(classRecord<Pessoa>(QStringLiteral("Pessoa"), QStringLiteral("urn:b"),
+                                                           QStringLiteral("Pessoa"))),
                  SoapError);
-    const EnumInfo opcao{typeid(OpcaoSimNao), QStringLiteral("OpcaoSimNao"), QStringLiteral("urn:a"),
-                         QStringLiteral("OpcaoSimNao"), {QStringLiteral("Nao"), QStringLiteral("Sim"), QStringLiteral("Todos")}};
+    const EnumInfo opcao{typeid(OpcaoSimNao),
+                         QStringLiteral("OpcaoSimNao"),
+                         QStringLiteral("urn:a"),
+                         QStringLiteral("OpcaoSimNao"),
+                         {QStringLiteral("Nao"), QStringLiteral("Sim"), QStringLiteral("Todos")}};
     types.RegisterXSInfo(opcao);
     types.RegisterXSInfo(opcao);
     EXPECT_EQ(types.enumCount(), 1);
@@ -75,7 +87,8 @@ TEST(TInvokableClassRegistry, SubstitutesTheOperationNameInTheDefaultAction) {
     info.methods.push_back(method);
     interfaces.RegisterInterface(info);
 
-    const InterfaceInfo* found = interfaces.find(QUuid(QStringLiteral("{84AE44A1-D31A-3469-0250-07F89224BC94}")));
+    const InterfaceInfo* found =
+        interfaces.find(QUuid(QStringLiteral("{84AE44A1-D31A-3469-0250-07F89224BC94}")));
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found, interfaces.find(QStringLiteral("ICargas")));
     const MethodInfo& adicionar = found->method(QStringLiteral("AdicionarCarga"));

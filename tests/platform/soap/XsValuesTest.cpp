@@ -25,8 +25,9 @@ TEST(TXSDecimal, RefusesWhatIsNoDecimal) {
 }
 
 TEST(TXSDateTime, WritesBackTheTextItRead) {
-    for (const char* text : {"2024-02-29T13:45:00", "2024-02-29T13:45:00Z", "2024-02-29T13:45:00.1234567-03:00",
-                             "0001-01-01T00:00:00+14:00", "9999-12-31T23:59:59.5"}) {
+    for (const char* text :
+         {"2024-02-29T13:45:00", "2024-02-29T13:45:00Z", "2024-02-29T13:45:00.1234567-03:00",
+          "0001-01-01T00:00:00+14:00", "9999-12-31T23:59:59.5"}) {
         TXSDateTime value(QString::fromLatin1(text));
         EXPECT_EQ(value.NativeToXS(), QString::fromLatin1(text)) << text;
     }
@@ -42,14 +43,15 @@ TEST(TXSDateTime, ReadsTheZoneAndTheMilliseconds) {
 }
 
 TEST(TXSDateTime, TakesTheEndOfTheDayAsTheNextMidnight) {
-    EXPECT_EQ(TXSDateTime(QStringLiteral("2023-12-31T24:00:00")).NativeToXS(), QStringLiteral("2024-01-01T00:00:00"));
+    EXPECT_EQ(TXSDateTime(QStringLiteral("2023-12-31T24:00:00")).NativeToXS(),
+              QStringLiteral("2024-01-01T00:00:00"));
 }
 
 TEST(TXSDateTime, RefusesWhatIsNoDateTime) {
-    for (const char* text : {"", "2024-02-30T00:00:00", "2023-02-29T00:00:00", "2024-01-01", "2024-01-01T25:00:00",
-                             "2024-01-01T24:00:01", "2024-01-01T10:60:00", "0000-01-01T00:00:00",
-                             "12024-01-01T00:00:00", "2024-01-01T10:00:00+15:00", "2024-01-01T10:00:00+03:60",
-                             "2024-1-01T10:00:00", "2024-01-01 10:00:00"}) {
+    for (const char* text : {"", "2024-02-30T00:00:00", "2023-02-29T00:00:00", "2024-01-01",
+                             "2024-01-01T25:00:00", "2024-01-01T24:00:01", "2024-01-01T10:60:00",
+                             "0000-01-01T00:00:00", "12024-01-01T00:00:00", "2024-01-01T10:00:00+15:00",
+                             "2024-01-01T10:00:00+03:60", "2024-1-01T10:00:00", "2024-01-01 10:00:00"}) {
         EXPECT_THROW(TXSDateTime(QString::fromLatin1(text)), SoapError) << text;
     }
 }
@@ -71,20 +73,32 @@ TEST(LexicalForms, ReadsEveryBuiltinAndRefusesWhatIsOutOfItsRange) {
         const char* written;  // the lexical form written back; nullptr: the text itself
     };
     const Case cases[] = {
-        {Kind::Int, "2147483647", true, nullptr},     {Kind::Int, "2147483648", false, nullptr},
-        {Kind::Int, "+12", true, "12"},               {Kind::Int, " 12 ", true, "12"},
-        {Kind::Int, "1.0", false, nullptr},           {Kind::Int, "", false, nullptr},
+        {Kind::Int, "2147483647", true, nullptr},
+        {Kind::Int, "2147483648", false, nullptr},
+        {Kind::Int, "+12", true, "12"},
+        {Kind::Int, " 12 ", true, "12"},
+        {Kind::Int, "1.0", false, nullptr},
+        {Kind::Int, "", false, nullptr},
         {Kind::Long, "-9223372036854775808", true, nullptr},
-        {Kind::Short, "32768", false, nullptr},       {Kind::Short, "-32768", true, nullptr},
-        {Kind::UnsignedByte, "255", true, nullptr},   {Kind::UnsignedByte, "-1", false, nullptr},
+        {Kind::Short, "32768", false, nullptr},
+        {Kind::Short, "-32768", true, nullptr},
+        {Kind::UnsignedByte, "255", true, nullptr},
+        {Kind::UnsignedByte, "-1", false, nullptr},
         {Kind::UnsignedByte, "256", false, nullptr},
-        {Kind::Boolean, "true", true, nullptr},       {Kind::Boolean, "1", true, "true"},
-        {Kind::Boolean, "0", true, "false"},          {Kind::Boolean, "True", false, nullptr},
-        {Kind::Double, "0.1", true, nullptr},         {Kind::Double, "1E3", true, "1000"},
-        {Kind::Double, "INF", true, nullptr},         {Kind::Double, "-INF", true, nullptr},
-        {Kind::Double, "NaN", true, nullptr},         {Kind::Double, "inf", false, nullptr},
-        {Kind::Double, "nan", false, nullptr},        {Kind::Double, "1,5", false, nullptr},
-        {Kind::Decimal, "-0.50", true, nullptr},      {Kind::Decimal, "1e2", false, nullptr},
+        {Kind::Boolean, "true", true, nullptr},
+        {Kind::Boolean, "1", true, "true"},
+        {Kind::Boolean, "0", true, "false"},
+        {Kind::Boolean, "True", false, nullptr},
+        {Kind::Double, "0.1", true, nullptr},
+        {Kind::Double, "1E3", true, "1000"},
+        {Kind::Double, "INF", true, nullptr},
+        {Kind::Double, "-INF", true, nullptr},
+        {Kind::Double, "NaN", true, nullptr},
+        {Kind::Double, "inf", false, nullptr},
+        {Kind::Double, "nan", false, nullptr},
+        {Kind::Double, "1,5", false, nullptr},
+        {Kind::Decimal, "-0.50", true, nullptr},
+        {Kind::Decimal, "1e2", false, nullptr},
         {Kind::DateTime, "2024-01-01T00:00:00Z", true, nullptr},
         {Kind::String, " keeps  spaces ", true, nullptr},
     };
@@ -96,7 +110,8 @@ TEST(LexicalForms, ReadsEveryBuiltinAndRefusesWhatIsOutOfItsRange) {
             continue;
         }
         OwnedValue value(parseLexical(text, type, types));
-        EXPECT_EQ(lexicalForm(value.get(), type, types), c.written ? QString::fromLatin1(c.written) : text) << c.text;
+        EXPECT_EQ(lexicalForm(value.get(), type, types), c.written ? QString::fromLatin1(c.written) : text)
+            << c.text;
     }
 }
 
