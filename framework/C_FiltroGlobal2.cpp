@@ -275,9 +275,7 @@ bool TF_FiltroGlobal2::statementRuns(const QStringList& statement, bool hasCrite
     QryTeste.close();
     QryTeste.setSql(statement +
                     QStringList{hasCriteria ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0")});
-    for (qsizetype index = 0; index < QryTeste.params().size() && index < ParametersValues.size(); ++index)
-        QryTeste.params()[index].setValue(ParametersValues[index].value(),
-                                          ParametersValues[index].dataType());
+    restoreParameters(QryTeste);
     try {
         QryTeste.open();
     } catch (const std::exception&) {
@@ -291,7 +289,12 @@ bool TF_FiltroGlobal2::statementRuns(const QStringList& statement, bool hasCrite
 void TF_FiltroGlobal2::applyCriteria(db::Query& Q, const QStringList& statement) {
     Q.close();
     Q.setSql(statement);
-    for (qsizetype index = 0; index < Q.params().size() && index < ParametersValues.size(); ++index)
-        Q.params()[index].setValue(ParametersValues[index].value(), ParametersValues[index].dataType());
+    restoreParameters(Q);
     Q.open();
+}
+
+// Gives `query` the filtered query's parameter values by position, as many as it has.
+void TF_FiltroGlobal2::restoreParameters(db::Query& query) const {
+    for (qsizetype index = 0; index < query.params().size() && index < ParametersValues.size(); ++index)
+        query.params()[index].setValue(ParametersValues[index].value(), ParametersValues[index].dataType());
 }

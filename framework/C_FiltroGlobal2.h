@@ -81,6 +81,7 @@ private:
     void buildCriteriaEditor(QWidget* parent);
     void applyCriteria(db::Query& Q, const QStringList& statement);
     bool statementRuns(const QStringList& statement, bool hasCriteria);
+    void restoreParameters(db::Query& query) const;
     void setValueBox(ui::DataEdit& box, bool editable);
     QString operador() const;
 

@@ -187,8 +187,9 @@ void ScriptRunner::click(const Step& step) {
 }
 
 void ScriptRunner::type(const Step& step) {
-    QLineEdit* edit = qobject_cast<QLineEdit*>(&object(step));
-    if (auto* combo = qobject_cast<QComboBox*>(&object(step)); combo && combo->isEditable())
+    QObject& target = object(step);
+    QLineEdit* edit = qobject_cast<QLineEdit*>(&target);
+    if (auto* combo = qobject_cast<QComboBox*>(&target); combo && combo->isEditable())
         edit = combo->lineEdit();
     if (!edit) refuse(QStringLiteral("%1 takes no typing").arg(step.name()));
     requireUsable(*edit, step);
