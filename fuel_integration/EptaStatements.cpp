@@ -12,6 +12,23 @@ const QStringList kHeaderColumns{
     QStringLiteral("SITUACAO"),
 };
 
+// The line columns every save writes, in the table's order.
+const QStringList kLineColumns{
+    QStringLiteral("ID_IMPORTACAO_DADOS_EPTA_ITEM"), QStringLiteral("ID_IMPORTACAO_DADOS_EPTA"),
+    QStringLiteral("IDENTIFICACAO_VEICULO"),         QStringLiteral("HODOMETRO"),
+    QStringLiteral("HORIMETRO"),                     QStringLiteral("IDENTIFICADOR_CUSTOMIZADO"),
+    QStringLiteral("CODIGO_EMPRESA"),                QStringLiteral("CODIGO_FILIAL"),
+    QStringLiteral("NUMERO_POSTO"),                  QStringLiteral("NUMERO_TANQUE"),
+    QStringLiteral("NUMERO_BOMBA"),                  QStringLiteral("NUMERO_BICO"),
+    QStringLiteral("IDENTIFICADOR_PRODUTO"),         QStringLiteral("DATA_ABASTECIMENTO"),
+    QStringLiteral("CODIGO_FRENTISTA"),              QStringLiteral("QUANTIDADE"),
+    QStringLiteral("CPF_CNPJ_FRENTISTA"),            QStringLiteral("CPF_CNPJ_MOTORISTA"),
+    QStringLiteral("VALOR_UNITARIO"),                QStringLiteral("VALOR_TOTAL_ABASTECIMENTO"),
+    QStringLiteral("NUMERO_CUPOM"),                  QStringLiteral("ENCERRANTE_BOMBA"),
+    QStringLiteral("ANO_REQUISICAO"),                QStringLiteral("NUMERO_REQUISICAO"),
+    QStringLiteral("MENSAGEM_ERRO"),
+};
+
 const QStringList kParameterColumns{QStringLiteral("ID_PARAMETRO_EPTA"),
                                     QStringLiteral("CODIGO_TIPO_MOVIMENTACAO_REQ"),
                                     QStringLiteral("CAMINHO_ARQUIVO_EPTA")};
@@ -50,6 +67,7 @@ QStringList deleteByOldKey(const QString& table, const QString& key) {
 }
 
 const QString kImportacao = QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA");
+const QString kImportacaoItem = QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM");
 const QString kParametro = QStringLiteral("NUBRA_FRO.PARAMETRO_EPTA");
 const QString kParametroPlaca = QStringLiteral("NUBRA_FRO.PARAMETRO_PLACA_EPTA");
 
@@ -120,11 +138,105 @@ QStringList importacaoInsert() {
 }
 
 QStringList importacaoModify() {
-    return updateByOldKey(kImportacao, kHeaderColumns, kHeaderColumns.first());
+    // Only while the situation is still the one this workstation read: a window opened before another
+    // workstation processed the import must not turn it back.
+    return updateByOldKey(kImportacao, kHeaderColumns, kHeaderColumns.first())
+           << QStringLiteral("  AND SITUACAO = :OLD_SITUACAO");
+}
+
+QStringList situacaoImportacao() {
+    return {
+        QStringLiteral("SELECT SITUACAO"),
+        QStringLiteral("FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA"),
+        QStringLiteral("WHERE ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
+    };
+}
+
+QStringList arquivoImportadoUpdate() {
+    return {
+        QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA"),
+        QStringLiteral("SET ARQUIVO_IMPORTADO = :ARQUIVO"),
+        QStringLiteral("WHERE ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
+    };
+}
+
+QStringList importacaoItens() {
+    return {
+        QStringLiteral("SELECT IDEI.*,"),
+        QStringLiteral("       (SELECT MAX(V.DESCRICAO_MATERIAL_DE)"),
+        QStringLiteral("        FROM NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA V"),
+        QStringLiteral("        WHERE V.CODIGO_MATERIAL_DE = IDEI.IDENTIFICADOR_PRODUTO) DESCRICAO_MATERIAL_DE,"),
+        QStringLiteral("       F.NOME NOME_FRENTISTA,"),
+        QStringLiteral("       (SELECT MAX(E.NOME)"),
+        QStringLiteral("        FROM NUBRA_VEN.ENTIDADE E"),
+        QStringLiteral("        WHERE LPAD(E.CPF_CNPJ, 14, '0') = IDEI.CPF_CNPJ_MOTORISTA) NOME_MOTORISTA"),
+        QStringLiteral("FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM IDEI"),
+        QStringLiteral("LEFT JOIN NUBRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = IDEI.CODIGO_FRENTISTA"),
+        QStringLiteral("WHERE IDEI.ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
+    };
+}
+
+QStringList importacaoItemInsert() {
+    return insertInto(kImportacaoItem, kLineColumns);
+}
+
+QStringList importacaoItemModify() {
+    // Lines change only while their import is pending or imported: a window opened before another
+    // workstation processed it must not write back requisitions it read empty.
+    return updateByOldKey(kImportacaoItem, kLineColumns, kLineColumns.first()) << QStringList{
+               QStringLiteral("  AND EXISTS (SELECT 1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA IDE"),
+               QStringLiteral("              WHERE IDE.ID_IMPORTACAO_DADOS_EPTA = :OLD_ID_IMPORTACAO_DADOS_EPTA"),
+               QStringLiteral("                AND IDE.SITUACAO IN ('P', 'I'))"),
+           };
+}
+
+QStringList importacaoItemDelete() {
+    return deleteByOldKey(kImportacaoItem, kLineColumns.first());
+}
+
+QStringList apagarItens() {
+    return {
+        QStringLiteral("BEGIN"),
+        QStringLiteral("  DELETE FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"),
+        QStringLiteral("  WHERE ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
+        QStringLiteral("    AND EXISTS (SELECT 1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA IDE"),
+        QStringLiteral("                WHERE IDE.ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
+        QStringLiteral("                  AND IDE.SITUACAO = 'P');"),
+        QStringLiteral("END;"),
+    };
+}
+
+QStringList validaRegistrosErro() {
+    return {
+        QStringLiteral("SELECT 1 POSSUI_ERROS"),
+        QStringLiteral("FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"),
+        QStringLiteral("WHERE ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
+        QStringLiteral("  AND MENSAGEM_ERRO IS NOT NULL"),
+    };
+}
+
+QStringList placaProduto() {
+    return {
+        QStringLiteral("SELECT POSSUI_CENTRO_CUSTO, CODIGO_OBJETO_CUSTO"),
+        QStringLiteral("FROM NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA"),
+        QStringLiteral("WHERE PLACA_SEM_ESPACO = :PLACA"),
+        QStringLiteral("  AND CODIGO_MATERIAL_DE = :CODIGO_MATERIAL"),
+    };
+}
+
+QStringList pacoteImportacao(const char* procedure) {
+    return {
+        QStringLiteral("begin"),
+        QStringLiteral(" NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.%1(:ID_IMPORTACAO_DADOS_EPTA);")
+            .arg(QLatin1String(procedure)),
+        QStringLiteral(" commit ;"),
+        QStringLiteral("end ;"),
+    };
 }
 
 QStringList importacaoDelete() {
-    return deleteByOldKey(kImportacao, kHeaderColumns.first());
+    // Only a pending import is deleted, also when another workstation moved it on meanwhile.
+    return deleteByOldKey(kImportacao, kHeaderColumns.first()) << QStringLiteral("  AND SITUACAO = 'P'");
 }
 
 QStringList arquivoImportado() {

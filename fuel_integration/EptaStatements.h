@@ -15,8 +15,27 @@ QStringList importacoes();
 QStringList importacaoInsert();
 QStringList importacaoModify();
 QStringList importacaoDelete();
+// The stored situation of one import (:ID_IMPORTACAO_DADOS_EPTA).
+QStringList situacaoImportacao();
+// Writes the stored file text: :ARQUIVO (large text), :ID_IMPORTACAO_DADOS_EPTA.
+QStringList arquivoImportadoUpdate();
 // The stored file of one import (:ID_IMPORTACAO_DADOS_EPTA): its name, extension and text.
 QStringList arquivoImportado();
+
+// The lines of one import (:ID_IMPORTACAO_DADOS_EPTA) with the product's, the attendant's and the driver's
+// names.
+QStringList importacaoItens();
+QStringList importacaoItemInsert();
+QStringList importacaoItemModify();
+QStringList importacaoItemDelete();
+// Deletes every line of an import (:ID_IMPORTACAO_DADOS_EPTA) while it is stored as pending; commits nothing.
+QStringList apagarItens();
+// A row when some line of the import (:ID_IMPORTACAO_DADOS_EPTA) has a validation message.
+QStringList validaRegistrosErro();
+// The plate parameter of a plate without spaces and a product: :PLACA, :CODIGO_MATERIAL (texts).
+QStringList placaProduto();
+// The block that runs PROCESSAR_IMPORTACAO or DESFAZER_IMPORTACAO for :ID_IMPORTACAO_DADOS_EPTA and commits.
+QStringList pacoteImportacao(const char* procedure);
 
 QStringList parametros();
 QStringList parametrosInsert();

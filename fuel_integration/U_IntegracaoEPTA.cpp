@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "EptaStatements.h"
+#include "U_IntegracaoEPTADetalhe.h"
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/ui/Desktop.h"
@@ -125,6 +126,13 @@ void TF_IntegracaoEPTA::prepareQueries() {
 void TF_IntegracaoEPTA::FormCreate() {
     TF_EntryGrid5::FormCreate();
     setWindowState(windowState() | Qt::WindowMaximized);
+    F_IntegracaoEPTADetalhe = CreateForm<TF_IntegracaoEPTADetalhe>(*this);
+    F_IntegracaoEPTADetalhe->MainTable = &MainTable;  // also for a delete, which never shows it
+}
+
+void TF_IntegracaoEPTA::FormDestroy() {
+    F_IntegracaoEPTADetalhe.reset();
+    TF_EntryGrid5::FormDestroy();
 }
 
 void TF_IntegracaoEPTA::FormShow() {
@@ -179,28 +187,40 @@ void TF_IntegracaoEPTA::PageControl1Change() {
 
 void TF_IntegracaoEPTA::B_AdicionaClick() {
     if (permissionFlags().NO_Insert) throw ui::SilentAbort();
-    refuseWithoutDetailScreen();
+    F_IntegracaoEPTADetalhe->NovoRegistro(MainTable);
+    B_LocalizaClick();
 }
 
 void TF_IntegracaoEPTA::B_AlteraClick() {
     TF_EntryGrid5::B_AlteraClick();
-    refuseWithoutDetailScreen();
+    F_IntegracaoEPTADetalhe->AlteraRegistro(MainTable);
+    B_LocalizaClick();
 }
 
 void TF_IntegracaoEPTA::B_ExcluiClick() {
     TF_EntryGrid5::B_ExcluiClick();
-    if (permissionFlags().NO_Delete) throw ui::SilentAbort();
-    refuseWithoutDetailScreen();
+    if (permissionFlags().NO_Delete || MainTable.isEmpty()) throw ui::SilentAbort();
+    if (ui::messageDlg(QStringLiteral("Deseja Excluir os Itens Importados?"), ui::MessageKind::Confirmation,
+                       ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
+        return;
+    db::Database& database = MainTable.database();
+    database.startTransaction();
+    try {
+        F_IntegracaoEPTADetalhe->apagarRegistrosImportados();
+        MainTable.deleteRecord();
+        MainTable.applyUpdates();
+        database.commit();
+    } catch (...) {
+        // A deletion that failed must not wait in the cache for a later save to apply it.
+        if (database.inTransaction()) database.rollback();
+        MainTable.cancelUpdates();
+        throw;
+    }
+    MainTable.commitUpdates();
 }
 
 void TF_IntegracaoEPTA::cxGridImportacoesDBBandedTableView1DblClick() {
     B_AlteraClick();
-}
-
-void TF_IntegracaoEPTA::refuseWithoutDetailScreen() {
-    ui::messageDlg(siLang_F_IntegracaoEPTA->string(QStringLiteral("IDS_DetalheIndisponivel")),
-                   ui::MessageKind::Information);
-    throw ui::SilentAbort();
 }
 
 void TF_IntegracaoEPTA::applyAtOnce(db::Query& query) {

@@ -3,11 +3,13 @@
 #include <QString>
 
 #include "framework/C_EntryGrid5.h"
+#include "framework/FormLifecycle.h"
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class TF_IntegracaoEPTADetalhe;
 
 namespace ui {
 class DataDateEdit;
@@ -89,9 +91,12 @@ public:
     db::DataSource dsParametroPlaca;
 
     ui::TranslationTable* siLang_F_IntegracaoEPTA;
+    // The detail screen of one import, made once with this window and released with it.
+    FormPtr<TF_IntegracaoEPTADetalhe> F_IntegracaoEPTADetalhe;
 
     // The list.
     void FormCreate() override;
+    void FormDestroy() override;
     // Companies, the current company, today's period (server clock), the list and the parameters.
     void FormShow() override;
     // Requeries the list with the filters, then qryParametros, qryDeParaProdutos and qryParametroPlaca.
@@ -101,7 +106,8 @@ public:
     virtual void MainTableAfterInsert(db::Query& DataSet);
     virtual void PageControl1Change();
 
-    // One import: add, open (also the grid's double click) and delete go through the detail screen.
+    // One import: add, open (also the grid's double click) and delete go through the detail screen; the list
+    // is requeried afterwards. A delete removes the lines and the header in one transaction.
     virtual void B_AdicionaClick();
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
@@ -168,8 +174,6 @@ private:
     // through the cell's validation, as if typed.
     void chooseForPlate(const QString& lookupSql, const QString& field,
                         void (TF_IntegracaoEPTA::*validate)(ui::CellValidation&));
-    // Refuses an import command until the detail screen exists.
-    void refuseWithoutDetailScreen();
 };
 
 // The window of the last Ex_F_IntegracaoEPTA call; cleared when a modal window is destroyed.

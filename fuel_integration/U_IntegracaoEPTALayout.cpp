@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "EptaWidgets.h"
 #include "U_IntegracaoEPTA.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/ui/Fonts.h"
@@ -18,6 +19,11 @@
 #include "platform/ui/data/DataLookupCombo.h"
 #include "platform/ui/data/GridViews.h"
 
+using epta::addColumns;
+using epta::integrationGrid;
+using epta::label;
+using epta::named;
+
 namespace {
 
 constexpr QSize kSideButtonSize{28, 28};
@@ -25,51 +31,11 @@ constexpr QSize kLookupButtonSize{21, 21};
 constexpr int kFilterPanelHeight = 118;
 constexpr int kParameterPanelHeight = 82;
 
-template <class Widget, class... Args>
-Widget* named(const char* name, Args&&... args) {
-    auto* widget = new Widget(std::forward<Args>(args)...);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-QLabel* label(const char* name, const char* caption, QWidget* parent) {
-    return named<QLabel>(name, QString::fromUtf8(caption), parent);
-}
-
 // A glyph-only button of a side panel (28 x 28) or beside an edit (21 x 21).
 ui::SpeedButton* glyphButton(const char* name, const char* hint, ui::Glyph glyph, QSize size, QWidget* parent) {
     auto* button = new ui::SpeedButton(QLatin1String(name), QString(), QString::fromUtf8(hint), glyph, parent);
     button->setFixedSize(size);
     return button;
-}
-
-// A grid view of the integration: banded, columns fit the width, the Default2 colours, headers centred.
-ui::GridBandedTableView* integrationGrid(const char* name, db::DataSource& source, QWidget* parent) {
-    auto* view = named<ui::GridBandedTableView>(name, parent);
-    view->setColumnsFitWidth(true);
-    view->setGridStyle(DataModule_Library->Default2);
-    view->setDataSource(&source);
-    return view;
-}
-
-// One column of an integration grid, named after the view and its field; read-only unless said.
-struct ColumnRow {
-    const char* field;
-    const char* caption;  // null: the column is hidden
-    int width;
-    int band;
-    bool editable = false;
-};
-
-void addColumns(ui::GridBandedTableView& view, std::initializer_list<ColumnRow> rows) {
-    for (const ColumnRow& row : rows) {
-        ui::GridColumn* column =
-            view.addColumn(view.objectName() + QLatin1String(row.field), QLatin1String(row.field),
-                           QString::fromUtf8(row.caption ? row.caption : ""), row.width, row.band);
-        column->setHeaderAlignment(Qt::AlignCenter);
-        column->setReadOnly(!row.editable);
-        column->setVisible(row.caption != nullptr);
-    }
 }
 
 // A panel at the right of a grid holding its buttons, top to bottom.

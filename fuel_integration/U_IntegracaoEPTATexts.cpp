@@ -90,10 +90,6 @@ const std::vector<ui::NumberedString> kStrings = {
     {QStringLiteral("IDS_BandaParaVeiculo"), {"Para Veículo", "Para Vehículo", "To Vehicle"}},
     {QStringLiteral("IDS_Editar"), {"&Editar", "&Editar", "&Edit"}},
     {QStringLiteral("IDS_Gravar"), {"&Gravar", "&Grabar", "&Save"}},
-    {QStringLiteral("IDS_DetalheIndisponivel"),
-     {"A abertura de importações (incluir, alterar e excluir) ainda não está disponível nesta versão.",
-      "La apertura de importaciones (incluir, modificar y borrar) aún no está disponible en esta versión.",
-      "Opening imports (add, edit and delete) is not available in this version yet."}},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QTextEdit>
+#include <QListView>
 #include <map>
 #include <utility>
 
@@ -283,10 +283,10 @@ void ScriptRunner::answer(const Step& step) {
 void ScriptRunner::dump(const Step& step) {
     QObject& target = object(step);
     QStringList lines;
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(&target))
-        lines = dumpGrid(*view);
-    else if (const auto* log = qobject_cast<const QTextEdit*>(&target))
+    if (const auto* log = qobject_cast<const QListView*>(&target))
         lines = dumpLog(*log);
+    else if (const auto* view = qobject_cast<const QAbstractItemView*>(&target))
+        lines = dumpGrid(*view);
     else
         refuse(QStringLiteral("%1 is neither a grid nor a log").arg(step.name()));
     for (const QString& line : std::as_const(lines)) m_out << line << Qt::endl;

@@ -10,8 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QListView>
 #include <QTextEdit>
 
 namespace automation {
@@ -86,13 +85,13 @@ QString colourName(const QColor& colour) {
 
 }  // namespace
 
-QStringList dumpLog(const QTextEdit& log) {
+QStringList dumpLog(const QListView& log) {
     QStringList lines;
-    for (QTextBlock block = log.document()->begin(); block.isValid(); block = block.next()) {
-        if (block.text().isEmpty() && !block.next().isValid()) break;  // the empty line after the last entry
-        const QTextCharFormat format =
-            block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
-        lines << colourName(format.foreground().color()) + QLatin1Char('\t') + block.text();
+    const QAbstractItemModel& model = *log.model();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex line = model.index(row, 0);
+        lines << colourName(line.data(Qt::ForegroundRole).value<QColor>()) + QLatin1Char('\t') +
+                     line.data(Qt::DisplayRole).toString();
     }
     return lines;
 }

@@ -7,7 +7,7 @@
 
 class QAbstractItemView;
 class QObject;
-class QTextEdit;
+class QListView;
 class QWidget;
 
 // What the automation reads from and finds in the library's windows. It knows them only as Qt classes and
@@ -30,6 +30,6 @@ QString withoutMnemonics(QString text);
 // A grid as tab-separated lines: the captions of the visible columns, then one line per row.
 QStringList dumpGrid(const QAbstractItemView& view);
 // A log as one line per entry: its colour (green, red or black), a tab, its text.
-QStringList dumpLog(const QTextEdit& log);
+QStringList dumpLog(const QListView& log);
 
 }  // namespace automation

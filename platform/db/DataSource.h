@@ -23,6 +23,15 @@ public:
     void setEnabled(bool enabled) { m_enabled = enabled; }
     DataSetState state() const { return m_dataSet ? m_dataSet->state() : DataSetState::Inactive; }
 
+    // While held, the linked controls are not told of rows added, changed or moved (a long run adding rows
+    // one by one would otherwise have them re-read the whole data set each time); state changes still
+    // reach them. catchUpControls() has them re-read the data set now, releaseControls() at the last
+    // release. Holds nest.
+    void holdControls() { ++m_holds; }
+    void releaseControls();
+    void catchUpControls() { Q_EMIT dataSetChanged(); }
+    bool controlsHeld() const { return m_holds > 0; }
+
     // The screen's handler of the data set's state changes.
     void setOnStateChange(std::function<void(DataSource&)> handler) { m_onStateChange = std::move(handler); }
 
@@ -34,9 +43,11 @@ Q_SIGNALS:
 
 private:
     void announceState();
+    void forward(void (DataSource::*signal)());
 
     QPointer<Query> m_dataSet;
     bool m_enabled = true;
+    int m_holds = 0;
     std::function<void(DataSource&)> m_onStateChange;
     QList<QMetaObject::Connection> m_connections;
 };

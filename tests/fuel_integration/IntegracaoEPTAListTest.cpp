@@ -108,15 +108,10 @@ TEST_F(IntegracaoEPTATest, ANewHeaderIsPendingWithTheNextKeyTheServerTimeAndTheD
     EXPECT_LE(std::abs(header.fieldByName(QStringLiteral("DATA_IMPORTACAO")).asDateTime().secsTo(DataHoraServidor())), 2);
 }
 
-TEST_F(IntegracaoEPTATest, ImportCommandsRefuseClearlyUntilTheDetailScreenAndFollowTheRights) {
+TEST_F(IntegracaoEPTATest, ImportCommandsFollowTheRights) {
     show();
     EXPECT_TRUE(window->B_Adiciona->isEnabled());
     EXPECT_TRUE(window->B_Excluir->isEnabled());
-    for (ui::SpeedButton* button : {window->B_Adiciona, window->B_Alterar, window->B_Excluir}) {
-        button->click();
-        ASSERT_FALSE(desktop.messages().empty());
-        EXPECT_TRUE(desktop.messages().back().text.contains(QStringLiteral("ainda não está disponível")));
-    }
 
     session.exec(QStringLiteral("INSERT INTO NUBRA.RESTRICAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
                                 "VALUES ('ANA', 1, 0, 1)"));

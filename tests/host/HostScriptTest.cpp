@@ -47,19 +47,21 @@ TEST(NubraHost, AParameterChangeIsSavedAndReadBackByTheNextRun) {
     EXPECT_EQ(read.exitCode, 0) << read.output.toStdString();
 }
 
-TEST(NubraHost, ARefusedActionShowsItsMessageAndTheLanguageFollowsTheHost) {
+TEST(NubraHost, TheLanguageFollowsTheHostIntoTheDetailScreen) {
     const HostRun host;
     const HostRun::Result result =
         host.run(lines({
                      "expect text F_IntegracaoEPTA EPTA-VRK Integration",
-                     "answer ok",
                      "click B_Adiciona",
-                     "expect message Opening imports (add, edit and delete) is not "
-                     "available in this version yet.",
+                     "expect text F_IntegracaoEPTADetalhe EPTA-VRK Integration Details",
+                     "expect text B_Importar Import",
+                     "expect disabled B_Processar",
+                     "answer no",  // the new import is not kept
+                     "close",
                  }),
                  {QStringLiteral("--language"), QStringLiteral("3")});
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
-    EXPECT_TRUE(result.output.contains(QStringLiteral("message information: Opening imports")))
+    EXPECT_TRUE(result.output.contains(QStringLiteral("window F_IntegracaoEPTADetalhe: EPTA-VRK Integration Details")))
         << result.output.toStdString();
 }
 

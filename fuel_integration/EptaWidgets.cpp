@@ -1,0 +1,33 @@
+#include "EptaWidgets.h"
+
+#include <QLabel>
+
+#include "boundary/U_Datamodule_Library.h"
+#include "platform/ui/data/GridViews.h"
+
+namespace epta {
+
+QLabel* label(const char* name, const char* caption, QWidget* parent) {
+    return named<QLabel>(name, QString::fromUtf8(caption), parent);
+}
+
+ui::GridBandedTableView* integrationGrid(const char* name, db::DataSource& source, QWidget* parent) {
+    auto* view = named<ui::GridBandedTableView>(name, parent);
+    view->setColumnsFitWidth(true);
+    view->setGridStyle(DataModule_Library->Default2);
+    view->setDataSource(&source);
+    return view;
+}
+
+void addColumns(ui::GridBandedTableView& view, std::initializer_list<ColumnRow> rows) {
+    for (const ColumnRow& row : rows) {
+        ui::GridColumn* column =
+            view.addColumn(view.objectName() + QLatin1String(row.field), QLatin1String(row.field),
+                           QString::fromUtf8(row.caption ? row.caption : ""), row.width, row.band);
+        column->setHeaderAlignment(Qt::AlignCenter);
+        column->setReadOnly(!row.editable);
+        column->setVisible(row.caption != nullptr);
+    }
+}
+
+}  // namespace epta

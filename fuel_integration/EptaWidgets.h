@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+class QLabel;
+class QWidget;
+
+namespace db {
+class DataSource;
+}
+namespace ui {
+class GridBandedTableView;
+}
+
+// Building blocks of the integration's screens.
+namespace epta {
+
+template <class Widget, class... Args>
+Widget* named(const char* name, Args&&... args) {
+    auto* widget = new Widget(std::forward<Args>(args)...);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QLabel* label(const char* name, const char* caption, QWidget* parent);
+
+// A grid view of the integration: banded, columns fit the width, the Default2 colours, headers centred.
+ui::GridBandedTableView* integrationGrid(const char* name, db::DataSource& source, QWidget* parent);
+
+// One column of an integration grid, named after the view and its field; read-only unless said.
+struct ColumnRow {
+    const char* field;
+    const char* caption;  // null: the column is hidden
+    int width;
+    int band;
+    bool editable = false;
+};
+
+void addColumns(ui::GridBandedTableView& view, std::initializer_list<ColumnRow> rows);
+
+}  // namespace epta

@@ -1,0 +1,147 @@
+#include "SupplyRecord.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "boundary/LibraryError.h"
+
+namespace epta {
+
+namespace {
+
+using Kind = SupplyFieldKind;
+
+constexpr int kTimeLength = 8;  // hh:mm:ss right after the date
+
+const std::array<SupplyField, kSupplyFieldCount> kLayout = {{
+    {"IDENTIFICACAO_VEICULO", 2, 10, Kind::Text},
+    {"HODOMETRO", 12, 10, Kind::Text},
+    {"HORIMETRO", 22, 10, Kind::Text},
+    {"IDENTIFICADOR_CUSTOMIZADO", 32, 20, Kind::Text},
+    {"CODIGO_EMPRESA", 52, 3, Kind::Number},
+    {"CODIGO_FILIAL", 55, 3, Kind::Text},
+    {"NUMERO_POSTO", 58, 5, Kind::Text},
+    {"NUMERO_TANQUE", 63, 5, Kind::Text},
+    {"NUMERO_BOMBA", 68, 5, Kind::Text},
+    {"NUMERO_BICO", 73, 5, Kind::Text},
+    {"IDENTIFICADOR_PRODUTO", 78, 3, Kind::Text},
+    {"DATA_ABASTECIMENTO", 81, 10, Kind::DateTime},
+    {"CODIGO_FRENTISTA", 99, 19, Kind::Integer},
+    {"QUANTIDADE", 118, 11, Kind::Text},
+    {"CPF_CNPJ_FRENTISTA", 129, 14, Kind::Text},
+    {"CPF_CNPJ_MOTORISTA", 143, 14, Kind::Text},
+    {"VALOR_UNITARIO", 157, 6, Kind::Text},
+    {"VALOR_TOTAL_ABASTECIMENTO", 163, 10, Kind::Text},
+    {"NUMERO_CUPOM", 173, 10, Kind::Text},
+    {"ENCERRANTE_BOMBA", 183, 20, Kind::Text},
+}};
+
+// Characters 0-31 but the tab, DEL and the C1 controls: what binary bytes read as text turn into.
+bool isControl(QChar c) {
+    const char16_t code = c.unicode();
+    return (code < 32 && code != u'\t') || (code >= 0x7F && code < 0xA0);
+}
+
+// Positions first..first+length-1, clipped to the line; empty when the line ends before them.
+QStringView slice(QStringView line, int first, int length) {
+    const qsizetype from = first - 1;
+    if (from >= line.size()) return {};
+    return line.sliced(from, std::min<qsizetype>(length, line.size() - from));
+}
+
+[[noreturn]] void refuse(const SupplyField& field, int length, QStringView text, const QString& expected) {
+    throw LibraryError(QStringLiteral("Posições %1-%2 (%3): \"%4\" %5")
+                           .arg(field.first)
+                           .arg(field.first + length - 1)
+                           .arg(QLatin1String(field.column), text.toString(), expected));
+}
+
+bool isDigits(QStringView text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// Digits with an optional sign and one optional ',' or '.' between digits.
+bool isDecimal(QStringView text) {
+    if (text.startsWith(u'+') || text.startsWith(u'-')) text = text.sliced(1);
+    const qsizetype separator = std::max(text.indexOf(u','), text.indexOf(u'.'));
+    if (separator < 0) return isDigits(text);
+    return isDigits(text.first(separator)) && isDigits(text.sliced(separator + 1));
+}
+
+QVariant number(const SupplyField& field, QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    if (!isDecimal(trimmed)) refuse(field, field.length, text, QStringLiteral("não é um número."));
+    return trimmed.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+QVariant integer(const SupplyField& field, QStringView text) {
+    const QStringView trimmed = text.trimmed();
+    bool ok = false;
+    const qint64 value = isDigits(trimmed) ? trimmed.toLongLong(&ok) : 0;
+    if (!ok) refuse(field, field.length, text, QStringLiteral("não é um código numérico de até 19 dígitos."));
+    return value;
+}
+
+QVariant dateTime(const SupplyField& field, QStringView text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:\\s+(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?)?$"));
+    const QRegularExpressionMatch match = pattern.match(text.trimmed().toString());
+    const auto part = [&match](int n) { return match.capturedView(n).toInt(); };
+    const QDate date = match.hasMatch() ? QDate(part(3), part(2), part(1)) : QDate();
+    const QTime time = match.hasMatch() ? QTime(part(4), part(5), part(6)) : QTime();
+    if (!date.isValid() || !time.isValid())
+        refuse(field, field.length + kTimeLength, text,
+               QStringLiteral("não é uma data e hora válida (dd/mm/aaaa hh:mm:ss)."));
+    return QDateTime(date, time);
+}
+
+}  // namespace
+
+const std::array<SupplyField, kSupplyFieldCount>& supplyLayout() {
+    return kLayout;
+}
+
+QStringView customIdentifier(QStringView line) {
+    return slice(line, 32, 20);
+}
+
+std::array<QVariant, kSupplyFieldCount> readSupplyRecord(QStringView line) {
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (isControl(line[i]))
+            throw LibraryError(QStringLiteral("Posição %1: caractere de controle (código %2) no registro.")
+                                   .arg(i + 1)
+                                   .arg(int(line[i].unicode())));
+    std::array<QVariant, kSupplyFieldCount> values;
+    for (size_t i = 0; i < kLayout.size(); ++i) {
+        const SupplyField& field = kLayout[i];
+        QStringView text = slice(line, field.first, field.length);
+        QString joined;
+        if (field.kind == Kind::DateTime) {
+            // The date and the time travel together, one space between them, as the column takes them: a
+            // record that ends before the date gives a lone blank, which is no date.
+            joined = text.toString();
+            joined += QLatin1Char(' ');
+            joined += slice(line, field.first + field.length, kTimeLength);
+            text = joined;
+        }
+        if (text.isEmpty()) continue;
+        switch (field.kind) {
+            case Kind::Text:
+                values[i] = text.toString();
+                break;
+            case Kind::Number:
+                values[i] = number(field, text);
+                break;
+            case Kind::Integer:
+                values[i] = integer(field, text);
+                break;
+            case Kind::DateTime:
+                values[i] = dateTime(field, text);
+                break;
+        }
+    }
+    return values;
+}
+
+}  // namespace epta

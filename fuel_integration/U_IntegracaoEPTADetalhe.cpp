@@ -1,0 +1,288 @@
+#include "U_IntegracaoEPTADetalhe.h"
+
+#include <QProgressBar>
+#include <QScopeGuard>
+
+#include "EptaStatements.h"
+#include "RunProgress.h"
+#include "U_IntegracaoEPTA.h"
+#include "boundary/SharedRoutines.h"
+#include "boundary/U_Datamodule_Library.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/ui/Desktop.h"
+#include "platform/ui/ExceptionHandling.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressLog.h"
+#include "platform/ui/SilentAbort.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/TranslationTable.h"
+#include "platform/ui/data/CellColours.h"
+#include "platform/ui/data/GridViews.h"
+
+namespace {
+
+const QString kPendente = QStringLiteral("P");
+const QString kImportado = QStringLiteral("I");
+const QString kProcessado = QStringLiteral("R");
+const QString kCancelado = QStringLiteral("C");
+const QString kProcessar = QStringLiteral("&Processar");
+const QString kDesfazer = QStringLiteral("&Desfazer");
+const QColor kSelecaoFundo = QColor(10, 36, 106);
+
+void prepare(db::Query& query, const char* name, const QStringList& sql) {
+    query.setObjectName(QLatin1String(name));
+    query.setDatabaseName(kDataBaseName);
+    query.setSql(sql);
+}
+
+void bindKey(db::Query& query, const QVariant& key) {
+    query.paramByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).setValue(key, db::ParamType::Number);
+}
+
+}  // namespace
+
+TF_IntegracaoEPTADetalhe::TF_IntegracaoEPTADetalhe(TF_IntegracaoEPTA& principal)
+    : TF_DetailGrid5(nullptr,
+                     DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr),
+      m_principal(principal) {
+    setObjectName(QStringLiteral("F_IntegracaoEPTADetalhe"));
+    setWindowTitle(QStringLiteral("Detalhes Integração EPTA-VRK"));
+    resize(1020, 581 + Panel_ToolBar->sizeHint().height());
+    prepareQueries();
+    buildToolbar();
+    buildHeaderPanel();
+    buildGrid();
+    buildTranslations();
+    OnCommit = [this](bool deleting) {
+        if (deleting || !m_arquivoAGravar) return;
+        // With the header's save, so the name, the extension and the text always describe the same file.
+        db::Query update;
+        prepare(update, "updArquivoImportado", epta::sql::arquivoImportadoUpdate());
+        update.paramByName(QStringLiteral("ARQUIVO")).setValue(*m_arquivoAGravar, db::ParamType::LargeText);
+        bindKey(update, headerKey());
+        update.execSql();
+    };
+}
+
+TF_IntegracaoEPTADetalhe::~TF_IntegracaoEPTADetalhe() = default;
+
+void TF_IntegracaoEPTADetalhe::prepareQueries() {
+    updImportacaoItem.setInsertSql(epta::sql::importacaoItemInsert());
+    updImportacaoItem.setModifySql(epta::sql::importacaoItemModify());
+    updImportacaoItem.setDeleteSql(epta::sql::importacaoItemDelete());
+    prepare(qryImportacaoItem, "qryImportacaoItem", epta::sql::importacaoItens());
+    qryImportacaoItem.setCachedUpdates(true);
+    qryImportacaoItem.setUpdateObject(&updImportacaoItem);
+    qryImportacaoItem.events().afterInsert = [this](db::Query& q) { qryImportacaoItemAfterInsert(q); };
+    qryImportacaoItem.events().afterPost = [this](db::Query& q) { qryImportacaoItemAfterPost(q); };
+    dsImportacaoItem.setObjectName(QStringLiteral("dsImportacaoItem"));
+    dsImportacaoItem.setDataSet(&qryImportacaoItem);
+
+    prepare(qryValidaRegistrosErro, "qryValidaRegistrosErro", epta::sql::validaRegistrosErro());
+    prepare(qryPlacaProduto, "qryPlacaProduto", epta::sql::placaProduto());
+    prepare(qrySituacao, "qrySituacao", epta::sql::situacaoImportacao());
+}
+
+db::Field& TF_IntegracaoEPTADetalhe::header(const char* field) const {
+    return MainTable->fieldByName(QLatin1String(field));
+}
+
+QVariant TF_IntegracaoEPTADetalhe::headerKey() const {
+    return header("ID_IMPORTACAO_DADOS_EPTA").value();
+}
+
+QString TF_IntegracaoEPTADetalhe::texto(const char* stringId) const {
+    return siLang_F_IntegracaoEPTADetalhe->string(QLatin1String(stringId));
+}
+
+void TF_IntegracaoEPTADetalhe::reopenLines() {
+    qryImportacaoItem.close();
+    bindKey(qryImportacaoItem, headerKey());
+    qryImportacaoItem.open();
+}
+
+void TF_IntegracaoEPTADetalhe::FormShow() {
+    TF_DetailGrid5::FormShow();
+    m_arquivoAGravar.reset();
+    reopenLines();
+    richProgresso->clear();
+    barraProgresso->setValue(0);
+    // Validation reads the plate parameters as saved.
+    m_principal.qryParametroPlaca.close();
+    m_principal.qryParametroPlaca.open();
+    atualizarBotoes();
+}
+
+void TF_IntegracaoEPTADetalhe::FormClose(CloseAction& Action) {
+    if (m_progress) {
+        ui::messageDlg(texto("IDS_ExecucaoEmAndamento"), ui::MessageKind::Warning);
+        Action = CloseAction::None;
+        return;
+    }
+    TF_DetailGrid5::FormClose(Action);
+}
+
+void TF_IntegracaoEPTADetalhe::atualizarBotoes() {
+    const QString situacao = header("SITUACAO").asString();
+    B_Importar->setEnabled(situacao == kPendente || situacao == kImportado);
+    B_Processar->setEnabled(situacao == kImportado || situacao == kProcessado);
+    B_Processar->setText(situacao == kProcessado || situacao == kCancelado ? kDesfazer : kProcessar);
+    qryValidaRegistrosErro.close();
+    bindKey(qryValidaRegistrosErro, headerKey());
+    qryValidaRegistrosErro.open();
+    B_ValidarErros->setEnabled(!qryValidaRegistrosErro.isEmpty() &&
+                               qryValidaRegistrosErro.fieldByName(QStringLiteral("POSSUI_ERROS")).asInteger() == 1);
+}
+
+void TF_IntegracaoEPTADetalhe::adicionarProgresso(const QString& texto, QColor cor) {
+    if (m_progress) return m_progress->log(texto, cor);
+    richProgresso->append(texto, cor);
+    richProgresso->flush();
+    ui::desktop().processPendingMessages();
+}
+
+void TF_IntegracaoEPTADetalhe::executar(const std::function<void()>& run) {
+    if (m_progress) return;  // the running one holds every command; nothing starts beside it
+    {
+        epta::RunProgress progress(*richProgresso, *barraProgresso, dsImportacaoItem);
+        m_runLock.lock(*this, {});
+        m_progress = &progress;
+        const auto release = qScopeGuard([this] {
+            m_progress = nullptr;
+            m_runLock.unlock();
+        });
+        progress.show();  // the held commands, before the run's first step
+        try {
+            if (situacaoConfere()) run();
+        } catch (const db::DatabaseError&) {
+            if (situacaoConfere()) throw;  // not another workstation's doing
+        }
+    }
+    if (std::exchange(m_importacaoRemovida, false)) done(int(ui::ModalResult::Cancel));
+}
+
+bool TF_IntegracaoEPTADetalhe::situacaoConfere() {
+    if (MainTable->state() == db::DataSetState::Insert) return true;  // not stored yet
+    qrySituacao.close();
+    bindKey(qrySituacao, headerKey());
+    qrySituacao.open();
+    const QVariant lida = MainTable->isEditing() ? header("SITUACAO").oldValue() : header("SITUACAO").value();
+    if (!qrySituacao.isEmpty() && qrySituacao.field(0).value() == lida) return true;
+
+    // Another workstation changed the import: show it as stored now.
+    const QVariant key = headerKey();
+    MainTable->cancel();
+    MainTable->cancelUpdates();
+    m_arquivoAGravar.reset();
+    MainTable->refresh();
+    if (!MainTable->locate(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA"), {key})) {
+        ui::messageDlg(texto("IDS_ImportacaoRemovida"), ui::MessageKind::Warning);
+        m_importacaoRemovida = true;  // the window closes once the run has let go
+        return false;
+    }
+    Altera();
+    reopenLines();
+    atualizarBotoes();
+    adicionarProgresso(texto("IDS_ImportacaoAlterada"), ui::ProgressLog::kRed);
+    ui::messageDlg(texto("IDS_ImportacaoAlterada"), ui::MessageKind::Warning);
+    return false;
+}
+
+void TF_IntegracaoEPTADetalhe::gravarSituacao(const QString& situacao) {
+    if (!MainTable->isEditing()) Altera();
+    header("SITUACAO").setAsString(situacao);
+    Grava();
+    Altera();
+}
+
+void TF_IntegracaoEPTADetalhe::B_ImportarClick() {
+    executar([this] { importarArquivo(); });
+    atualizarBotoes();
+}
+
+void TF_IntegracaoEPTADetalhe::B_ProcessarClick() {
+    executar([this] { processarDesfazer(); });
+    qryImportacaoItem.close();
+    qryImportacaoItem.open();
+    atualizarBotoes();
+}
+
+void TF_IntegracaoEPTADetalhe::processarDesfazer() {
+    const bool processar = B_Processar->text() == kProcessar;
+    const QString pergunta = processar ? QStringLiteral("Deseja Processar os Registros Importados?")
+                                       : QStringLiteral("Deseja Cancelar os Registros Processados?");
+    if (ui::messageDlg(pergunta, ui::MessageKind::Confirmation, ui::MessageButton::Yes | ui::MessageButton::No) !=
+        ui::ModalResult::Yes)
+        return;
+    richProgresso->clear();
+    adicionarProgresso(processar ? QStringLiteral("Iniciando Processo dos Registros Importados")
+                                 : QStringLiteral("Iniciando Cancelamento dos registros processados"),
+                       ui::ProgressLog::kGreen);
+    m_progress->show();
+    try {
+        db::Query pacote;
+        prepare(pacote, "qryPacote",
+                epta::sql::pacoteImportacao(processar ? "PROCESSAR_IMPORTACAO" : "DESFAZER_IMPORTACAO"));
+        bindKey(pacote, headerKey());
+        pacote.execSql();
+    } catch (...) {
+        // The package's refusals belong to the log only; the header stays as it is.
+        adicionarProgresso((processar ? QStringLiteral("Falha no Processamento, Erro: ")
+                                      : QStringLiteral("Falha no Cancelamento, Erro: ")) +
+                               ui::exceptionText(std::current_exception()),
+                           ui::ProgressLog::kRed);
+        return;
+    }
+    adicionarProgresso(processar ? QStringLiteral("Registros Processados com Sucesso!")
+                                 : QStringLiteral("Registros Cancelado com Sucesso!"),
+                       ui::ProgressLog::kGreen);
+    gravarSituacao(processar ? kProcessado : kCancelado);
+    B_Processar->setText(processar ? kDesfazer : kProcessar);
+}
+
+void TF_IntegracaoEPTADetalhe::exigirPendente() {
+    if (header("SITUACAO").asString() == kPendente) return;
+    ui::messageDlg(QStringLiteral("Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!"),
+                   ui::MessageKind::Warning);
+    throw ui::SilentAbort();
+}
+
+bool TF_IntegracaoEPTADetalhe::apagarRegistrosImportados() {
+    exigirPendente();
+    const auto reopen = qScopeGuard([this] { reopenLines(); });
+    try {
+        apagarLinhas();
+        return true;
+    } catch (const db::DatabaseError&) {
+        return false;
+    }
+}
+
+void TF_IntegracaoEPTADetalhe::apagarLinhas() {
+    db::Query apagar;
+    prepare(apagar, "qryApagarItens", epta::sql::apagarItens());
+    bindKey(apagar, headerKey());
+    apagar.execSql();
+}
+
+void TF_IntegracaoEPTADetalhe::qryImportacaoItemAfterInsert(db::Query& DataSet) {
+    DataSet.fieldByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA_ITEM"))
+        .setAsFloat(ProximoSequencial(QStringLiteral("NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA_ITEM")));
+    DataSet.fieldByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).setValue(headerKey());
+}
+
+void TF_IntegracaoEPTADetalhe::qryImportacaoItemAfterPost(db::Query& DataSet) {
+    DataSet.applyUpdates();
+    DataSet.commitUpdates();
+}
+
+void TF_IntegracaoEPTADetalhe::grdDetalheCustomDrawCell(ui::CustomDrawCell& ACell) {
+    if (ACell.selected) {
+        ACell.text = Qt::white;
+        ACell.background = kSelecaoFundo;
+        return;
+    }
+    const int mensagem = qryImportacaoItem.fieldByName(QStringLiteral("MENSAGEM_ERRO")).index();
+    const bool invalida = !qryImportacaoItem.valueAt(ACell.row, mensagem).toString().isEmpty();
+    ACell.text = invalida ? QColor(Qt::red) : QColor(Qt::black);
+}

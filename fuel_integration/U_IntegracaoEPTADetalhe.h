@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <optional>
+
+#include "framework/C_DetailGrid5.h"
+#include "framework/DetailGrid5Lock.h"
+#include "platform/db/DataSource.h"
+#include "platform/db/UpdateSql.h"
+
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class TF_IntegracaoEPTA;
+
+namespace ui {
+class DataLabel;
+class GridBandedTableView;
+class GridColumn;
+class ProgressLog;
+struct CustomDrawCell;
+}  // namespace ui
+
+namespace epta {
+class RunProgress;
+}
+
+// "Detalhes Integração EPTA-VRK": one import of the main screen (always the current row of its MainTable)
+// with its lines. It imports a supply file into the import, validates the lines against the ERP's registers
+// and the integration's parameters, processes a valid import into stock requisitions and undoes a processed
+// one; a progress log and bar report each run. The main screen creates it once and opens it through the
+// record editor:
+//   F_IntegracaoEPTADetalhe = CreateForm<TF_IntegracaoEPTADetalhe>(*this);
+//   F_IntegracaoEPTADetalhe->AlteraRegistro(MainTable);
+//
+// A run (import, validation, processing, undo) holds every command and the closing of the window until it
+// ends. Each run leaves the header saved and in editing. Changes of situation apply only while the stored
+// situation is still the one this window read; when another workstation changed it, the window reloads the
+// import and says so.
+class TF_IntegracaoEPTADetalhe : public TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_IntegracaoEPTADetalhe(TF_IntegracaoEPTA& principal);
+    ~TF_IntegracaoEPTADetalhe() override;
+
+    ui::SpeedButton* B_ValidarErros;
+    ui::SpeedButton* B_Processar;
+    ui::SpeedButton* B_Importar;
+
+    QWidget* Panel1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    ui::DataLabel* txtID;
+    ui::DataLabel* txtData;
+    ui::DataLabel* txtArquivo;
+    QGroupBox* GroupBoxProgresso;
+    ui::ProgressLog* richProgresso;
+    QProgressBar* barraProgresso;
+    ui::GridBandedTableView* grdDetalhe;
+    ui::GridColumn* grdDetalheColumnErro;
+
+    db::UpdateSql updImportacaoItem;
+    db::Query qryImportacaoItem;  // the header's lines; each posted line is applied at once
+    db::DataSource dsImportacaoItem;
+    db::Query qryValidaRegistrosErro;
+    ui::TranslationTable* siLang_F_IntegracaoEPTADetalhe;
+
+    void FormShow() override;
+    // Refused, with the reason, while a run is going on.
+    void FormClose(CloseAction& Action) override;
+
+    virtual void B_ImportarClick();
+    virtual void B_ValidarErrosClick();
+    virtual void B_ProcessarClick();
+
+    // Reads a supply file chosen by the user into the header's lines.
+    void importarArquivo();
+    // Validates the current line of qryImportacaoItem, stores its messages and saves it; true when valid.
+    bool validarRegistro();
+    // Processes the import (B_Processar reads "&Processar") or undoes it ("&Desfazer").
+    void processarDesfazer();
+    // Deletes every line of the header, refused unless the header is pending; false when the database
+    // refused. Commits nothing: the caller's save makes it final.
+    bool apagarRegistrosImportados();
+    void atualizarBotoes();
+    // One line of the log, in plain text, bold unless black.
+    void adicionarProgresso(const QString& texto, QColor cor);
+
+    virtual void qryImportacaoItemAfterInsert(db::Query& DataSet);
+    virtual void qryImportacaoItemAfterPost(db::Query& DataSet);
+    virtual void grdDetalheCustomDrawCell(ui::CustomDrawCell& ACell);
+
+private:
+    void buildToolbar();
+    void buildHeaderPanel();
+    void buildGrid();
+    void buildTranslations();
+    void prepareQueries();
+
+    db::Field& header(const char* field) const;
+    QVariant headerKey() const;
+    void reopenLines();
+    // Puts the header into editing when it is not, sets its situation and saves it with Grava.
+    void gravarSituacao(const QString& situacao);
+    // Runs one of the screen's runs with every command held and the window kept open until it ends.
+    void executar(const std::function<void()>& run);
+    // True when the stored situation is still the one read; otherwise reloads the header, says so and
+    // returns false.
+    bool situacaoConfere();
+    QString texto(const char* stringId) const;
+    // Refuses, with its warning, a header that is not pending, ending the user's action.
+    void exigirPendente();
+    // Deletes the header's lines; a database error goes on to the caller.
+    void apagarLinhas();
+
+    // The import's steps.
+    // The file the user chose in the parameters' folder; none when there is no folder or the user cancelled.
+    std::optional<QString> escolherArquivo();
+    // Reads, stores and validates one record; sets `erro` when the line is invalid.
+    void importarLinha(QStringView linha, bool& erro);
+
+    TF_IntegracaoEPTA& m_principal;
+    db::Query qryPlacaProduto;
+    db::Query qryArquivoImportado;
+    db::Query qrySituacao;
+    epta::RunProgress* m_progress = nullptr;  // the run's, while one is going on
+    TSavedObjects m_runLock;
+    std::optional<QString> m_arquivoAGravar;  // written with the header's next save
+    bool m_importacaoRemovida = false;         // gone from the list: the window closes after the run
+};

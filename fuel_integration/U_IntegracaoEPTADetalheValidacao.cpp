@@ -1,0 +1,111 @@
+// The validation of the import's lines against the ERP's registers and the integration's parameters.
+#include <QProgressBar>
+
+#include "EptaStatements.h"
+#include "RunProgress.h"
+#include "U_IntegracaoEPTA.h"
+#include "U_IntegracaoEPTADetalhe.h"
+#include "boundary/SharedRoutines.h"
+#include "platform/db/GroupCommit.h"
+#include "platform/ui/ProgressLog.h"
+
+namespace {
+
+// The text without blanks and control characters at either end.
+QString semBrancosNasPontas(const QString& text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() <= 32) ++begin;
+    while (end > begin && text[end - 1].unicode() <= 32) --end;
+    return text.sliced(begin, end - begin);
+}
+
+bool vazioOuZero(const QVariant& value) {
+    return value.isNull() || value.toString().isEmpty() || value.toDouble() == 0;
+}
+
+}  // namespace
+
+bool TF_IntegracaoEPTADetalhe::validarRegistro() {
+    db::Query& linha = qryImportacaoItem;
+    const auto campo = [&linha](const char* name) -> db::Field& { return linha.fieldByName(QLatin1String(name)); };
+    QStringList mensagens;
+
+    if (campo("CODIGO_EMPRESA").asFloat() != header("CODIGO_EMPRESA").asFloat())
+        mensagens << QStringLiteral("- ATENÇÃO! Abastecimento importado não pertence a Empresa Selecionada!");
+
+    const QString placa = SubstituiTexto(campo("IDENTIFICACAO_VEICULO").asString().mid(3, 7), QStringLiteral(" "), {});
+    const QString produto = campo("IDENTIFICADOR_PRODUTO").asString();
+    qryPlacaProduto.close();
+    qryPlacaProduto.paramByName(QStringLiteral("PLACA")).setValue(placa, db::ParamType::Text);
+    qryPlacaProduto.paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(produto, db::ParamType::Text);
+    qryPlacaProduto.open();
+    if (qryPlacaProduto.isEmpty())
+        mensagens << QStringLiteral("- A Placa <") + placa + QStringLiteral("> e Material <") + produto +
+                         QStringLiteral(">  não estão Parametrizados na Aba Parâmetros da Tela Principal.");
+    else if (qryPlacaProduto.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asFloat() == 1 &&
+             vazioOuZero(qryPlacaProduto.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value()))
+        mensagens << QStringLiteral("- A Placa <") + placa +
+                         QStringLiteral("> não está Parametrizada o Objeto de Custo na Aba Parâmetros da Tela Principal.");
+
+    db::Query& mapeamento = m_principal.qryDeParaProdutos;
+    if (!mapeamento.locate(QStringLiteral("CODIGO_MATERIAL_DE"), {produto}))
+        mensagens << QStringLiteral("- O Material < ") + produto +
+                         QStringLiteral(" > não possui um Material De correspondente configurado da Aba Parâmetros da Tela Principal.");
+    else if (mapeamento.fieldByName(QStringLiteral("CODIGO_MATERIAL_PARA")).asString().isEmpty())
+        mensagens << QStringLiteral("- O Material < ") + produto +
+                         QStringLiteral(" > não possui um Material Para correspondente configurado da Aba Parâmetros da Tela Principal.");
+
+    if (m_principal.qryParametros.fieldByName(QStringLiteral("CODIGO_TIPO_MOVIMENTACAO_REQ")).asString().isEmpty())
+        mensagens << QStringLiteral("- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.");
+
+    // Read as a number: an empty code is 0.
+    const QVariant frentista = campo("CODIGO_FRENTISTA").value();
+    const QString codigo = frentista.isNull() ? QStringLiteral("0") : campo("CODIGO_FRENTISTA").asString();
+    if (BuscaValor(QStringLiteral("NUBRA_RH.V_FUNCIONARIO_ATIVO"), QStringLiteral("CODIGO_FUNCIONARIO"),
+                   QStringLiteral("CODIGO_FUNCIONARIO"), codigo)
+            .isNull())
+        mensagens << QStringLiteral("- Atenção! Frentista informado no arquivo (") + codigo +
+                         QStringLiteral(") não cadastrado como Funcionário.");
+
+    if (!linha.isEditing()) linha.edit();
+    campo("MENSAGEM_ERRO").setAsString(semBrancosNasPontas(mensagens.join(QChar(u'\r'))));
+    linha.post();
+    return mensagens.isEmpty();
+}
+
+void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
+    executar([this] {
+        bool erro = false;
+        barraProgresso->setValue(0);
+        richProgresso->clear();
+        adicionarProgresso(QString(), ui::ProgressLog::kGreen);
+        adicionarProgresso(QStringLiteral("Iniciando Validação dos Dados Informados."), ui::ProgressLog::kGreen);
+        std::exception_ptr falha;
+        try {
+            reopenLines();
+            m_progress->restart(qryImportacaoItem.recordCount());
+            db::GroupCommit grupo(MainTable->database());
+            for (qryImportacaoItem.first(); !qryImportacaoItem.eof(); qryImportacaoItem.next()) {
+                grupo.run([&] { erro = !validarRegistro() || erro; });
+                m_progress->step();
+            }
+            grupo.finish();
+        } catch (...) {
+            // An error counts as a line left unvalidated; it is shown once the header says so.
+            erro = true;
+            falha = std::current_exception();
+            if (qryImportacaoItem.isEditing()) qryImportacaoItem.cancel();
+            qryImportacaoItem.cancelUpdates();
+        }
+        if (!MainTable->isEditing()) Altera();
+        adicionarProgresso(QString(), erro ? ui::ProgressLog::kRed : ui::ProgressLog::kGreen);
+        if (erro)
+            adicionarProgresso(QStringLiteral("Possuem Registros que não foram validados!"), ui::ProgressLog::kRed);
+        else
+            adicionarProgresso(QStringLiteral("Dados Validados com Sucesso!"), ui::ProgressLog::kGreen);
+        gravarSituacao(erro ? QStringLiteral("P") : QStringLiteral("I"));
+        if (falha) std::rethrow_exception(falha);
+    });
+    atualizarBotoes();
+}

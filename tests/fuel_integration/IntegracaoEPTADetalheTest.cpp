@@ -1,0 +1,388 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "IntegracaoEPTAFixture.h"
+#include "boundary/SharedRoutines.h"
+#include "fuel_integration/U_IntegracaoEPTADetalhe.h"
+#include "platform/ui/ProgressLog.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/data/CellColours.h"
+
+namespace {
+
+using Detalhe = TF_IntegracaoEPTADetalhe;
+
+const QString kValidos = QStringLiteral("abastecimentos_validos.txt");
+const QString kComErros = QStringLiteral("abastecimentos_com_erros.txt");
+const QString kQuantidadeInvalida = QStringLiteral("abastecimentos_quantidade_invalida.txt");
+const QString kDataInvalida = QStringLiteral("abastecimentos_data_invalida.txt");
+const QString kPendentes = QStringLiteral("Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!");
+const QString kSucesso =
+    QStringLiteral("Arquivo Importado Com Sucesso! Utilize o Botão processar para gerar os dados no sistema!");
+
+}  // namespace
+
+// The detail screen opened through the main screen's commands, over a fresh demo database and its sample
+// supply files.
+class IntegracaoEPTADetalheTest : public IntegracaoEPTATest {
+protected:
+    QString folder() { return session.scalar(QStringLiteral("SELECT CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA")).toString(); }
+    QString sample(const QString& name) { return QDir(folder()).filePath(name); }
+
+    // Runs `steps` inside the detail screen the next modal window opens, then closes it as B_Sair would.
+    void inDetail(std::function<void(Detalhe&)> steps) {
+        desktop.answerModal([steps](QDialog& dialog) {
+            auto& detalhe = static_cast<Detalhe&>(dialog);
+            steps(detalhe);
+            detalhe.B_Sair->click();
+        });
+    }
+
+    // A new import of `file` through "Adiciona", the detail screen's "Importar" and its file dialog.
+    void importNew(const QString& file, std::function<void(Detalhe&)> then = [](Detalhe&) {}) {
+        desktop.answerFileDialog(file);
+        inDetail([then](Detalhe& detalhe) {
+            detalhe.B_Importar->click();
+            then(detalhe);
+        });
+        window->B_Adiciona->click();
+    }
+
+    // The import the main list stands on, opened through "Altera".
+    void openCurrent(std::function<void(Detalhe&)> steps) {
+        inDetail(std::move(steps));
+        window->B_Alterar->click();
+    }
+
+    QVariant headerValue(const char* column) {
+        return session.scalar(QStringLiteral("SELECT %1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA "
+                                             "ORDER BY ID_IMPORTACAO_DADOS_EPTA DESC LIMIT 1")
+                                  .arg(QLatin1String(column)));
+    }
+
+    int count(const QString& from) { return session.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt(); }
+
+    static QStringList logOf(const Detalhe& detalhe) {
+        QStringList lines;
+        const ui::ProgressLogModel& log = detalhe.richProgresso->lines();
+        for (int i = 0; i < log.lineCount(); ++i) lines << log.text(i);
+        return lines;
+    }
+
+    static QColor lastLogColour(const Detalhe& detalhe) {
+        const ui::ProgressLogModel& log = detalhe.richProgresso->lines();
+        return log.colour(log.lineCount() - 1);
+    }
+
+    static QString situacao(const Detalhe& detalhe) {
+        return detalhe.MainTable->fieldByName(QStringLiteral("SITUACAO")).asString();
+    }
+
+    static QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QLatin1String(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    QByteArray sampleBytes(const QString& name) {
+        QFile file(sample(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+};
+
+TEST_F(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
+    show();
+    importNew(sample(kValidos), [this](Detalhe& detalhe) {
+        EXPECT_EQ(situacao(detalhe), QStringLiteral("I"));
+        EXPECT_EQ(detalhe.qryImportacaoItem.recordCount(), 3);
+        EXPECT_EQ(detalhe.grdDetalhe->tableModel().rowCount(), 3);
+        EXPECT_EQ(detalhe.barraProgresso->value(), 3);
+        const QStringList log = logOf(detalhe);
+        EXPECT_EQ(log.mid(0, 2), (QStringList{QString(), QStringLiteral("----------- Importando Identificação - "
+                                                                         "EPTA-000001         ---------------")}));
+        EXPECT_EQ(log.mid(log.size() - 2),
+                  (QStringList{QStringLiteral("------------------------------------------"), kSucesso}));
+        EXPECT_EQ(lastLogColour(detalhe), QColor(0, 128, 0));
+        EXPECT_TRUE(detalhe.B_Importar->isEnabled());
+        EXPECT_TRUE(detalhe.B_Processar->isEnabled());
+        EXPECT_FALSE(detalhe.B_ValidarErros->isEnabled());
+        // names shown in the grid, valid lines in black
+        EXPECT_EQ(column(detalhe.qryImportacaoItem, "NOME_FRENTISTA").first(), QStringLiteral("JOÃO DA SILVA"));
+        EXPECT_EQ(column(detalhe.qryImportacaoItem, "NOME_MOTORISTA").first(), QStringLiteral("CARLOS EDUARDO PEREIRA"));
+        EXPECT_EQ(column(detalhe.qryImportacaoItem, "DESCRICAO_MATERIAL_DE").first(), QStringLiteral("DIESEL S10"));
+        EXPECT_EQ(detalhe.grdDetalhe->cellColours(0, 0, false).text, QColor(Qt::black));
+
+        desktop.answerMessage(ui::ModalResult::Yes);
+        detalhe.B_Processar->click();
+        EXPECT_EQ(desktop.messages().back().text, QStringLiteral("Deseja Processar os Registros Importados?"));
+        EXPECT_EQ(logOf(detalhe), (QStringList{QStringLiteral("Iniciando Processo dos Registros Importados"),
+                                               QStringLiteral("Registros Processados com Sucesso!")}));
+        EXPECT_EQ(situacao(detalhe), QStringLiteral("R"));
+        EXPECT_EQ(detalhe.B_Processar->text(), QStringLiteral("&Desfazer"));
+        EXPECT_FALSE(detalhe.B_Importar->isEnabled());
+        EXPECT_FALSE(column(detalhe.qryImportacaoItem, "NUMERO_REQUISICAO").contains(QString()));
+    });
+    EXPECT_EQ(headerValue("NOME_ARQUIVO").toString(), QStringLiteral("abastecimentos_validos"));
+    EXPECT_EQ(headerValue("EXTENSAO_ARQUIVO").toString(), QStringLiteral("txt"));
+    EXPECT_EQ(headerValue("ARQUIVO_IMPORTADO").toString(), QString::fromLatin1(sampleBytes(kValidos)));
+    EXPECT_EQ(count(QStringLiteral("NUBRA_MAT.REQUISICAO WHERE DATA_CANCELAMENTO IS NULL")), 3);
+    // the list was requeried
+    EXPECT_EQ(column(window->MainTable, "DESCRICAO_SITUACAO"), QStringList{QStringLiteral("Processado")});
+    EXPECT_EQ(column(window->MainTable, "QTDE_PROCESSADOS"), QStringList{QStringLiteral("3")});
+
+    openCurrent([this](Detalhe& detalhe) {
+        desktop.answerMessage(ui::ModalResult::Yes);
+        detalhe.B_Processar->click();
+        EXPECT_EQ(logOf(detalhe).last(), QStringLiteral("Registros Cancelado com Sucesso!"));
+        EXPECT_EQ(situacao(detalhe), QStringLiteral("C"));
+        EXPECT_EQ(detalhe.B_Processar->text(), QStringLiteral("&Desfazer"));
+        EXPECT_FALSE(detalhe.B_Processar->isEnabled());
+        EXPECT_FALSE(detalhe.B_Importar->isEnabled());
+    });
+    EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("C"));
+    EXPECT_EQ(count(QStringLiteral("NUBRA_MAT.REQUISICAO WHERE DATA_CANCELAMENTO IS NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE NVL(NUMERO_REQUISICAO, 0) <> 0")), 0);
+    EXPECT_EQ(desktop.unusedAnswers(), 0u);
+}
+
+TEST_F(IntegracaoEPTADetalheTest, InvalidLinesKeepTheirMessagesInOrderAndTheImportStaysPending) {
+    session.exec(QStringLiteral("UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = NULL"));
+    show();
+    importNew(sample(kComErros), [this](Detalhe& detalhe) {
+        EXPECT_EQ(situacao(detalhe), QStringLiteral("P"));
+        EXPECT_EQ(detalhe.qryImportacaoItem.recordCount(), 8);
+        EXPECT_TRUE(detalhe.B_ValidarErros->isEnabled());
+        EXPECT_FALSE(detalhe.B_Processar->isEnabled());
+        EXPECT_EQ(detalhe.grdDetalhe->cellColours(7, 0, false).text, QColor(Qt::red));
+        EXPECT_EQ(detalhe.grdDetalhe->cellColours(7, 0, true).background, QColor(10, 36, 106));
+        EXPECT_EQ(lastLogColour(detalhe), QColor(255, 0, 0));
+    });
+    const QStringList messages = session.scalar(QStringLiteral(
+        "SELECT GROUP_CONCAT(MENSAGEM_ERRO, '|') FROM (SELECT MENSAGEM_ERRO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
+        "ORDER BY ID_IMPORTACAO_DADOS_EPTA_ITEM)")).toString().split(u'|');
+    ASSERT_EQ(messages.size(), 8);
+    const QString movimento = QStringLiteral("- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.");
+    EXPECT_EQ(messages[0], movimento);  // valid but for the movement type
+    EXPECT_EQ(messages[3], QStringLiteral("- A Placa <GHI7J89> não está Parametrizada o Objeto de Custo na Aba "
+                                          "Parâmetros da Tela Principal.\r") + movimento);
+    EXPECT_EQ(messages[7].split(u'\r'),
+              (QStringList{
+                  QStringLiteral("- ATENÇÃO! Abastecimento importado não pertence a Empresa Selecionada!"),
+                  QStringLiteral("- A Placa <XYZ9A99> e Material <999>  não estão Parametrizados na Aba Parâmetros da "
+                                 "Tela Principal."),
+                  QStringLiteral("- O Material < 999 > não possui um Material De correspondente configurado da Aba "
+                                 "Parâmetros da Tela Principal."),
+                  movimento,
+                  QStringLiteral("- Atenção! Frentista informado no arquivo (703) não cadastrado como Funcionário."),
+              }));
+    EXPECT_EQ(column(window->MainTable, "QTDE_IMPORTADOS"), QStringList{QStringLiteral("8")});
+}
+
+TEST_F(IntegracaoEPTADetalheTest, ValidatingAfterTheParametersAreFixedMakesTheImportImported) {
+    session.exec(QStringLiteral("UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = NULL"));
+    show();
+    importNew(sample(kValidos), [](Detalhe& detalhe) { EXPECT_EQ(situacao(detalhe), QStringLiteral("P")); });
+    session.exec(QStringLiteral("UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = 2"));
+    window->B_LocalizaClick();
+    openCurrent([this](Detalhe& detalhe) {
+        ASSERT_TRUE(detalhe.B_ValidarErros->isEnabled());
+        detalhe.B_ValidarErros->click();
+        EXPECT_EQ(logOf(detalhe), (QStringList{QString(), QStringLiteral("Iniciando Validação dos Dados Informados."),
+                                               QString(), QStringLiteral("Dados Validados com Sucesso!")}));
+        EXPECT_EQ(situacao(detalhe), QStringLiteral("I"));
+        EXPECT_FALSE(detalhe.B_ValidarErros->isEnabled());
+        EXPECT_TRUE(detalhe.B_Processar->isEnabled());
+    });
+    EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("I"));
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE MENSAGEM_ERRO IS NOT NULL")), 0);
+}
+
+TEST_F(IntegracaoEPTADetalheTest, TheSameFileReplacesThePendingLinesAndIsRefusedOnceImported) {
+    show();
+    importNew(sample(kComErros));
+    const int firstKey = session.scalar(QStringLiteral("SELECT MIN(ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM "
+                                                       "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")).toInt();
+    openCurrent([this](Detalhe& detalhe) {
+        desktop.answerFileDialog(sample(kComErros));
+        desktop.answerMessage(ui::ModalResult::No);
+        detalhe.B_Importar->click();
+        EXPECT_EQ(desktop.messages().back().text,
+                  QStringLiteral("Atenção! Arquivo já importado! Desejá realmente sobrepor as informações?"));
+        EXPECT_EQ(detalhe.qryImportacaoItem.recordCount(), 8);
+        desktop.answerFileDialog(sample(kComErros));
+        desktop.answerMessage(ui::ModalResult::Yes);
+        detalhe.B_Importar->click();
+        EXPECT_EQ(detalhe.qryImportacaoItem.recordCount(), 8);
+    });
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")), 8);
+    EXPECT_GT(session.scalar(QStringLiteral("SELECT MIN(ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM "
+                                            "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")).toInt(),
+              firstKey);
+
+    // Another file of that header: imported, its lines added; then itself again, refused as not pending.
+    openCurrent([this](Detalhe& detalhe) {
+        session.exec(QStringLiteral("DELETE FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"));
+        desktop.answerFileDialog(sample(kValidos));
+        detalhe.B_Importar->click();
+        ASSERT_EQ(situacao(detalhe), QStringLiteral("I"));
+        desktop.answerFileDialog(sample(kValidos));
+        desktop.answerMessage(ui::ModalResult::Yes);
+        detalhe.B_Importar->click();
+        EXPECT_EQ(desktop.messages().back().text, kPendentes);
+        EXPECT_EQ(situacao(detalhe), QStringLiteral("I"));
+    });
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")), 3);
+    EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("I"));
+}
+
+TEST_F(IntegracaoEPTADetalheTest, AnImportStopsAtTheFirstLineItCannotStoreAndKeepsTheLinesBefore) {
+    QTemporaryDir dir;
+    const QByteArray valid = sampleBytes(kValidos);
+    const QList<QByteArray> records = valid.split('\n');
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        int stored;
+        const char* lastLog;
+    } cases[] = {
+        {"curto.txt", records[0] + '\n' + records[1] + '\n' + records[2].left(80) + "\r\n" + records[2],
+         2, "Registro 3: Posições 81-98 (DATA_ABASTECIMENTO)"},
+        {"binario.txt", records[0] + '\n' + QByteArray("1VEI\x00\x01\x02 lixo", 12) + '\n', 1,
+         "Registro 2: Posição 5: caractere de controle (código 0)"},
+        {"data.txt", sampleBytes(kDataInvalida), 1, "Registro 2: Posições 81-98 (DATA_ABASTECIMENTO): \"31/02/2024"},
+    };
+    show();
+    for (const auto& c : cases) {
+        const QString path = writeFile(dir, c.name, c.bytes);
+        importNew(path, [&](Detalhe& detalhe) {
+            EXPECT_EQ(situacao(detalhe), QStringLiteral("P")) << c.name;
+            EXPECT_EQ(detalhe.qryImportacaoItem.recordCount(), c.stored) << c.name;
+            EXPECT_TRUE(logOf(detalhe).last().startsWith(QString::fromUtf8(c.lastLog)))
+                << c.name << ": " << logOf(detalhe).last().toStdString();
+            EXPECT_EQ(lastLogColour(detalhe), QColor(255, 0, 0));
+        });
+        EXPECT_EQ(headerValue("NOME_ARQUIVO").toString(), QFileInfo(path).completeBaseName()) << c.name;
+        EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE ID_IMPORTACAO_DADOS_EPTA = %1")
+                            .arg(headerValue("ID_IMPORTACAO_DADOS_EPTA").toInt())),
+                  c.stored)
+            << c.name;
+    }
+}
+
+TEST_F(IntegracaoEPTADetalheTest, EmptyMissingAndNoFolder) {
+    QTemporaryDir dir;
+    show();
+    // blanks only: no line, imported, the text stored empty
+    importNew(writeFile(dir, "vazio.txt", " \r\n\t\r\n"), [this](Detalhe& detalhe) {
+        EXPECT_EQ(situacao(detalhe), QStringLiteral("I"));
+        EXPECT_EQ(logOf(detalhe).last(), kSucesso);
+    });
+    EXPECT_TRUE(headerValue("ARQUIVO_IMPORTADO").isNull());
+
+    // a file that went away: the error, the header as saved before
+    importNew(dir.filePath(QStringLiteral("sumiu.txt")));
+    EXPECT_TRUE(desktop.messages().back().text.contains(QStringLiteral("não foi encontrado")));
+    EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("P"));
+    EXPECT_TRUE(headerValue("NOME_ARQUIVO").isNull());
+
+    // no folder among the parameters: said before any dialog
+    session.exec(QStringLiteral("UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CAMINHO_ARQUIVO_EPTA = NULL"));
+    window->B_LocalizaClick();
+    const size_t dialogs = desktop.fileDialogs().size();
+    inDetail([](Detalhe& detalhe) { detalhe.B_Importar->click(); });
+    window->B_Adiciona->click();
+    EXPECT_EQ(desktop.messages().back().text,
+              QStringLiteral("É Necessário informar o caminho do arquivo na aba de Parâmetros!"));
+    EXPECT_EQ(desktop.fileDialogs().size(), dialogs);
+    EXPECT_EQ(column(window->MainTable, "QTDE_IMPORTADOS").last(), QStringLiteral("0"));
+}
+
+TEST_F(IntegracaoEPTADetalheTest, AProcessingErrorLeavesTheImportImportedWithTheErrorInRed) {
+    show();
+    importNew(sample(kQuantidadeInvalida), [this](Detalhe& detalhe) {
+        ASSERT_EQ(situacao(detalhe), QStringLiteral("I"));
+        desktop.answerMessage(ui::ModalResult::Yes);
+        detalhe.B_Processar->click();
+        EXPECT_TRUE(logOf(detalhe).last().startsWith(QStringLiteral("Falha no Processamento, Erro: ORA-20001: Linha 2")))
+            << logOf(detalhe).last().toStdString();
+        EXPECT_EQ(lastLogColour(detalhe), QColor(255, 0, 0));
+        EXPECT_EQ(situacao(detalhe), QStringLiteral("I"));
+        EXPECT_EQ(detalhe.B_Processar->text(), QStringLiteral("&Processar"));
+        EXPECT_TRUE(detalhe.B_Processar->isEnabled());
+    });
+    EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("I"));
+    EXPECT_EQ(count(QStringLiteral("NUBRA_MAT.REQUISICAO")), 0);
+}
+
+TEST_F(IntegracaoEPTADetalheTest, DeletingFromTheListTakesPendingImportsOnly) {
+    const QDateTime today = DataHoraServidor();
+    insertHeader(1, today, "P");
+    insertLine(11, 1, {});
+    insertHeader(2, today.addSecs(-60), "I");
+    insertLine(21, 2, {});
+    show();
+    ASSERT_EQ(column(window->MainTable, "ID_IMPORTACAO_DADOS_EPTA"), (QStringList{"1", "2"}));
+
+    window->MainTable.moveTo(1);
+    desktop.answerMessage(ui::ModalResult::Yes);
+    window->B_Excluir->click();
+    EXPECT_EQ(desktop.messages().back().text, kPendentes);
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA")), 2);
+    EXPECT_FALSE(window->MainTable.updatesPending());
+
+    window->MainTable.moveTo(0);
+    desktop.answerMessage(ui::ModalResult::Yes);
+    window->B_Excluir->click();
+    EXPECT_EQ(desktop.messages().back().text, QStringLiteral("Deseja Excluir os Itens Importados?"));
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA")), 1);
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")), 1);
+    EXPECT_EQ(column(window->MainTable, "ID_IMPORTACAO_DADOS_EPTA"), QStringList{"2"});
+}
+
+TEST_F(IntegracaoEPTADetalheTest, ARunHoldsItsCommandsAndTheWindowUntilItEnds) {
+    show();
+    bool heldDuringRun = false;
+    importNew(sample(kComErros), [&](Detalhe& detalhe) {
+        // What the user does while a validation runs: the window's messages are handled at its first step.
+        QTimer::singleShot(0, &detalhe, [&] {
+            heldDuringRun = !detalhe.B_Importar->isEnabled() && !detalhe.B_Sair->isEnabled() &&
+                            !detalhe.B_ValidarErros->isEnabled();
+            detalhe.close();
+        });
+        detalhe.B_ValidarErros->click();
+        EXPECT_TRUE(heldDuringRun);
+        EXPECT_TRUE(detalhe.isVisible());
+        EXPECT_TRUE(desktop.messages().back().text.startsWith(QStringLiteral("Aguarde o término")));
+        EXPECT_TRUE(detalhe.B_Sair->isEnabled());
+        EXPECT_TRUE(detalhe.B_ValidarErros->isEnabled());
+    });
+}
+
+TEST_F(IntegracaoEPTADetalheTest, AnotherWorkstationsChangeIsNeverTurnedBack) {
+    show();
+    importNew(sample(kValidos));
+    const QVariant id = headerValue("ID_IMPORTACAO_DADOS_EPTA");
+    session.exec(QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM SET MENSAGEM_ERRO = 'velha'"));
+    window->B_LocalizaClick();
+    openCurrent([this](Detalhe& detalhe) {
+        // Another workstation processes the import while this window shows it as imported.
+        session.exec(QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA SET SITUACAO = 'R'"));
+        session.exec(QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM SET NUMERO_REQUISICAO = 7"));
+        ASSERT_TRUE(detalhe.B_ValidarErros->isEnabled());
+        detalhe.B_ValidarErros->click();
+        EXPECT_TRUE(desktop.messages().back().text.contains(QStringLiteral("alterada em outra estação")));
+        EXPECT_EQ(situacao(detalhe), QStringLiteral("R"));
+        EXPECT_EQ(detalhe.B_Processar->text(), QStringLiteral("&Desfazer"));
+    });
+    EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("R"));
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE NUMERO_REQUISICAO = 7")), 3);
+    EXPECT_EQ(headerValue("ID_IMPORTACAO_DADOS_EPTA"), id);
+}
