@@ -47,7 +47,10 @@ TF_IntegracaoEPTADetalhe::TF_IntegracaoEPTADetalhe(TF_IntegracaoEPTA& principal)
       m_principal(principal) {
     setObjectName(QStringLiteral("F_IntegracaoEPTADetalhe"));
     setWindowTitle(QStringLiteral("Detalhes Integração EPTA-VRK"));
-    resize(1020, 581 + Panel_ToolBar->sizeHint().height());
+    // Unlike the framework's small editors, this one grows with the window (the log and the lines).
+    setMinimumSize(760, 480);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(1020, 581);
     prepareQueries();
     buildToolbar();
     buildHeaderPanel();

@@ -36,8 +36,13 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
                            ui::MessageKind::Confirmation,
                            ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
             return;
+        exigirPendente();
         substituir = true;
     }
+
+    // Pending while its lines come in: an import cut short (a process killed midway) never stays imported
+    // with lines that were not all read and validated.
+    if (header("SITUACAO").asString() != QStringLiteral("P")) gravarSituacao(QStringLiteral("P"));
 
     bool erro = false;
     QString mensagem;
@@ -45,10 +50,7 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
         db::GroupCommit grupo(MainTable->database());
         // Old and new lines of one file never mix: a deletion that fails stops the import with nothing
         // changed.
-        if (substituir) {
-            exigirPendente();
-            grupo.run([this] { apagarLinhas(); });
-        }
+        if (substituir) grupo.run([this] { apagarLinhas(); });
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             adicionarProgresso(QString(), ui::ProgressLog::kGreen);
             adicionarProgresso(QStringLiteral("----------- Importando Identificação - ") +

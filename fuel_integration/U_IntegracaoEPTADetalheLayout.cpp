@@ -37,6 +37,14 @@ ui::DataLabel* headerLabel(const char* name, db::DataSource& source, const char*
     return shown;
 }
 
+// Wide enough for its caption, whichever of the two a button shows.
+void fitCaptions(ui::SpeedButton& button, std::initializer_list<QString> captions) {
+    int width = button.width();
+    for (const QString& caption : captions)
+        width = std::max(width, button.fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) + 12);
+    button.setFixedWidth(width);
+}
+
 }  // namespace
 
 void TF_IntegracaoEPTADetalhe::buildToolbar() {
@@ -50,6 +58,9 @@ void TF_IntegracaoEPTADetalhe::buildToolbar() {
                                            QStringLiteral("Processar Dados Importados"), ui::Glyph::Process);
     B_Importar = Panel_ToolBar->addButton(QStringLiteral("B_Importar"), QStringLiteral("&Importar"),
                                           QStringLiteral("Importar Arquivo"), ui::Glyph::Import);
+    fitCaptions(*B_ValidarErros, {B_ValidarErros->text()});
+    fitCaptions(*B_Processar, {QStringLiteral("&Processar"), QStringLiteral("&Desfazer")});
+    fitCaptions(*B_Importar, {B_Importar->text()});
     B_ValidarErros->setHandler([this] { B_ValidarErrosClick(); });
     B_Processar->setHandler([this] { B_ProcessarClick(); });
     B_Importar->setHandler([this] { B_ImportarClick(); });

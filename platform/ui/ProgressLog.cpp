@@ -5,8 +5,15 @@
 namespace ui {
 
 void ProgressLogModel::append(QStringView text, QColor colour) {
-    m_lines.push_back({m_text.size(), text.size(), colour.rgb()});
-    m_text.append(text);
+    // A text of several lines (messages joined by carriage returns) shows as several lines.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+        m_lines.push_back({m_text.size(), i - start, colour.rgb()});
+        m_text.append(text.sliced(start, i - start));
+        if (i + 1 < text.size() && text[i] == u'\r' && text[i + 1] == u'\n') ++i;
+        start = i + 1;
+    }
 }
 
 void ProgressLogModel::clear() {
@@ -64,6 +71,7 @@ ProgressLog::ProgressLog(QWidget* parent) : QListView(parent) {
 
 void ProgressLog::flush() {
     m_lines.publish();
+    executeDelayedItemsLayout();  // the scroll range must know the new lines
     scrollToBottom();
 }
 

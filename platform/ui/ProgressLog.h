@@ -16,6 +16,7 @@ class ProgressLogModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // One line per line of `text` (ended by CR LF, LF or CR).
     void append(QStringView text, QColor colour);
     void clear();
     // Announces the lines appended since the last call.
