@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
 
 // nubra-host run as a person or a script runs it, on a fresh demo database created by the host itself in a
 // folder of the test's own (with the installation settings there too).
@@ -17,22 +18,33 @@ public:
     QString database() const { return path(QStringLiteral("erp.sqlite")); }
 
     Result run(const QString& script, QStringList arguments = {}) const {
+        std::unique_ptr<QProcess> host = start(script, std::move(arguments));
+        return finish(*host);
+    }
+
+    // Starts the host without waiting for it; `name` tells the scripts of hosts running at once apart.
+    std::unique_ptr<QProcess> start(const QString& script, QStringList arguments = {},
+                                    const QString& name = QStringLiteral("script")) const {
         if (!arguments.contains(QStringLiteral("--database")))
             arguments << QStringLiteral("--database") << database();
         if (!script.isNull()) {
-            QFile file(path(QStringLiteral("script.txt")));
+            QFile file(path(name + QStringLiteral(".txt")));
             file.open(QIODevice::WriteOnly | QIODevice::Truncate);
             file.write(script.toUtf8());
             arguments << QStringLiteral("--script") << file.fileName();
         }
-        QProcess host;
+        auto host = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("NUBRA_INSTALLATION_SETTINGS"),
                            path(QStringLiteral("installation.ini")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        host.setProcessEnvironment(environment);
-        host.setProcessChannelMode(QProcess::MergedChannels);
-        host.start(QStringLiteral(NUBRA_HOST_PATH), arguments);
+        host->setProcessEnvironment(environment);
+        host->setProcessChannelMode(QProcess::MergedChannels);
+        host->start(QStringLiteral(NUBRA_HOST_PATH), arguments);
+        return host;
+    }
+
+    static Result finish(QProcess& host) {
         host.waitForFinished(120000);
         return {host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1,
                 QString::fromUtf8(host.readAll())};
