@@ -23,6 +23,7 @@ run: build
 bench: build
 	$(BUILD_DIR)/bench/db_bench
 	$(BUILD_DIR)/bench/import_bench
+	$(BUILD_DIR)/bench/epta_screen_bench
 
 deps:
 	@tools/install-deps.sh

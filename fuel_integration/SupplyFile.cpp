@@ -6,7 +6,6 @@
 #include <array>
 
 #include "boundary/LibraryError.h"
-#include "boundary/SharedRoutines.h"
 
 namespace epta {
 
@@ -111,7 +110,9 @@ SupplyFileName supplyFileName(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const QString extension = dot < 0 ? QString() : name.mid(dot);
-    return {SubstituiTexto(name, extension, QString()), QString(extension).remove(QLatin1Char('.'))};
+    // Every copy of the extension goes, as SubstituiTexto removes it (case-sensitive, left to right).
+    const QString nome = extension.isEmpty() ? name : QString(name).remove(extension, Qt::CaseSensitive);
+    return {nome, QString(extension).remove(QLatin1Char('.'))};
 }
 
 }  // namespace epta
