@@ -150,8 +150,11 @@ void TF_IntegracaoEPTADetalhe::executar(const std::function<void()>& run) {
         epta::RunProgress progress(*richProgresso, *barraProgresso, dsImportacaoItem);
         m_runLock.lock(*this, {});
         m_progress = &progress;
+        // Validation moves the main screen's product mapping to each line's product: its grid follows once.
+        m_principal.dsDeParaProdutos.holdControls();
         const auto release = qScopeGuard([this] {
             m_progress = nullptr;
+            m_principal.dsDeParaProdutos.releaseControls();
             m_runLock.unlock();
         });
         progress.show();  // the held commands, before the run's first step

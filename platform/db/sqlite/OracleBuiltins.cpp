@@ -23,22 +23,28 @@ void user(sqlite3_context* context, int, sqlite3_value**) {
     resultText(context, static_cast<const ConnectionInfo*>(sqlite3_user_data(context))->userName);
 }
 
-void nextval(sqlite3_context* context, int, sqlite3_value** argv) {
-    sqlite3* db = sqlite3_context_db_handle(context);
-    const QString sql = QStringLiteral(
-        "UPDATE \"%1\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY WHERE SEQUENCE_NAME = ?1 RETURNING LAST_NUMBER")
-                            .arg(QLatin1String(kSequenceTable));
+// The connection's sequence statement, prepared on its first use and kept: an import asks for a key per line.
+// The connection's owner finalizes it with every other statement before closing.
+struct SequenceStatement {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_int64 value = 0;
-    bool found = false;
-    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr) == SQLITE_OK) {
-        sqlite3_bind_value(statement, 1, argv[0]);
-        if (sqlite3_step(statement) == SQLITE_ROW) {
-            value = sqlite3_column_int64(statement, 0);
-            found = true;
-        }
+};
+
+void nextval(sqlite3_context* context, int, sqlite3_value** argv) {
+    auto& cached = *static_cast<SequenceStatement*>(sqlite3_user_data(context));
+    if (!cached.statement) {
+        const QByteArray sql = QStringLiteral("UPDATE \"%1\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
+                                              "WHERE SEQUENCE_NAME = ?1 RETURNING LAST_NUMBER")
+                                   .arg(QLatin1String(kSequenceTable))
+                                   .toUtf8();
+        if (sqlite3_prepare_v3(sqlite3_context_db_handle(context), sql.constData(), -1, SQLITE_PREPARE_PERSISTENT,
+                               &cached.statement, nullptr) != SQLITE_OK)
+            return resultError(context, QStringLiteral("ORA-02289: sequence does not exist"));
     }
-    sqlite3_finalize(statement);
+    sqlite3_bind_value(cached.statement, 1, argv[0]);
+    const bool found = sqlite3_step(cached.statement) == SQLITE_ROW;
+    const sqlite3_int64 value = found ? sqlite3_column_int64(cached.statement, 0) : 0;
+    sqlite3_reset(cached.statement);
+    sqlite3_clear_bindings(cached.statement);
     if (found)
         sqlite3_result_int64(context, value);
     else
@@ -122,8 +128,7 @@ struct Builtin {
 };
 
 const Builtin kBuiltins[] = {
-    {"ORA_SYSDATE", 0, sysdate, false},  {"ORA_NEXTVAL", 1, nextval, false},
-    {"NVL", 2, nvl, true},               {"LPAD", 2, lpad, true},
+    {"ORA_SYSDATE", 0, sysdate, false},  {"NVL", 2, nvl, true},               {"LPAD", 2, lpad, true},
     {"LPAD", 3, lpad, true},             {"SUBSTR", 2, substr, true},
     {"SUBSTR", 3, substr, true},         {"TO_DATE", 1, toDate, true},
     {"TO_DATE", 2, toDate, true},        {"UPPER", 1, changeCase<true>, true},
@@ -140,6 +145,8 @@ void registerOracleBuiltins(sqlite3* connection, const ConnectionInfo& info) {
         check(sqlite3_create_function_v2(connection, builtin.name, builtin.arguments,
                                          SQLITE_UTF8 | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0), nullptr,
                                          builtin.function, nullptr, nullptr, nullptr));
+    check(sqlite3_create_function_v2(connection, "ORA_NEXTVAL", 1, SQLITE_UTF8, new SequenceStatement, nextval,
+                                     nullptr, nullptr, [](void* data) { delete static_cast<SequenceStatement*>(data); }));
     check(sqlite3_create_function_v2(connection, "ORA_USER", 0, SQLITE_UTF8, new ConnectionInfo(info), user, nullptr,
                                      nullptr, [](void* data) { delete static_cast<ConnectionInfo*>(data); }));
     registerOracleConversions(connection);

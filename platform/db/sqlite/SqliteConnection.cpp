@@ -18,6 +18,9 @@ SqliteConnection::SqliteConnection(sqlite3* connection, ConnectionInfo info)
 SqliteConnection::~SqliteConnection() {
     for (const Prepared& prepared : std::as_const(m_statements)) sqlite3_finalize(prepared.statement);
     for (sqlite3_stmt* statement : std::as_const(m_controls)) sqlite3_finalize(statement);
+    // And those the built-ins and stored routines keep (the sequence statement): a statement left open would
+    // keep the file open after the close.
+    while (sqlite3_stmt* statement = sqlite3_next_stmt(m_db, nullptr)) sqlite3_finalize(statement);
     sqlite3_close_v2(m_db);
 }
 
