@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DbExport.h"
+#include "RowValues.h"
 #include "ParameterList.h"
 
 namespace db {
@@ -29,7 +30,7 @@ struct BoundValue {
 
 struct ResultSet {
     QList<ColumnInfo> columns;
-    QList<QVariantList> rows;
+    QList<RowValues> rows;
     qint64 rowsAffected = 0;
 };
 

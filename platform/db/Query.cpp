@@ -130,7 +130,7 @@ void Query::open() {
     }
     m_rows.clear();
     m_rows.reserve(result.rows.size());
-    for (QVariantList& values : result.rows) m_rows.append(Row{values, values, RowStatus::Unmodified});
+    for (RowValues& values : result.rows) m_rows.append(Row{values, values, RowStatus::Unmodified});
     m_deletedRows.clear();
     renumberRows();
     m_current = m_rows.isEmpty() ? -1 : 0;
@@ -315,7 +315,7 @@ void Query::beginInsert(int position) {
     if (!canModify())
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeInsert);
-    const QVariantList empty(fieldCount());
+    const RowValues empty(fieldCount());
     const int row = position < 0 ? recordCount() : position;
     m_rows.insert(row, Row{empty, empty, RowStatus::Unmodified, keyForNewRow(row)});
     setStatus(m_rows[row], RowStatus::Inserted);
@@ -335,7 +335,7 @@ void Query::writeField(int index, const QVariant& value) {
     Field& target = field(index);
     if (target.isReadOnly())
         throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(target.fieldName()));
-    m_rows[m_current].values[index] = heldValue(index, value);
+    m_rows[m_current].values.set(index, heldValue(index, value));
     target.m_modified = true;
     Q_EMIT recordChanged(m_current);
 }
@@ -435,7 +435,7 @@ void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
     QList<BoundValue> values;
     values.reserve(plan.bindings.size());
     for (const UpdatePlan::Binding& binding : plan.bindings) {
-        const QVariant& value = (binding.old ? row.original : row.values)[binding.field];
+        const QVariant value = (binding.old ? row.original : row.values).at(binding.field);
         // A date-time is held as its day number, which is what the database stores.
         const bool dayNumber = binding.type == ParamType::DateTime &&
                                (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong);
@@ -529,8 +529,8 @@ void Query::cancelUpdates() {
     Q_EMIT currentChanged();
 }
 
-QVariant Query::cellValue(const QVariantList& record, int column) const {
-    const QVariant& value = record.at(column);
+QVariant Query::cellValue(const RowValues& record, int column) const {
+    QVariant value = record.at(column);
     if (field(column).kind() != FieldKind::DateTime) return value;
     switch (value.typeId()) {
         case QMetaType::Double:

@@ -14,6 +14,7 @@
 #include "Field.h"
 #include "FoldedName.h"
 #include "Param.h"
+#include "RowValues.h"
 #include "UpdateSql.h"
 
 namespace db {
@@ -133,14 +134,14 @@ private:
         friend auto operator<=>(const RowKey&, const RowKey&) = default;
     };
     struct Row {
-        QVariantList values;
-        QVariantList original;  // as read from the database; :OLD_ values
+        RowValues values;
+        RowValues original;  // as read from the database; :OLD_ values
         RowStatus status = RowStatus::Unmodified;
         RowKey key{};
-        std::optional<QVariantList> applied{};  // what the last successful applyUpdates wrote of the row
+        std::optional<RowValues> applied{};  // what the last successful applyUpdates wrote of the row
     };
     // Date-time cells are held as day numbers (Driver.h, select) and become date-times when read.
-    QVariant cellValue(const QVariantList& record, int column) const;
+    QVariant cellValue(const RowValues& record, int column) const;
     QVariant heldValue(int column, const QVariant& value) const;
     int rowIndexOf(const RowKey& key) const;
     RowKey keyForNewRow(int index);
@@ -189,7 +190,7 @@ private:
     // The records in m_rows whose status is not Unmodified, in row order: the cache works on these only.
     std::set<RowKey> m_pending;
     quint64 m_nextSerial = 0;
-    QVariantList m_editSnapshot;
+    RowValues m_editSnapshot;
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;

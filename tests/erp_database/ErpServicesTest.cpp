@@ -61,7 +61,7 @@ protected:
                                      "from nubra_fis.inconsistencia_contabilizacao i "
                                      "order by i.data, i.especie, i.documento"));
         QStringList documents;
-        for (const QVariantList& row : rows.rows) documents.append(row[4].toString());
+        for (const auto& row : rows.rows) documents.append(row[4].toString());
         return documents;
     }
 };
@@ -134,7 +134,7 @@ TEST_F(ErpServicesTest, ThePlateParametersOfferTheActiveLeafAccountsOfTheCompany
                 "ORDER BY CLASSIFICACAO"),
             {number(QStringLiteral("CODIGO_EMPRESA"), company.company)});
         QStringList accounts;
-        for (const QVariantList& row : rows.rows) accounts.append(row[0].toString());
+        for (const auto& row : rows.rows) accounts.append(row[0].toString());
         EXPECT_EQ(accounts, company.accounts) << company.company;
     }
 }

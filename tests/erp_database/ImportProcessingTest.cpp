@@ -101,7 +101,7 @@ protected:
                       "WHERE ID_IMPORTACAO_DADOS_EPTA = :ID ORDER BY ID_IMPORTACAO_DADOS_EPTA_ITEM"),
                   {number(QStringLiteral("ID"), importId)});
         QStringList numbers;
-        for (const QVariantList& row : lines.rows)
+        for (const auto& row : lines.rows)
             numbers.append(row[1].isNull() ? QString()
                                            : row[0].toString() + QLatin1Char('/') + row[1].toString());
         return numbers;

@@ -93,7 +93,7 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
             const bool asStored = kind == FieldKind::DateTime && dates == Dates::AsDayNumbers;
             row.append(columnValue(statement, column, asStored ? FieldKind::Number : kind));
         }
-        result.rows.append(std::move(row));
+        result.rows.append(RowValues(row));
     }
     if (!described) result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
     result.rowsAffected = columnCount == 0 ? sqlite3_changes64(m_db) : 0;
