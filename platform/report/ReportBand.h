@@ -24,16 +24,16 @@ enum class ElementKind {
 // One element of a band. Positions and sizes are millimetres from the band's top-left corner; a text
 // element whose width is 0 takes the width its text needs.
 struct Element {
-    QString name;
+    QString name{};
     ElementKind kind = ElementKind::Text;
-    QRectF box;
-    QString text;
-    QString field;
-    QFont font;
+    QRectF box{};
+    QString text{};
+    QString field{};
+    QFont font{};
     Qt::Alignment alignment = Qt::AlignLeft;
     // Right-aligned to the band: the element ends at the band's right edge, wherever its left is.
     bool alignToBandRight = false;
-    QImage image;
+    QImage image{};
     double lineWidth = 0.75;  // points
     bool enabled = true;
     int tag = 0;  // free for the report's own use
