@@ -8,6 +8,7 @@
 #include "UiTestFixture.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/FormLifecycle.h"
+#include "platform/ui/ExceptionHandling.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/data/GridViews.h"
 
@@ -131,4 +132,20 @@ TEST_F(ProcessarContabilizacaoInconsistenciaTest, AllCompaniesReadTodas) {
     FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
         CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
     EXPECT_EQ(form->sEmpresaContabil, "<Todas>");
+}
+
+TEST_F(ProcessarContabilizacaoInconsistenciaTest,
+       ADatabaseErrorReadingTheHeaderIsReportedAndTheWindowStillMade) {
+    QStringList reported;
+    app->setExceptionHandler([&reported](std::exception_ptr error) { reported << ui::exceptionText(error); });
+    session.exec(QStringLiteral("ALTER TABLE NUBRA_FIS.EMPRESA RENAME TO EMPRESA_ANTIGA"));
+
+    FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
+        CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains(QStringLiteral("EMPRESA")));
+    EXPECT_TRUE(form->sEmpresaContabil.isEmpty());
+    EXPECT_TRUE(form->sPeriodoContabil.isEmpty());  // not reached after the error
+    EXPECT_TRUE(form->Q_Inconsistencia.isActive());
 }

@@ -200,23 +200,27 @@ TEST_F(ListagemTest, AGridWithoutADataSetGivesAListingWithoutColumns) {
     EXPECT_EQ(listing.dataSet(), nullptr);
 }
 
-TEST_F(ListagemTest, TheLogoIsReadOnceWhateverThePagesAndNotAtAllWhenDisabled) {
+TEST_F(ListagemTest, TheLogoIsReadOnceBeforeTheFirstPageAndNotAtAllWhenDisabled) {
     auto view = grid<ui::GridTableView>({{"CODIGO_EQUIPAMENTO", 60}});
     listing.CriaRelatorio(*view);
     QTemporaryDir folder;
     QPdfWriter device(folder.filePath(QStringLiteral("measure.pdf")));
     device.setPageLayout(listing.pageLayout());
+    ASSERT_TRUE(listing.QRImage1->image.isNull());
+
     listing.layOut(device);
     EXPECT_EQ(listing.QRImage1->tag, 1);
-    // A logo read once stays, even when the company's changes (the tag says it was read).
-    const QImage read = listing.QRImage1->image;
+    EXPECT_FALSE(listing.QRImage1->image.isNull());  // the demo company has a logo
+    // Laid out again (a second preview page run), the report does not ask the database again.
+    listing.QRImage1->image = QImage();
     listing.layOut(device);
-    EXPECT_EQ(listing.QRImage1->image, read);
+    EXPECT_TRUE(listing.QRImage1->image.isNull());
 
     TF_Listagem5 withoutLogo;
     withoutLogo.QRImage1->enabled = false;
     withoutLogo.layOut(device);
     EXPECT_EQ(withoutLogo.QRImage1->tag, 0);
+    EXPECT_TRUE(withoutLogo.QRImage1->image.isNull());
 }
 
 // The list screen's print command, through the desktop seam.
