@@ -275,15 +275,24 @@ TEST_F(ListScreenPrintTest, PreviewsTheGridAsAListingTitledInTheUsersLanguage) {
     EXPECT_TRUE(window->MainTable.isActive());
 }
 
-TEST_F(ListScreenPrintTest, AListingWiderThanThePortraitPagePrintsLandscape) {
+TEST_F(ListScreenPrintTest,
+       AListingWiderThanThePortraitPagePrintsLandscapeWithoutTheColumnsThatStillDoNotFit) {
     FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>();
+    window->cxGridVeiculosDBBandedTV->columns().at(1)->setWidth(1100);  // the plate: wider than landscape
     window->cxGridVeiculosDBBandedTV->columns().at(2)->setWidth(600);
     showActive(*window);
-    print(*window);
+    const auto pages = print(*window);
+
     ASSERT_EQ(desktop.reports().size(), 1u);
     const auto sizes = pdfPageSizes(desktop.reports().front().pdfPath);
-    ASSERT_FALSE(sizes.empty());
+    ASSERT_EQ(sizes.size(), pages.size());
     for (const QSizeF& page : sizes) EXPECT_GT(page.width(), page.height());
+    QStringList captions;
+    for (const auto* header : pages.front().bandsNamed(QStringLiteral("ColumnHeader")))
+        for (const report::PrintedItem& cell : header->items) captions += cell.lines;
+    EXPECT_EQ(captions, (QStringList{"Código", "Descrição", "Objeto de Custo"}));
+    // The issue date and the page number end near the landscape footer's right end.
+    EXPECT_GT(pages.front().item(QStringLiteral("QRLabel6"))->box.left(), 250);
 }
 
 TEST_F(ListScreenPrintTest, WithoutAPrintableGridNothingIsShown) {
