@@ -2,8 +2,11 @@
 // the failed posting found are recorded, shown and cleared.
 
 #include "U_Erro.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "boundary/U_Datamodule_Library.h"
+#include "framework/FormLifecycle.h"
 #include "platform/db/Query.h"
+#include "platform/ui/Desktop.h"
 
 namespace {
 
@@ -25,21 +28,31 @@ void clearInconsistencies() {
 
 }  // namespace
 
-void TF_Erro::ProcessAccountingInconsistencies() {
+// An accounting error for which the database recorded nothing would otherwise vanish without a word: the
+// user gets its message as for any other error.
+void TF_Erro::ProcessAccountingInconsistencies(const QString& message) {
     executeBlock(
         QStringLiteral("BEGIN"
                        "  NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"
                        "END;"));
+    bool shown = false;
     try {
-        ShowInconsistencyReport();
+        shown = ShowInconsistencyReport();
     } catch (...) {
         clearInconsistencies();
         throw;
     }
     clearInconsistencies();
+    if (!shown) TranslateMessage(message);
 }
 
-void TF_Erro::ShowInconsistencyReport() {
-    // The report window of the inconsistencies is not part of the library yet: they are recorded and
-    // cleared without being shown.
+bool TF_Erro::ShowInconsistencyReport() {
+    const FormPtr<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia =
+        CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+    db::Query& inconsistencias = F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia;
+    inconsistencias.close();
+    inconsistencias.open();
+    if (inconsistencias.isEmpty()) return false;
+    ui::desktop().showModal(*F_ProcessarContabilizacaoInconsistencia);
+    return true;
 }

@@ -142,7 +142,7 @@ void TF_Erro::Translate(const std::exception_ptr& E) {
     const QString message = ui::exceptionText(E);
     // Only the text decides: any kind of error that the online accounting raised is one of its errors.
     if (message.contains(QLatin1String("CTB_ONLINE")))
-        ProcessAccountingInconsistencies();
+        ProcessAccountingInconsistencies(message);
     else
         TranslateMessage(message);
 }

@@ -30,8 +30,9 @@ public:
     explicit TF_Erro(QWidget* parent = nullptr);
 
     // The application's exception handler. An error of the ERP's online accounting (its text contains
-    // "CTB_ONLINE") records, shows and clears the accounting inconsistencies instead of showing a message;
-    // any other error is translated by the database and shown modally until the user closes the dialog.
+    // "CTB_ONLINE") records, shows and clears the accounting inconsistencies instead of showing a message
+    // (when the database recorded none, its message is shown as any other's); any other error is translated
+    // by the database and shown modally until the user closes the dialog.
     // A database failure of the handler itself leaves it (the dialog is then not shown).
     void Translate(const std::exception_ptr& E);
 
@@ -54,8 +55,9 @@ public:
     QString sMensagemTecnica;
 
 protected:
-    // Shows the inconsistencies the database has just recorded, if there are any.
-    virtual void ShowInconsistencyReport();
+    // Shows the inconsistencies the database has just recorded, if there are any, in the modal window of
+    // the inconsistencies; false when there were none to show.
+    virtual bool ShowInconsistencyReport();
 
 private:
     // The dialog's texts follow the library's language once the data module exists: the load sequence makes
@@ -63,7 +65,7 @@ private:
     void translateTexts();
     void TranslateMessage(const QString& message);
     void centreOnScreen();
-    void ProcessAccountingInconsistencies();
+    void ProcessAccountingInconsistencies(const QString& message);
 };
 
 // The single instance (created at load, destroyed at unload).

@@ -11,12 +11,14 @@
 #include "LibraryTexts.h"
 #include "PopupMenuKeys.h"
 #include "TitleClick.h"
+#include "U_Listagem5.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/StyleRepository.h"
 #include "platform/ui/WindowKeys.h"
-#include "platform/ui/data/GridView.h"
+#include "platform/ui/data/DataGrid.h"
+#include "platform/ui/data/GridViews.h"
 
 namespace {
 
@@ -238,7 +240,20 @@ void TF_EntryGrid5::B_FiltroClick() {
     if (dialog->OK) CopiaRegistros(Q_Criterio_Filtro2, dialog->Q_Criterio);
 }
 
-void TF_EntryGrid5::B_PrintClick() {}
+// The listing of the first printable grid, titled by the translated "Listagem " and the window's caption;
+// it lives until its preview closes.
+void TF_EntryGrid5::B_PrintClick() {
+    if (!Grid && !cxGridTV && !cxGridBandTV) return;
+    const auto F_Listagem5 = std::make_unique<TF_Listagem5>();
+    if (Grid)
+        F_Listagem5->CriaRelatorio(*Grid);
+    else if (cxGridTV)
+        F_Listagem5->CriaRelatorio(*cxGridTV);
+    else
+        F_Listagem5->CriaRelatorio(*cxGridBandTV);
+    F_Listagem5->QRLabel1->text = siLang_F_EntryGrid5->string(QStringLiteral("IDS_0")) + windowTitle();
+    ui::desktop().previewReport(*F_Listagem5);
+}
 
 void TF_EntryGrid5::B_SairClick() {
     close();

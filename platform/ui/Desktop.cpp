@@ -1,6 +1,7 @@
 #include "platform/ui/Desktop.h"
 
 #include <QtGlobal>
+#include <stdexcept>
 
 #include "platform/ui/QtDesktop.h"
 
@@ -14,6 +15,15 @@ Desktop*& currentDesktop() {
 }
 
 }  // namespace
+
+// A desktop that does not say how it prints (a headless automation) refuses rather than reach a printer.
+void Desktop::previewReport(PrintableDocument&) {
+    throw std::runtime_error("Esta área de trabalho não mostra relatórios");
+}
+
+void Desktop::printReport(PrintableDocument&) {
+    throw std::runtime_error("Esta área de trabalho não imprime relatórios");
+}
 
 Desktop& desktop() {
     if (Desktop* current = currentDesktop()) return *current;

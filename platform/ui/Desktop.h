@@ -9,6 +9,8 @@ class QDialog;
 
 namespace ui {
 
+class PrintableDocument;
+
 enum class CursorShape { Default, SqlWait };
 
 // What an open-file dialog asks: its title, the folder it starts in and a Qt name filter
@@ -50,7 +52,12 @@ public:
     // Handles the window messages waiting in the queue (repaints, clicks) and returns.
     virtual void processPendingMessages() = 0;
 
-    // Printing and previewing of reports join this seam with the report engine.
+    // Shows a report in a preview window, from which the user prints it or saves it as PDF; returns when the
+    // preview closes.
+    virtual void previewReport(PrintableDocument& document);
+
+    // Prints a report on the default printer at once, without a dialog.
+    virtual void printReport(PrintableDocument& document);
 };
 
 // The desktop of the process: the one set by setDesktop, else the Qt desktop.

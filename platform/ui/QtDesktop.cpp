@@ -7,9 +7,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QToolBar>
 #include <QUrl>
 #include <map>
+
+#include "platform/ui/Guard.h"
+#include "platform/ui/PrintableDocument.h"
 #include <stdexcept>
 
 namespace ui {
@@ -92,6 +100,38 @@ void QtDesktop::setCursor(CursorShape shape) {
 
 void QtDesktop::processPendingMessages() {
     QCoreApplication::processEvents();
+}
+
+// The preview opens maximised and fitted to the page; beside Qt's own commands it saves the report as PDF.
+void QtDesktop::previewReport(PrintableDocument& document) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document.documentTitle());
+    printer.setPageLayout(document.pageLayout());
+    QPrintPreviewDialog preview(&printer, QApplication::activeWindow());
+    preview.setWindowTitle(document.documentTitle());
+    guardedConnect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&document](QPrinter* device) { document.paintPages(*device); });
+    if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->fitInView();
+    if (auto* toolBar = preview.findChild<QToolBar*>()) {
+        guardedConnect(toolBar->addAction(QStringLiteral("PDF")), &QAction::triggered, &preview,
+                       [&preview, &document] {
+                             const QString path = QFileDialog::getSaveFileName(
+                                 &preview, preview.windowTitle(), document.documentTitle() + ".pdf",
+                                 QStringLiteral("PDF (*.pdf)"));
+                             if (!path.isEmpty()) writePdf(document, path);
+                         });
+    }
+    preview.setWindowState(Qt::WindowMaximized);
+    preview.exec();
+}
+
+void QtDesktop::printReport(PrintableDocument& document) {
+    if (QPrinterInfo::defaultPrinter().isNull())
+        throw std::runtime_error("Nenhuma impressora padrão está configurada");
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    printer.setDocName(document.documentTitle());
+    printer.setPageLayout(document.pageLayout());
+    document.paintPages(printer);
 }
 
 }  // namespace ui

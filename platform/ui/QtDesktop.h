@@ -21,6 +21,8 @@ public:
     QString temporaryFolder() override;
     void setCursor(CursorShape shape) override;
     void processPendingMessages() override;
+    void previewReport(PrintableDocument& document) override;
+    void printReport(PrintableDocument& document) override;
 
 private:
     std::unique_ptr<QTemporaryDir> m_temporaryFolder;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPageLayout>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/ui/Desktop.h"
+#include "platform/ui/PrintableDocument.h"
 
 namespace ui {
 
@@ -38,6 +40,17 @@ public:
         ModalResult answer;
     };
 
+    // A report previewed or printed: captured as a PDF file in the desktop's temporary folder, never sent to a
+    // printer.
+    struct ReportOutput {
+        bool preview;  // false: printed on the default printer
+        QString title;
+        QPageLayout pageLayout;
+        QString pdfPath;
+    };
+    // Runs while the report is alive, after it was captured (the test looks at the report itself).
+    using ReportInspector = std::function<void(PrintableDocument&)>;
+
     struct ShownModal {
         QString objectName;
         QString windowTitle;
@@ -56,10 +69,12 @@ public:
     void answerModal(ModalResult result);
     void answerModal(ModalScript script);
     void setShellOpenSucceeds(bool succeeds) { m_shellOpenSucceeds = succeeds; }
+    void setReportInspector(ReportInspector inspector) { m_reportInspector = std::move(inspector); }
 
     const std::vector<ShownMessage>& messages() const { return m_messages; }
     const std::vector<FileDialogRequest>& fileDialogs() const { return m_fileDialogs; }
     const std::vector<ShownModal>& modals() const { return m_modals; }
+    const std::vector<ReportOutput>& reports() const { return m_reports; }
     QString clipboardText() const { return m_clipboard; }
     const QStringList& openedFiles() const { return m_openedFiles; }
     CursorShape cursor() const { return m_cursor; }
@@ -76,6 +91,8 @@ public:
     QString temporaryFolder() override;
     void setCursor(CursorShape shape) override;
     void processPendingMessages() override;
+    void previewReport(PrintableDocument& document) override;
+    void printReport(PrintableDocument& document) override;
 
 private:
     std::deque<ModalResult> m_messageAnswers;
@@ -84,6 +101,8 @@ private:
     std::vector<ShownMessage> m_messages;
     std::vector<FileDialogRequest> m_fileDialogs;
     std::vector<ShownModal> m_modals;
+    std::vector<ReportOutput> m_reports;
+    ReportInspector m_reportInspector;
     QString m_clipboard;
     QStringList m_openedFiles;
     bool m_shellOpenSucceeds = true;
@@ -91,6 +110,8 @@ private:
     int m_cursorChanges = 0;
     int m_pendingMessageRuns = 0;
     QTemporaryDir m_temporaryFolder;
+
+    void captureReport(PrintableDocument& document, bool preview);
 };
 
 }  // namespace ui

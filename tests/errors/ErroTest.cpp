@@ -14,6 +14,7 @@
 #include "UiTestFixture.h"
 #include "boundary/LibraryError.h"
 #include "errors/U_Erro.h"
+#include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DatabaseError.h"
 
 void PrintTo(const QString& value, std::ostream* out) {
@@ -30,15 +31,15 @@ namespace {
 
 const QString kJaCadastrado = QStringLiteral("Registro já cadastrado. Verifique os dados informados.");
 
-// The error dialog with a probe where the report of the accounting inconsistencies is shown.
+// The error dialog with a probe that runs just before the window of the accounting inconsistencies is made.
 class ProbedErro : public TF_Erro {
 public:
     std::function<void()> atReport;
 
 protected:
-    void ShowInconsistencyReport() override {
-        TF_Erro::ShowInconsistencyReport();
+    bool ShowInconsistencyReport() override {
         if (atReport) atReport();
+        return TF_Erro::ShowInconsistencyReport();
     }
 };
 
@@ -314,25 +315,48 @@ TEST_F(ErroTest, TheInstalledHandlerShowsEscapedErrorsUntilTheDialogIsFreed) {
     EXPECT_EQ(desktop.messages()[0].text, "UNIQUE constraint failed: X.ID");
 }
 
-TEST_F(ErroTest, AnAccountingErrorRecordsAndClearsTheInconsistenciesInsteadOfAMessage) {
+TEST_F(ErroTest, AnAccountingErrorShowsTheRecordedInconsistenciesInsteadOfAMessageAndClearsThem) {
     translate(error<db::DatabaseError>("UNIQUE constraint failed: X.ID"));
-    for (int pending : {0, 2}) {
-        SCOPED_TRACE(pending);
-        for (int key = 1; key <= pending; ++key) addPendingInconsistency(key);
-        int recordedAtReport = -1;
-        dialog.atReport = [&] { recordedAtReport = recordedInconsistencies(); };
+    addPendingInconsistency(1);
+    addPendingInconsistency(2);
+    int rowsShown = -1;
+    int recordedWhileShown = -1;
+    desktop.answerModal([&](QDialog& window) {
+        auto& form = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia&>(window);
+        rowsShown = form.Q_Inconsistencia.recordCount();
+        recordedWhileShown = recordedInconsistencies();
+        form.B_Sair->performClick();
+    });
 
-        dialog.Translate(error<LibraryError>("ORA-20500: CTB_ONLINE - lançamento contábil inconsistente"));
+    dialog.Translate(error<LibraryError>("ORA-20500: CTB_ONLINE - lançamento contábil inconsistente"));
 
-        EXPECT_EQ(recordedAtReport, pending);
-        EXPECT_EQ(recordedInconsistencies(), 0);
-        recordPendingInconsistencies();  // the package's list was reset too
-        EXPECT_EQ(recordedInconsistencies(), 0);
-        EXPECT_EQ(desktop.modals().size(), 1u);
-        EXPECT_TRUE(desktop.messages().empty());
-        EXPECT_EQ(dialog.Memo1->toPlainText(), kJaCadastrado);
-        EXPECT_EQ(dialog.sMensagemTecnica, "UNIQUE constraint failed: X.ID");
-    }
+    EXPECT_EQ(rowsShown, 2);
+    EXPECT_EQ(recordedWhileShown, 2);
+    EXPECT_EQ(recordedInconsistencies(), 0);
+    recordPendingInconsistencies();  // the package's list was reset too
+    EXPECT_EQ(recordedInconsistencies(), 0);
+    ASSERT_EQ(desktop.modals().size(), 2u);
+    EXPECT_EQ(desktop.modals()[1].objectName, "F_ProcessarContabilizacaoInconsistencia");
+    EXPECT_TRUE(desktop.messages().empty());
+    // The accounting error's own text is neither shown nor kept.
+    EXPECT_EQ(dialog.Memo1->toPlainText(), kJaCadastrado);
+    EXPECT_EQ(dialog.sMensagemTecnica, "UNIQUE constraint failed: X.ID");
+}
+
+TEST_F(ErroTest, AnAccountingErrorWithNothingRecordedIsShownAsAMessageOnceCleared) {
+    // Left in the package's list after the recording ran: the clearing block must reset it.
+    dialog.atReport = [this] { addPendingInconsistency(9); };
+    const QString raw = QStringLiteral("ORA-20500: CTB_ONLINE - período contábil fechado");
+
+    const Shown shown = translate(error<LibraryError>(raw));
+
+    EXPECT_TRUE(shown.visible);
+    EXPECT_EQ(shown.memo, "CTB_ONLINE - período contábil fechado");
+    EXPECT_EQ(dialog.sMensagemTecnica, raw);
+    ASSERT_EQ(desktop.modals().size(), 1u);
+    EXPECT_EQ(desktop.modals()[0].objectName, "F_Erro");
+    recordPendingInconsistencies();
+    EXPECT_EQ(recordedInconsistencies(), 0);
 }
 
 TEST_F(ErroTest, AFailingReportStillClearsTheInconsistenciesAndLeavesWithItsError) {

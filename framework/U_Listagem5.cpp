@@ -1,0 +1,120 @@
+#include "U_Listagem5.h"
+
+#include <cmath>
+
+#include "platform/db/Query.h"
+#include "platform/ui/data/DataGrid.h"
+#include "platform/ui/data/GridViews.h"
+
+using report::Element;
+using report::ElementKind;
+using report::kMillimetresPerPixel;
+
+namespace {
+
+// The listing's geometry in screen pixels (96 dpi), the unit of the grids' widths.
+constexpr int kColumnGap = 10;
+constexpr int kFirstColumnLeft = 0;
+constexpr int kFooterShiftWhenLandscape = 328;
+
+double millimetres(int pixels) {
+    return pixels * kMillimetresPerPixel;
+}
+
+int pixels(double millimetres) {
+    return static_cast<int>(std::lround(millimetres / kMillimetresPerPixel));
+}
+
+// An unbound column, or one whose field the data set lacks, prints as text on the left.
+Qt::Alignment alignmentOf(const db::Query& dataSet, const QString& fieldName, bool textsAndDatesRight) {
+    const db::Field* field = dataSet.findField(fieldName);
+    if (!field) return Qt::AlignLeft;
+    switch (field->kind()) {
+        case db::FieldKind::Number:
+            return Qt::AlignRight;
+        case db::FieldKind::Text:
+        case db::FieldKind::DateTime:
+            return textsAndDatesRight ? Qt::AlignRight : Qt::AlignLeft;
+        case db::FieldKind::LargeText:
+        case db::FieldKind::Binary:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+TF_Listagem5::TF_Listagem5() : ColumnHeaderBand1(columnHeader()), DetailBand1(detail()) {
+    QRBand2.setHeight(17.5);
+    QRImage1->box = {1.1, 0.5, 38.4, 16.1};
+    QRShape2->enabled = false;
+    QRBand4.setFrameTop(true);
+    ShapeRodape->enabled = false;
+    ColumnHeaderBand1.setHeight(millimetres(20));
+    ColumnHeaderBand1.setBackground(QColor(0xC0, 0xC0, 0xC0));
+    DetailBand1.setHeight(millimetres(17));
+    DetailBand1.setBackground(Qt::white);
+}
+
+void TF_Listagem5::CriaRelatorio(ui::DataGrid& Grid) {
+    addColumns(Grid, ColumnsTaken::All, RightAligned::Numbers);
+}
+
+void TF_Listagem5::CriaRelatorio(ui::GridTableView& cxGridTV) {
+    addColumns(cxGridTV, ColumnsTaken::All, RightAligned::NumbersTextsAndDates);
+}
+
+void TF_Listagem5::CriaRelatorio(ui::GridBandedTableView& cxGridBDTV) {
+    addColumns(cxGridBDTV, ColumnsTaken::VisibleOnly, RightAligned::NumbersTextsAndDates);
+}
+
+void TF_Listagem5::addColumns(ui::GridView& view, ColumnsTaken taken, RightAligned rightAligned) {
+    const db::Query* dataSet = view.query();
+    setDataSet(dataSet);
+    if (!dataSet) return;
+    for (const ui::GridColumn* column : view.columns()) {
+        if (taken == ColumnsTaken::VisibleOnly && !column->isVisible()) continue;
+        addColumn(
+            view, *column,
+            alignmentOf(*dataSet, column->fieldName(), rightAligned == RightAligned::NumbersTextsAndDates));
+    }
+}
+
+// A header cell and a data cell sharing left and width, 10 pixels right of the header's right-most cell.
+void TF_Listagem5::addColumn(const ui::GridView& view, const ui::GridColumn& column,
+                             Qt::Alignment alignment) {
+    const int left = ColumnHeaderBand1.elements().empty()
+                         ? kFirstColumnLeft
+                         : pixels(ColumnHeaderBand1.rightMostEdge()) + kColumnGap;
+    // The width the user sees; a hidden column has none on screen and prints at its designed width.
+    const int shown = view.columnWidth(column.index());
+    const int width = shown > 0 ? shown : column.width();
+    const QRectF header(millimetres(left), 0, millimetres(width), ColumnHeaderBand1.height());
+    Element* headerCell = ColumnHeaderBand1.add({.name = column.objectName() + QStringLiteral("Titulo"),
+                                                 .box = header,
+                                                 .text = column.caption(),
+                                                 .font = report::reportFont(10, true),
+                                                 .alignment = alignment | Qt::AlignVCenter});
+    Element* dataCell = DetailBand1.add({.name = column.objectName(),
+                                         .kind = ElementKind::DataText,
+                                         .box = {header.left(), 0, header.width(), DetailBand1.height()},
+                                         .field = column.fieldName(),
+                                         .font = report::reportFont(10),
+                                         .alignment = alignment | Qt::AlignVCenter});
+    if (left + width > bandWidthInPixels() && orientation() == QPageLayout::Portrait) turnLandscape();
+    if (left + width > bandWidthInPixels()) {
+        ColumnHeaderBand1.remove(headerCell);
+        DetailBand1.remove(dataCell);
+    }
+}
+
+// The bands widen with the page; the issue date and the page number keep to the footer's right end.
+void TF_Listagem5::turnLandscape() {
+    setOrientation(QPageLayout::Landscape);
+    for (Element* element : {QRLabel5, QRSysData1, QRLabel6, QRSysData2})
+        element->box.translate(millimetres(kFooterShiftWhenLandscape), 0);
+}
+
+int TF_Listagem5::bandWidthInPixels() const {
+    return static_cast<int>(std::floor(printableSize().width() / kMillimetresPerPixel));
+}
