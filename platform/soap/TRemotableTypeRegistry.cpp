@@ -28,6 +28,8 @@ QString TypeRef::schemaName() const {
             return QStringLiteral("anyType");
         case Kind::XmlDocument:
             return QStringLiteral("schema");
+        case Kind::Base64Binary:
+            return QStringLiteral("base64Binary");
         case Kind::Class:
         case Kind::Enumeration:
             return xmlName;
@@ -86,6 +88,18 @@ void TRemotableTypeRegistry::RegisterArray(ArrayInfo info) {
     m_arrayByName.insert(key(m_arrays.back()->ns, m_arrays.back()->xmlName), m_arrays.back().get());
 }
 
+void TRemotableTypeRegistry::RegisterSimpleType(SimpleTypeInfo info) {
+    if (const auto* known = findSimpleType(info.ns, info.xmlName)) {
+        if (known->base == info.base) return;
+        throw SoapError(QStringLiteral("The simple type %1 of namespace %2 is already registered")
+                            .arg(info.xmlName, info.ns));
+    }
+    claimName(info.ns, info.xmlName, "simple type");
+    m_simpleTypes.push_back(std::make_unique<SimpleTypeInfo>(std::move(info)));
+    m_simpleTypeByName.insert(key(m_simpleTypes.back()->ns, m_simpleTypes.back()->xmlName),
+                              m_simpleTypes.back().get());
+}
+
 const ClassInfo* TRemotableTypeRegistry::classInfo(std::type_index type) const {
     const auto found = m_classByType.find(type);
     return found == m_classByType.end() ? nullptr : found->second;
@@ -101,6 +115,10 @@ const EnumInfo* TRemotableTypeRegistry::findEnum(const QString& ns, const QStrin
 
 const ArrayInfo* TRemotableTypeRegistry::findArray(const QString& ns, const QString& xmlName) const {
     return m_arrayByName.value(key(ns, xmlName));
+}
+
+const SimpleTypeInfo* TRemotableTypeRegistry::findSimpleType(const QString& ns, const QString& xmlName) const {
+    return m_simpleTypeByName.value(key(ns, xmlName));
 }
 
 const ClassInfo& TRemotableTypeRegistry::classOf(const TypeRef& type) const {

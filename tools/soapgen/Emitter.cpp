@@ -16,10 +16,11 @@ namespace {
 
 // A type a member refers to, resolved against every catalogue.
 struct Resolved {
-    enum class Kind { Builtin, Class, Enumeration } kind = Kind::Builtin;
+    enum class Kind { Builtin, Class, Enumeration, NamedArray, Simple } kind = Kind::Builtin;
     QString name;          // built-in name or XML name
-    QString key;           // namespace key (classes and enumerations)
+    QString key;           // namespace key (classes, enumerations and simple types)
     QString cppNamespace;  // of the catalogue that declares it
+    QString simple;        // a simple type's XML name (kind Builtin, name its built-in)
 };
 
 QString cppIdentifier(const QString& key) {
@@ -64,11 +65,15 @@ public:
     Generator(const Catalogue& catalogue, const std::vector<Catalogue>& imports) : m_cat(catalogue) {
         index(catalogue);
         for (const auto& imported : imports) index(imported);
-        for (const auto& imported : imports) m_includes.append(imported.header);
+        for (const auto& imported : imports) {
+            if (!imported.isFragment()) m_includes.append(imported.header);
+        }
+        normalize();
     }
 
     Generated run() {
         for (const auto& type : m_cat.types) checkType(type);
+        for (const auto& iface : m_cat.interfaces) checkInterface(iface);
         Generated out;
         out.header = header();
         out.source = source();
@@ -79,51 +84,101 @@ private:
     struct Declared {
         Resolved::Kind kind;
         QString cppNamespace;
+        TypeExpr item;    // a named array's item
+        QString base;     // a simple type's built-in
+        bool element = false;
     };
 
     void index(const Catalogue& catalogue) {
         for (const auto& decl : catalogue.enums)
-            add(catalogue, decl.ns, decl.name, Resolved::Kind::Enumeration, decl.line);
-        for (const auto& decl : catalogue.types)
-            add(catalogue, decl.ns, decl.name, Resolved::Kind::Class, decl.line);
+            add(catalogue, decl.ns, decl.name, {Resolved::Kind::Enumeration, catalogue.cppNamespace, {}, {}, false},
+                decl.line);
+        for (const auto& decl : catalogue.types) {
+            add(catalogue, decl.ns, decl.name,
+                {Resolved::Kind::Class, catalogue.cppNamespace, {}, {}, decl.element}, decl.line);
+        }
+        for (const auto& decl : catalogue.arrays) {
+            add(catalogue, decl.ns, decl.name,
+                {Resolved::Kind::NamedArray, catalogue.cppNamespace, decl.item, {}, false}, decl.line);
+        }
+        for (const auto& decl : catalogue.simples) {
+            add(catalogue, decl.ns, decl.name,
+                {Resolved::Kind::Simple, catalogue.cppNamespace, {}, decl.base, false}, decl.line);
+        }
     }
 
-    void add(const Catalogue& catalogue, const QString& key, const QString& name, Resolved::Kind kind,
+    void add(const Catalogue& catalogue, const QString& key, const QString& name, const Declared& declared,
              int line) {
         const QString full = key + u'\n' + name;
         if (m_declared.contains(full))
             fail(catalogue.file, line, QStringLiteral("%1{%2} is declared twice").arg(name, key));
-        m_declared.insert(full, {kind, catalogue.cppNamespace});
+        m_declared.insert(full, declared);
         m_keysByName[name].append(key);
+    }
+
+    // A use of a named array becomes an array of its item that carries the array's name and namespace.
+    void normalize() {
+        const auto rewrite = [&](TypeExpr& type, int line) {
+            if (isBuiltin(type.name)) return;
+            const QString key = keyOf(type, line);
+            const Declared& declared = m_declared[key + u'\n' + type.name];
+            if (declared.kind != Resolved::Kind::NamedArray) return;
+            if (type.array) fail(m_cat.file, line, QStringLiteral("an array of the array %1").arg(type.name));
+            TypeExpr item = declared.item;
+            item.array = true;
+            item.arrayName = type.name;
+            item.arrayKey = key;
+            type = item;
+        };
+        for (auto& type : m_cat.types) {
+            for (auto& member : type.members) rewrite(member.type, member.line);
+        }
+        for (auto& iface : m_cat.interfaces) {
+            for (auto& op : iface.operations) {
+                for (auto& param : op.params) rewrite(param.type, param.line);
+                if (op.result) rewrite(op.result->type, op.line);
+            }
+        }
+    }
+
+    QString keyOf(const TypeExpr& type, int line) const {
+        if (!type.key.isEmpty()) return type.key;
+        const QStringList keys = m_keysByName.value(type.name);
+        if (keys.isEmpty()) fail(m_cat.file, line, QStringLiteral("unknown type %1").arg(type.name));
+        if (keys.size() > 1) {
+            fail(m_cat.file, line,
+                 QStringLiteral("%1 exists in %2; write it with its namespace in braces")
+                     .arg(type.name, keys.join(QStringLiteral(", "))));
+        }
+        return keys.first();
     }
 
     Resolved resolve(const TypeExpr& type, int line) const {
         if (isBuiltin(type.name)) {
             if (!type.key.isEmpty())
                 fail(m_cat.file, line, QStringLiteral("a built-in type has no namespace"));
-            return {Resolved::Kind::Builtin, type.name, {}, {}};
+            return {Resolved::Kind::Builtin, type.name, {}, {}, {}};
         }
-        QString key = type.key;
-        if (key.isEmpty()) {
-            const QStringList keys = m_keysByName.value(type.name);
-            if (keys.isEmpty()) fail(m_cat.file, line, QStringLiteral("unknown type %1").arg(type.name));
-            if (keys.size() > 1) {
-                fail(m_cat.file, line,
-                     QStringLiteral("%1 exists in %2; write it with its namespace in braces")
-                         .arg(type.name, keys.join(QStringLiteral(", "))));
-            }
-            key = keys.first();
-        }
+        const QString key = keyOf(type, line);
         const auto found = m_declared.constFind(key + u'\n' + type.name);
         if (found == m_declared.cend())
             fail(m_cat.file, line, QStringLiteral("unknown type %1{%2}").arg(type.name, key));
-        return {found->kind, type.name, key, found->cppNamespace};
+        if (found->kind == Resolved::Kind::Simple)
+            return {Resolved::Kind::Builtin, found->base, key, found->cppNamespace, type.name};
+        if (found->kind == Resolved::Kind::NamedArray)
+            fail(m_cat.file, line, QStringLiteral("the array %1 used as an item").arg(type.name));
+        return {found->kind, type.name, key, found->cppNamespace, {}};
+    }
+
+    bool hasElement(const Resolved& type) const {
+        return type.kind == Resolved::Kind::Class && m_declared.value(type.key + u'\n' + type.name).element;
     }
 
     static bool isValueType(const Resolved& type) {
         if (type.kind == Resolved::Kind::Enumeration) return true;
         if (type.kind == Resolved::Kind::Class) return false;
-        return type.name != u"string" && type.name != u"anyType" && type.name != u"xml";
+        return type.name != u"string" && type.name != u"anyType" && type.name != u"xml" &&
+               type.name != u"base64Binary";
     }
 
     static bool isObject(const Resolved& type) {
@@ -146,6 +201,8 @@ private:
     }
 
     QString itemCppType(const Resolved& type) const {
+        if (!type.simple.isEmpty())
+            return QStringLiteral("::%1::%2::%3").arg(type.cppNamespace, cppIdentifier(type.key), type.simple);
         if (type.kind != Resolved::Kind::Builtin)
             return qualified(type) + (type.kind == Resolved::Kind::Class ? QStringLiteral("*") : QString());
         static const QHash<QString, QString> builtins{
@@ -159,7 +216,8 @@ private:
             {QStringLiteral("decimal"), QStringLiteral("::soap::TXSDecimal*")},
             {QStringLiteral("dateTime"), QStringLiteral("::soap::TXSDateTime*")},
             {QStringLiteral("anyType"), QStringLiteral("QVariant")},
-            {QStringLiteral("xml"), QStringLiteral("::soap::XmlDocumentRef")}};
+            {QStringLiteral("xml"), QStringLiteral("::soap::XmlDocumentRef")},
+            {QStringLiteral("base64Binary"), QStringLiteral("QByteArray")}};
         return builtins.value(type.name);
     }
 
@@ -169,7 +227,8 @@ private:
 
     // Held by reference in accessors: texts, variants, lists and documents.
     static bool byReference(const MemberDecl& member, const Resolved& type) {
-        return member.type.array || type.name == u"string" || type.name == u"anyType" || type.name == u"xml";
+        return member.type.array || type.name == u"string" || type.name == u"anyType" || type.name == u"xml" ||
+               type.name == u"base64Binary";
     }
 
     static QString initializer(const Resolved& type, bool array) {
@@ -178,7 +237,9 @@ private:
         if (type.kind == Resolved::Kind::Class || type.name == u"decimal" || type.name == u"dateTime")
             return QStringLiteral(" = nullptr");
         if (type.name == u"boolean") return QStringLiteral(" = false");
-        if (type.name == u"string" || type.name == u"anyType" || type.name == u"xml") return {};
+        if (type.name == u"string" || type.name == u"anyType" || type.name == u"xml" ||
+            type.name == u"base64Binary")
+            return {};
         return QStringLiteral(" = 0");
     }
 
@@ -191,6 +252,24 @@ private:
                 fail(m_cat.file, member.line, QStringLiteral("a repeated member %1").arg(member.name));
             names.insert(member.name);
             resolve(member.type, member.line);
+            if (member.returnName || member.methodFlags || member.element || !member.direction.isEmpty())
+                fail(m_cat.file, member.line, QStringLiteral("a mark of operations on a member"));
+        }
+    }
+
+    void checkInterface(const InterfaceDecl& iface) const {
+        for (const auto& op : iface.operations) {
+            for (const auto& param : op.params) {
+                resolve(param.type, param.line);
+                if (param.returnName || param.methodFlags || param.element)
+                    fail(m_cat.file, op.line, QStringLiteral("a mark of results on a parameter"));
+            }
+            if (!op.result) continue;
+            const Resolved result = resolve(op.result->type, op.line);
+            if (op.result->element && (op.result->type.array || !hasElement(result)))
+                fail(m_cat.file, op.line, QStringLiteral("%1 declares no element class").arg(result.name));
+            if (iface.records == u"freight" && (op.result->returnName || op.result->methodFlags))
+                fail(m_cat.file, op.line, QStringLiteral("the freight records fix the method record"));
         }
     }
 
@@ -228,6 +307,12 @@ private:
             out << "\nnamespace " << cppIdentifier(decl.ns) << " {\nenum class " << decl.name << " { "
                 << decl.values.join(QStringLiteral(", ")) << " };\n}  // namespace " << cppIdentifier(decl.ns)
                 << "\n";
+        }
+        for (const auto& decl : m_cat.simples) {
+            out << "\nnamespace " << cppIdentifier(decl.ns) << " {\n// The simple type " << decl.name
+                << ", held as its built-in.\nusing " << decl.name << " = "
+                << itemCppType({Resolved::Kind::Builtin, decl.base, {}, {}, {}}) << ";\n}  // namespace "
+                << cppIdentifier(decl.ns) << "\n";
         }
         for (const auto& type : m_cat.types) dataClass(out, type);
         for (const auto& iface : m_cat.interfaces) interfaceClass(out, iface);
@@ -290,8 +375,12 @@ private:
             QStringList params;
             for (const auto& param : op.params)
                 params.append(paramType(param) + u' ' + accessorName(param.name));
-            const QString result =
-                op.result ? cppType(*op.result, resolve(op.result->type, op.line)) : QStringLiteral("void");
+            QString result = QStringLiteral("void");
+            if (op.result) {
+                const Resolved type = resolve(op.result->type, op.line);
+                result = op.result->element ? qualified(type) + QStringLiteral("Element*")
+                                            : cppType(*op.result, type);
+            }
             out << "    virtual " << result << ' ' << op.name << '(' << params.join(QStringLiteral(", "))
                 << ") = 0;\n";
         }
@@ -312,7 +401,8 @@ private:
             {QStringLiteral("decimal"), QStringLiteral("Decimal")},
             {QStringLiteral("dateTime"), QStringLiteral("DateTime")},
             {QStringLiteral("anyType"), QStringLiteral("AnyType")},
-            {QStringLiteral("xml"), QStringLiteral("XmlDocument")}};
+            {QStringLiteral("xml"), QStringLiteral("XmlDocument")},
+            {QStringLiteral("base64Binary"), QStringLiteral("Base64Binary")}};
         switch (type.kind) {
             case Resolved::Kind::Builtin:
                 return QStringLiteral("builtin(Kind::%1)").arg(kinds.value(type.name));
@@ -320,6 +410,9 @@ private:
                 return QStringLiteral("classRef(%1, %2)").arg(literal(type.key), literal(type.name));
             case Resolved::Kind::Enumeration:
                 return QStringLiteral("enumRef(%1, %2)").arg(literal(type.key), literal(type.name));
+            case Resolved::Kind::NamedArray:
+            case Resolved::Kind::Simple:
+                break;
         }
         return {};
     }
@@ -367,6 +460,11 @@ private:
                 << literal(decl.ns) << "), " << literal(decl.name) << ",\n        {"
                 << values.join(QStringLiteral(", ")) << "}});\n";
         }
+        for (const auto& decl : m_cat.simples) {
+            out << "    types.RegisterSimpleType({" << literal(decl.name) << ", ns.uri(" << literal(decl.ns) << "), "
+                << literal(decl.name) << ", "
+                << typeRef({Resolved::Kind::Builtin, decl.base, {}, {}, {}}) << "});\n";
+        }
         registerArrays(out);
         // One function per class keeps the compiler's work per function small.
         for (std::size_t i = 0; i < m_cat.types.size(); ++i)
@@ -397,14 +495,22 @@ private:
 
     void registerArrays(QTextStream& out) const {
         QSet<QString> done;
+        const auto registerArray = [&](const QString& name, const QString& key, const Resolved& item) {
+            if (done.contains(key + u'\n' + name)) return;
+            done.insert(key + u'\n' + name);
+            out << "    types.RegisterArray({" << literal(name) << ", ns.uri(" << literal(key) << "), "
+                << literal(name) << ", " << typeRef(item) << "});\n";
+        };
+        for (const auto& decl : m_cat.arrays)
+            registerArray(decl.name, decl.ns, resolve(decl.item, decl.line));
         const auto use = [&](const MemberDecl& member) {
             if (!member.type.array) return;
             const Resolved item = resolve(member.type, member.line);
-            const QString name = arrayXmlName(item);
-            if (done.contains(arrayKey(item) + u'\n' + name)) return;
-            done.insert(arrayKey(item) + u'\n' + name);
-            out << "    types.RegisterArray({" << literal(name) << ", ns.uri(" << literal(arrayKey(item))
-                << "), " << literal(name) << ", " << typeRef(item) << "});\n";
+            if (member.type.arrayName.isEmpty()) {
+                registerArray(arrayXmlName(item), arrayKey(item), item);
+            } else {
+                registerArray(member.type.arrayName, member.type.arrayKey, item);
+            }
         };
         for (const auto& type : m_cat.types) {
             for (const auto& member : type.members) use(member);
@@ -475,12 +581,13 @@ private:
         if (param.type.array) {
             flags = 4;
             attributes
-                << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(arrayKey(type)))
+                << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"")
+                       .arg(literal(param.type.arrayKey.isEmpty() ? arrayKey(type) : param.type.arrayKey))
                 << QStringLiteral("ArrayItemName=\\\"%1\\\"").arg(defaultItemName(type));
         } else if (type.kind == Resolved::Kind::Class) {
             flags = 4;
             attributes << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(type.key));
-        } else if (type.kind == Resolved::Kind::Enumeration) {
+        } else if (type.kind == Resolved::Kind::Enumeration || !type.simple.isEmpty()) {
             attributes << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(type.key));
         } else if (type.name == u"string" || param.mark == u'?') {
             flags = 4;
@@ -491,6 +598,12 @@ private:
                 ? QStringLiteral("QString()")
                 : QStringLiteral("QString(\"[%1]\")").arg(attributes.join(QStringLiteral(", ")));
         return {flags, text};
+    }
+
+    // Outside the freight records, a parameter or result registers the item name it was given (item=Name).
+    static QString itemAttribute(const MemberDecl& param) {
+        if (!param.itemName || param.itemName->isEmpty()) return QStringLiteral("QString()");
+        return literal(QStringLiteral("[ArrayItemName=\"%1\"]").arg(*param.itemName));
     }
 
     void registerInterface(QTextStream& out, const InterfaceDecl& iface) const {
@@ -515,9 +628,8 @@ private:
             for (const auto& param : op.params) {
                 const Resolved type = resolve(param.type, param.line);
                 const auto [flags, attributes] =
-                    freight
-                        ? freightRecord(param, type)
-                        : std::pair<quint32, QString>{param.flags.value_or(0), QStringLiteral("QString()")};
+                    freight ? freightRecord(param, type)
+                            : std::pair<quint32, QString>{param.flags.value_or(0), itemAttribute(param)};
                 const QString direction = param.direction == u"inout" ? QStringLiteral("InOut")
                                           : param.direction == u"out" ? QStringLiteral("Out")
                                                                       : QStringLiteral("In");
@@ -530,7 +642,14 @@ private:
                 const Resolved type = resolve(op.result->type, op.line);
                 QString name = QStringLiteral("return");
                 quint32 flags = op.result->flags.value_or(0);
-                QString attributes = QStringLiteral("QString()");
+                QString attributes = itemAttribute(*op.result);
+                if (op.result->returnName) {
+                    name = *op.result->returnName;
+                    out << "            method.attributes = "
+                        << literal(QStringLiteral("[ReturnName=\"%1\"]").arg(name)) << ";\n";
+                }
+                if (op.result->methodFlags)
+                    out << "            method.resultFlags = " << *op.result->methodFlags << ";\n";
                 if (freight) {
                     name = op.name + QStringLiteral("Result");
                     out << "            method.attributes = "
@@ -548,7 +667,7 @@ private:
         out << "        interfaces.RegisterInterface(std::move(info));\n    }\n";
     }
 
-    const Catalogue& m_cat;
+    Catalogue m_cat;  // a copy: uses of named arrays are rewritten
     QHash<QString, Declared> m_declared;
     QHash<QString, QStringList> m_keysByName;
     QStringList m_includes;
