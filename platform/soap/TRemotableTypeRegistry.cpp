@@ -117,7 +117,8 @@ const ArrayInfo* TRemotableTypeRegistry::findArray(const QString& ns, const QStr
     return m_arrayByName.value(key(ns, xmlName));
 }
 
-const SimpleTypeInfo* TRemotableTypeRegistry::findSimpleType(const QString& ns, const QString& xmlName) const {
+const SimpleTypeInfo* TRemotableTypeRegistry::findSimpleType(const QString& ns,
+                                                             const QString& xmlName) const {
     return m_simpleTypeByName.value(key(ns, xmlName));
 }
 

@@ -14,7 +14,8 @@ namespace {
 
 class Parser {
 public:
-    Parser(QString file, const std::vector<Catalogue>& imports) : m_file(std::move(file)), m_imports(imports) {
+    Parser(QString file, const std::vector<Catalogue>& imports)
+        : m_file(std::move(file)), m_imports(imports) {
         m_catalogue.file = m_file;
     }
 

@@ -114,8 +114,8 @@ struct Catalogue {
     std::vector<InterfaceDecl> interfaces;
     std::vector<ArrayDecl> arrays;
     std::vector<SimpleDecl> simples;
-    QHash<QString, Template> templates;                              // also usable by importing catalogues
-    QHash<QString, std::vector<OperationDecl>> operationGroups;      // `operations Name`, used by `use Name`
+    QHash<QString, Template> templates;                          // also usable by importing catalogues
+    QHash<QString, std::vector<OperationDecl>> operationGroups;  // `operations Name`, used by `use Name`
 
     // A catalogue without a module line is a fragment: templates and operation groups that other
     // catalogues import, generating nothing itself.

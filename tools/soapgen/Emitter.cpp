@@ -23,15 +23,6 @@ struct Resolved {
     QString simple;        // a simple type's XML name (kind Builtin, name its built-in)
 };
 
-QString cppIdentifier(const QString& key) {
-    QString id;
-    for (const QChar c : key) {
-        if (c != u'@') id += (c.isLetterOrNumber() || c == u'_') ? c : u'_';
-    }
-    if (!id.isEmpty() && id[0].isDigit()) id.prepend(u'_');
-    return id;
-}
-
 // Accessor names that would be C++ keywords take a trailing underscore; the wire name never changes.
 QString accessorName(const QString& name) {
     static const QSet<QString> keywords{
@@ -52,6 +43,16 @@ QString accessorName(const QString& name) {
         QStringLiteral("void"),     QStringLiteral("while"),    QStringLiteral("emit"),
         QStringLiteral("signals"),  QStringLiteral("slots"),    QStringLiteral("foreach")};
     return keywords.contains(name) ? name + u'_' : name;
+}
+
+// The C++ namespace of a namespace key.
+QString cppIdentifier(const QString& key) {
+    QString id;
+    for (const QChar c : key) {
+        if (c != u'@') id += (c.isLetterOrNumber() || c == u'_') ? c : u'_';
+    }
+    if (!id.isEmpty() && id[0].isDigit()) id.prepend(u'_');
+    return accessorName(id);  // "@default" is the namespace default_
 }
 
 QString literal(const QString& text) {
@@ -84,15 +85,15 @@ private:
     struct Declared {
         Resolved::Kind kind;
         QString cppNamespace;
-        TypeExpr item;    // a named array's item
-        QString base;     // a simple type's built-in
+        TypeExpr item;  // a named array's item
+        QString base;   // a simple type's built-in
         bool element = false;
     };
 
     void index(const Catalogue& catalogue) {
         for (const auto& decl : catalogue.enums)
-            add(catalogue, decl.ns, decl.name, {Resolved::Kind::Enumeration, catalogue.cppNamespace, {}, {}, false},
-                decl.line);
+            add(catalogue, decl.ns, decl.name,
+                {Resolved::Kind::Enumeration, catalogue.cppNamespace, {}, {}, false}, decl.line);
         for (const auto& decl : catalogue.types) {
             add(catalogue, decl.ns, decl.name,
                 {Resolved::Kind::Class, catalogue.cppNamespace, {}, {}, decl.element}, decl.line);
@@ -202,7 +203,8 @@ private:
 
     QString itemCppType(const Resolved& type) const {
         if (!type.simple.isEmpty())
-            return QStringLiteral("::%1::%2::%3").arg(type.cppNamespace, cppIdentifier(type.key), type.simple);
+            return QStringLiteral("::%1::%2::%3")
+                .arg(type.cppNamespace, cppIdentifier(type.key), type.simple);
         if (type.kind != Resolved::Kind::Builtin)
             return qualified(type) + (type.kind == Resolved::Kind::Class ? QStringLiteral("*") : QString());
         static const QHash<QString, QString> builtins{
@@ -227,8 +229,8 @@ private:
 
     // Held by reference in accessors: texts, variants, lists and documents.
     static bool byReference(const MemberDecl& member, const Resolved& type) {
-        return member.type.array || type.name == u"string" || type.name == u"anyType" || type.name == u"xml" ||
-               type.name == u"base64Binary";
+        return member.type.array || type.name == u"string" || type.name == u"anyType" ||
+               type.name == u"xml" || type.name == u"base64Binary";
     }
 
     static QString initializer(const Resolved& type, bool array) {
@@ -450,6 +452,8 @@ private:
                "    [[maybe_unused]] const auto enumRef = [&](const QString& key, const QString& name) {\n"
                "        return ::soap::TypeRef::ofEnum(ns.uri(key), name);\n    };\n"
                "    (void)interfaces;\n";
+        if (m_cat.types.empty() && m_cat.enums.empty() && m_cat.arrays.empty() && m_cat.simples.empty())
+            out << "    (void)types;  // a module of interfaces only\n";
         for (const auto& iface : m_cat.interfaces) registerInterface(out, iface);
         for (const auto& decl : m_cat.enums) {
             QStringList values;
@@ -461,8 +465,8 @@ private:
                 << values.join(QStringLiteral(", ")) << "}});\n";
         }
         for (const auto& decl : m_cat.simples) {
-            out << "    types.RegisterSimpleType({" << literal(decl.name) << ", ns.uri(" << literal(decl.ns) << "), "
-                << literal(decl.name) << ", "
+            out << "    types.RegisterSimpleType({" << literal(decl.name) << ", ns.uri(" << literal(decl.ns)
+                << "), " << literal(decl.name) << ", "
                 << typeRef({Resolved::Kind::Builtin, decl.base, {}, {}, {}}) << "});\n";
         }
         registerArrays(out);
@@ -580,10 +584,10 @@ private:
         quint32 flags = 0;
         if (param.type.array) {
             flags = 4;
-            attributes
-                << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"")
-                       .arg(literal(param.type.arrayKey.isEmpty() ? arrayKey(type) : param.type.arrayKey))
-                << QStringLiteral("ArrayItemName=\\\"%1\\\"").arg(defaultItemName(type));
+            attributes << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"")
+                              .arg(literal(param.type.arrayKey.isEmpty() ? arrayKey(type)
+                                                                         : param.type.arrayKey))
+                       << QStringLiteral("ArrayItemName=\\\"%1\\\"").arg(defaultItemName(type));
         } else if (type.kind == Resolved::Kind::Class) {
             flags = 4;
             attributes << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(type.key));
