@@ -22,9 +22,14 @@
 namespace service_bindings {
 
 void registerServiceBindings() {
+    // Once per process: nothing is unregistered at unload, so a load sequence that runs again in the same
+    // process (the library loaded a second time) finds every binding in place.
+    static bool registered = false;
+    if (registered) return;
     QSettings settings(db::installationSettingsPath(), QSettings::IniFormat);
     registerServiceBindings(soap::RemClassRegistry(), soap::InvRegistry(),
                             ServiceNamespaces::fromSettings(settings));
+    registered = true;
 }
 
 void registerServiceBindings(soap::TRemotableTypeRegistry& types, soap::TInvokableClassRegistry& interfaces,

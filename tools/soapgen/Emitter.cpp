@@ -392,22 +392,9 @@ private:
     // --- source ---
 
     QString typeRef(const Resolved& type) const {
-        static const QHash<QString, QString> kinds{
-            {QStringLiteral("string"), QStringLiteral("String")},
-            {QStringLiteral("int"), QStringLiteral("Int")},
-            {QStringLiteral("long"), QStringLiteral("Long")},
-            {QStringLiteral("short"), QStringLiteral("Short")},
-            {QStringLiteral("unsignedByte"), QStringLiteral("UnsignedByte")},
-            {QStringLiteral("double"), QStringLiteral("Double")},
-            {QStringLiteral("boolean"), QStringLiteral("Boolean")},
-            {QStringLiteral("decimal"), QStringLiteral("Decimal")},
-            {QStringLiteral("dateTime"), QStringLiteral("DateTime")},
-            {QStringLiteral("anyType"), QStringLiteral("AnyType")},
-            {QStringLiteral("xml"), QStringLiteral("XmlDocument")},
-            {QStringLiteral("base64Binary"), QStringLiteral("Base64Binary")}};
         switch (type.kind) {
             case Resolved::Kind::Builtin:
-                return QStringLiteral("builtin(Kind::%1)").arg(kinds.value(type.name));
+                return QStringLiteral("builtin(Kind::%1)").arg(kindName(type));
             case Resolved::Kind::Class:
                 return QStringLiteral("classRef(%1, %2)").arg(literal(type.key), literal(type.name));
             case Resolved::Kind::Enumeration:
@@ -470,9 +457,11 @@ private:
                 << typeRef({Resolved::Kind::Builtin, decl.base, {}, {}, {}}) << "});\n";
         }
         registerArrays(out);
-        // One function per class keeps the compiler's work per function small.
+        if (!m_cat.types.empty())
+            out << "    const ::soap::NamespaceUri uri = [&ns](const QString& key) { return ns.uri(key); "
+                   "};\n";
         for (std::size_t i = 0; i < m_cat.types.size(); ++i)
-            out << "    registerClass" << i << "(types, ns);\n";
+            out << "    registerClass" << i << "(types, uri);\n";
         out << "}\n\n}  // namespace " << m_cat.cppNamespace << "\n";
         return text;
     }
@@ -527,54 +516,77 @@ private:
         }
     }
 
-    QString itemText(const MemberDecl& member, const Resolved& item) const {
-        if (!member.type.array) return QStringLiteral("QString()");
-        const QString name = member.itemName.value_or(defaultItemName(item));
-        return name.isEmpty() ? QStringLiteral("QString()")
-                              : literal(QStringLiteral("[ArrayItemName=\"%1\"]").arg(name));
+    // A C string literal of the key or name, or nullptr.
+    static QString cString(const QString& text) {
+        return text.isNull() ? QStringLiteral("nullptr") : u'"' + text + u'"';
     }
 
+    // One function per class: its members are one constant table (names, kinds, flags and the access
+    // functions), which the run-time turns into member records in a loop. Code per member would make the
+    // freight family's thousands of members the largest part of the build.
     void registerClass(QTextStream& out, const TypeDecl& type, std::size_t index) const {
         const QString cls =
             QStringLiteral("::%1::%2::%3").arg(m_cat.cppNamespace, cppIdentifier(type.ns), type.name);
         out << "\nvoid registerClass" << index
-            << "(::soap::TRemotableTypeRegistry& types, "
-               "const ::service_bindings::ServiceNamespaces& ns) {\n"
-               "    using Kind = ::soap::TypeRef::Kind;\n"
-               "    [[maybe_unused]] const auto builtin = [](Kind kind) { return "
-               "::soap::TypeRef::builtin(kind); };\n"
-               "    [[maybe_unused]] const auto classRef = [&](const QString& key, const QString& name) {\n"
-               "        return ::soap::TypeRef::ofClass(ns.uri(key), name);\n    };\n"
-               "    [[maybe_unused]] const auto enumRef = [&](const QString& key, const QString& name) {\n"
-               "        return ::soap::TypeRef::ofEnum(ns.uri(key), name);\n    };\n";
-        out << "    {\n        using C = " << cls << ";\n        auto info = ::soap::classRecord<C>("
-            << literal(type.name) << ", ns.uri(" << literal(type.ns) << "), " << literal(type.name) << ");\n";
-        for (const auto& member : type.members) {
-            const Resolved resolved = resolve(member.type, member.line);
-            const quint32 flags = flagsOf(member, resolved, type.defaults);
-            const QString name = accessorName(member.name);
-            const QString itemNs = member.type.array
-                                       ? QStringLiteral("ns.uri(%1)").arg(literal(arrayKey(resolved)))
-                                       : QStringLiteral("QString()");
-            out << "        info.members.push_back(::soap::bindMember<C, &C::" << name << ", &C::set"
-                << member.name << ", "
-                << ((flags & 1) ? QStringLiteral("&C::%1_Specified").arg(member.name)
-                                : QStringLiteral("nullptr"))
-                << ">(\n"
-                << "            ::soap::memberRecord(" << literal(member.name) << ", " << typeRef(resolved)
-                << ", " << (member.type.array ? "true" : "false") << ", " << itemNs << ", " << flags << ", "
-                << itemText(member, resolved) << ")));\n";
+            << "(::soap::TRemotableTypeRegistry& types, const ::soap::NamespaceUri& uri) {\n"
+            << "    using C = " << cls << ";\n";
+        if (!type.members.empty()) {
+            out << "    using K = ::soap::TypeRef::Kind;\n    static constexpr ::soap::MemberRow rows[] = "
+                   "{\n";
+            for (const auto& member : type.members) {
+                const Resolved resolved = resolve(member.type, member.line);
+                const quint32 flags = flagsOf(member, resolved, type.defaults);
+                const QString name = accessorName(member.name);
+                const bool named = resolved.kind != Resolved::Kind::Builtin;
+                QString itemName;
+                if (member.type.array) itemName = member.itemName.value_or(defaultItemName(resolved));
+                if (itemName.isEmpty()) itemName = QString();
+                out << "        {\"" << member.name << "\", K::" << kindName(resolved) << ", "
+                    << cString(named ? resolved.key : QString()) << ", "
+                    << cString(named ? resolved.name : QString()) << ", "
+                    << (member.type.array ? "true" : "false") << ", "
+                    << cString(member.type.array ? arrayKey(resolved) : QString()) << ", " << flags << ", "
+                    << cString(itemName) << ",\n         &::soap::getMember<C, &C::" << name
+                    << ">, &::soap::setMember<C, &C::" << name << ", &C::set" << member.name << ">, "
+                    << ((flags & 1)
+                            ? QStringLiteral("&::soap::memberSpecified<C, &C::%1_Specified>").arg(member.name)
+                            : QStringLiteral("nullptr"))
+                    << "},\n";
+            }
+            out << "    };\n";
         }
-        out << "        types.RegisterXSClass(std::move(info));\n    }\n";
+        out << "    auto info = ::soap::classRecord<C>(" << literal(type.name) << ", uri(" << literal(type.ns)
+            << "), " << literal(type.name) << ");\n";
+        if (!type.members.empty()) out << "    ::soap::appendMembers(info, rows, uri);\n";
+        out << "    types.RegisterXSClass(std::move(info));\n";
         if (type.element) {
             // The element class has the type's members and is registered after it under the same XML name.
-            out << "    {\n        auto element = *types.classInfo(typeid(" << cls << "));\n"
-                << "        element.type = typeid(" << cls << "Element);\n"
-                << "        element.className = " << literal(type.name + QStringLiteral("Element")) << ";\n"
-                << "        element.create = [] { return new " << cls << "Element; };\n"
-                << "        types.RegisterXSClass(std::move(element));\n    }\n";
+            out << "    auto element = *types.classInfo(typeid(C));\n"
+                << "    element.type = typeid(" << cls << "Element);\n"
+                << "    element.className = " << literal(type.name + QStringLiteral("Element")) << ";\n"
+                << "    element.create = [] { return new " << cls << "Element; };\n"
+                << "    types.RegisterXSClass(std::move(element));\n";
         }
         out << "}\n";
+    }
+
+    static QString kindName(const Resolved& type) {
+        if (type.kind == Resolved::Kind::Class) return QStringLiteral("Class");
+        if (type.kind == Resolved::Kind::Enumeration) return QStringLiteral("Enumeration");
+        static const QHash<QString, QString> kinds{
+            {QStringLiteral("string"), QStringLiteral("String")},
+            {QStringLiteral("int"), QStringLiteral("Int")},
+            {QStringLiteral("long"), QStringLiteral("Long")},
+            {QStringLiteral("short"), QStringLiteral("Short")},
+            {QStringLiteral("unsignedByte"), QStringLiteral("UnsignedByte")},
+            {QStringLiteral("double"), QStringLiteral("Double")},
+            {QStringLiteral("boolean"), QStringLiteral("Boolean")},
+            {QStringLiteral("decimal"), QStringLiteral("Decimal")},
+            {QStringLiteral("dateTime"), QStringLiteral("DateTime")},
+            {QStringLiteral("anyType"), QStringLiteral("AnyType")},
+            {QStringLiteral("xml"), QStringLiteral("XmlDocument")},
+            {QStringLiteral("base64Binary"), QStringLiteral("Base64Binary")}};
+        return kinds.value(type.name);
     }
 
     // The parameter record of the freight family's rules: strings and "?" values nillable; complex types,
