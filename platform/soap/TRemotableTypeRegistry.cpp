@@ -58,6 +58,12 @@ void TRemotableTypeRegistry::RegisterXSClass(ClassInfo info) {
         throw SoapError(
             QStringLiteral("The class %1 is already registered as %2").arg(info.className, known->xmlName));
     }
+    // Two modules declaring one type each would give two classes of one name: refused rather than left to
+    // whichever was registered first.
+    if (const auto* same = findClass(info.ns, info.xmlName); same && same->className == info.className) {
+        throw SoapError(QStringLiteral("The type %1 of namespace %2 is declared by two classes")
+                            .arg(info.xmlName, info.ns));
+    }
     claimName(info.ns, info.xmlName, "class");
     m_classes.push_back(std::make_unique<ClassInfo>(std::move(info)));
     const ClassInfo* stored = m_classes.back().get();

@@ -74,8 +74,9 @@ struct SimpleTypeInfo {
 // The remotable-type registry: every data class, enumeration and array type a binding registers, found by
 // C++ type or by namespace and XML name. Two types of one XML name in two namespaces are two entries.
 // Registering the same class again under the same name does nothing (bindings that share a type register
-// it each); a class registered under a second name, or an XML name of one namespace registered for two
-// kinds of type, is refused.
+// it each); a class registered under a second name, a second class of the same class name under one XML
+// name (one type declared by two modules), or an XML name of one namespace registered for two kinds of
+// type, is refused.
 //
 //     soap::RemClassRegistry().findClass(uri, QStringLiteral("Pessoa"))->create();
 class TRemotableTypeRegistry {
