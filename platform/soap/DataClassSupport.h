@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+#include <functional>
+#include <span>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
@@ -28,9 +30,8 @@ void freeArray(QList<T*>& items) {
     items.clear();
 }
 
-// Gives a member record its access to class C through the member's getter and setter, and its presence
-// flag when it has one (Specified is nullptr otherwise). Plain function pointers keep the many members of
-// the generated bindings cheap to compile.
+// A member's access to class C through its getter and setter, and its presence flag: the functions a
+// member table (MemberRow) points to.
 template <class C, auto Getter>
 Value getMember(const TRemotable& object) {
     return toValue((static_cast<const C&>(object).*Getter)());
@@ -47,26 +48,28 @@ bool memberSpecified(const TRemotable& object) {
     return (static_cast<const C&>(object).*Specified)();
 }
 
-// The record of a member without its access yet.
-inline MemberInfo memberRecord(QString name, TypeRef type, bool isArray, QString itemNamespace, quint32 flags,
-                               QString externalText) {
-    MemberInfo info;
-    info.name = std::move(name);
-    info.type = std::move(type);
-    info.isArray = isArray;
-    info.itemNamespace = std::move(itemNamespace);
-    info.flags = flags;
-    info.externalText = std::move(externalText);
-    return info;
-}
+// Turns a namespace key of the catalogues into its URI (the installation's namespace settings).
+using NamespaceUri = std::function<QString(const QString& key)>;
 
-template <class C, auto Getter, auto Setter, auto Specified>
-MemberInfo bindMember(MemberInfo info) {
-    info.get = &getMember<C, Getter>;
-    info.set = &setMember<C, Getter, Setter>;
-    if constexpr (!std::is_null_pointer_v<decltype(Specified)>) info.stored = &memberSpecified<C, Specified>;
-    return info;
-}
+// One member of a class as the generated registration lists it: constant data and the access functions, so
+// that registering a class is a loop over a table rather than code per member (the freight family has
+// thousands of members).
+struct MemberRow {
+    const char* name;
+    TypeRef::Kind kind;
+    const char* typeKey;   // classes and enumerations: the namespace key of the type; else nullptr
+    const char* typeName;  // classes and enumerations: the XML name; else nullptr
+    bool isArray;
+    const char* itemKey;  // arrays: the namespace key of the array type, which its items are written in
+    quint32 flags;
+    const char* itemName;  // arrays: the registered ArrayItemName; nullptr when none is registered
+    Value (*get)(const TRemotable&);
+    void (*set)(TRemotable&, Value);
+    bool (*stored)(const TRemotable&);  // the presence flag; nullptr for a member without one
+};
+
+// Appends the member records of a table to a class record, in the table's order.
+void appendMembers(ClassInfo& info, std::span<const MemberRow> rows, const NamespaceUri& uri);
 
 // The record of class C under an XML name and namespace, without members yet.
 template <class C>

@@ -88,6 +88,8 @@ QString lexicalForm(const Value& value, const TypeRef& type, const TRemotableTyp
         }
         case Kind::AnyType:
             return expect<QVariant>(value, type).toString();
+        case Kind::Base64Binary:
+            return QString::fromLatin1(expect<QByteArray>(value, type).toBase64());
         case Kind::Class:
         case Kind::XmlDocument:
             break;
@@ -130,6 +132,14 @@ Value parseLexical(const QString& text, const TypeRef& type, const TRemotableTyp
         }
         case Kind::AnyType:
             return QVariant(text);
+        case Kind::Base64Binary: {
+            // Line breaks and spaces may separate the groups; anything else that is no base64 is refused.
+            QByteArray encoded = trimmed.toLatin1();
+            encoded.removeIf([](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+            auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+            if (!decoded || encoded.size() % 4 != 0) refuse(text, type);
+            return *std::move(decoded);
+        }
         case Kind::Class:
         case Kind::XmlDocument:
             break;

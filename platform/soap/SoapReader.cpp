@@ -115,8 +115,8 @@ Value SoapReader::readValue(QXmlStreamReader& xml, const MessageSlot& slot, bool
     if (slot.isArray) return readArray(xml, slot, encoded, depth);
     if (slot.type.kind == Kind::XmlDocument) return readDocument(xml, slot);
     if (isNil(xml)) {
-        const bool reference =
-            slot.type.isObject() || slot.type.kind == Kind::String || slot.type.kind == Kind::AnyType;
+        const bool reference = slot.type.isObject() || slot.type.kind == Kind::String ||
+                               slot.type.kind == Kind::AnyType || slot.type.kind == Kind::Base64Binary;
         if (!reference && !slot.has(mfNillable)) {
             throw SoapError(QStringLiteral("The element %1 must not be nil").arg(slot.name));
         }

@@ -28,6 +28,8 @@ QString TypeRef::schemaName() const {
             return QStringLiteral("anyType");
         case Kind::XmlDocument:
             return QStringLiteral("schema");
+        case Kind::Base64Binary:
+            return QStringLiteral("base64Binary");
         case Kind::Class:
         case Kind::Enumeration:
             return xmlName;
@@ -55,6 +57,12 @@ void TRemotableTypeRegistry::RegisterXSClass(ClassInfo info) {
         if (known->ns == info.ns && known->xmlName == info.xmlName) return;
         throw SoapError(
             QStringLiteral("The class %1 is already registered as %2").arg(info.className, known->xmlName));
+    }
+    // Two modules declaring one type each would give two classes of one name: refused rather than left to
+    // whichever was registered first.
+    if (const auto* same = findClass(info.ns, info.xmlName); same && same->className == info.className) {
+        throw SoapError(QStringLiteral("The type %1 of namespace %2 is declared by two classes")
+                            .arg(info.xmlName, info.ns));
     }
     claimName(info.ns, info.xmlName, "class");
     m_classes.push_back(std::make_unique<ClassInfo>(std::move(info)));
@@ -86,6 +94,18 @@ void TRemotableTypeRegistry::RegisterArray(ArrayInfo info) {
     m_arrayByName.insert(key(m_arrays.back()->ns, m_arrays.back()->xmlName), m_arrays.back().get());
 }
 
+void TRemotableTypeRegistry::RegisterSimpleType(SimpleTypeInfo info) {
+    if (const auto* known = findSimpleType(info.ns, info.xmlName)) {
+        if (known->base == info.base) return;
+        throw SoapError(QStringLiteral("The simple type %1 of namespace %2 is already registered")
+                            .arg(info.xmlName, info.ns));
+    }
+    claimName(info.ns, info.xmlName, "simple type");
+    m_simpleTypes.push_back(std::make_unique<SimpleTypeInfo>(std::move(info)));
+    m_simpleTypeByName.insert(key(m_simpleTypes.back()->ns, m_simpleTypes.back()->xmlName),
+                              m_simpleTypes.back().get());
+}
+
 const ClassInfo* TRemotableTypeRegistry::classInfo(std::type_index type) const {
     const auto found = m_classByType.find(type);
     return found == m_classByType.end() ? nullptr : found->second;
@@ -101,6 +121,11 @@ const EnumInfo* TRemotableTypeRegistry::findEnum(const QString& ns, const QStrin
 
 const ArrayInfo* TRemotableTypeRegistry::findArray(const QString& ns, const QString& xmlName) const {
     return m_arrayByName.value(key(ns, xmlName));
+}
+
+const SimpleTypeInfo* TRemotableTypeRegistry::findSimpleType(const QString& ns,
+                                                             const QString& xmlName) const {
+    return m_simpleTypeByName.value(key(ns, xmlName));
 }
 
 const ClassInfo& TRemotableTypeRegistry::classOf(const TypeRef& type) const {

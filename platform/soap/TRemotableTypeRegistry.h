@@ -62,11 +62,21 @@ struct ArrayInfo {
     TypeRef itemType;
 };
 
+// A named simple type: an XML name of its own for values held and written as a built-in (a stream's
+// content as base64Binary, a text result).
+struct SimpleTypeInfo {
+    QString className;
+    QString ns;
+    QString xmlName;
+    TypeRef base;
+};
+
 // The remotable-type registry: every data class, enumeration and array type a binding registers, found by
 // C++ type or by namespace and XML name. Two types of one XML name in two namespaces are two entries.
 // Registering the same class again under the same name does nothing (bindings that share a type register
-// it each); a class registered under a second name, or an XML name of one namespace registered for two
-// kinds of type, is refused.
+// it each); a class registered under a second name, a second class of the same class name under one XML
+// name (one type declared by two modules), or an XML name of one namespace registered for two kinds of
+// type, is refused.
 //
 //     soap::RemClassRegistry().findClass(uri, QStringLiteral("Pessoa"))->create();
 class TRemotableTypeRegistry {
@@ -74,12 +84,14 @@ public:
     void RegisterXSClass(ClassInfo info);
     void RegisterXSInfo(EnumInfo info);
     void RegisterArray(ArrayInfo info);
+    void RegisterSimpleType(SimpleTypeInfo info);
 
     const ClassInfo* classInfo(std::type_index type) const;
     // The first class registered under the name (a type class comes before its element class).
     const ClassInfo* findClass(const QString& ns, const QString& xmlName) const;
     const EnumInfo* findEnum(const QString& ns, const QString& xmlName) const;
     const ArrayInfo* findArray(const QString& ns, const QString& xmlName) const;
+    const SimpleTypeInfo* findSimpleType(const QString& ns, const QString& xmlName) const;
 
     // Lookups that throw SoapError naming the type when it was never registered.
     const ClassInfo& classOf(const TypeRef& type) const;
@@ -88,6 +100,7 @@ public:
     qsizetype classCount() const { return static_cast<qsizetype>(m_classes.size()); }
     qsizetype enumCount() const { return static_cast<qsizetype>(m_enums.size()); }
     qsizetype arrayCount() const { return static_cast<qsizetype>(m_arrays.size()); }
+    qsizetype simpleTypeCount() const { return static_cast<qsizetype>(m_simpleTypes.size()); }
 
 private:
     static QString key(const QString& ns, const QString& xmlName) { return ns + u'\n' + xmlName; }
@@ -96,10 +109,12 @@ private:
     std::vector<std::unique_ptr<ClassInfo>> m_classes;
     std::vector<std::unique_ptr<EnumInfo>> m_enums;
     std::vector<std::unique_ptr<ArrayInfo>> m_arrays;
+    std::vector<std::unique_ptr<SimpleTypeInfo>> m_simpleTypes;
     std::unordered_map<std::type_index, const ClassInfo*> m_classByType;
     QHash<QString, const ClassInfo*> m_classByName;
     QHash<QString, const EnumInfo*> m_enumByName;
     QHash<QString, const ArrayInfo*> m_arrayByName;
+    QHash<QString, const SimpleTypeInfo*> m_simpleTypeByName;
     QHash<QString, const char*> m_kindByName;
 };
 

@@ -29,6 +29,7 @@ struct TypeRef {
         DateTime,
         AnyType,
         XmlDocument,
+        Base64Binary,
         Class,
         Enumeration,
     };

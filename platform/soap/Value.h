@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -28,7 +29,7 @@ using ValueList = std::vector<Value>;
 // from an object, and adopted by the receiver when a value is handed to a setter; `freeValue` frees the
 // objects of a value nobody adopted.
 using ValueVariant = std::variant<std::monostate, QString, qint32, qint64, qint16, quint8, double, bool,
-                                  EnumValue, QVariant, TRemotable*, XmlDocumentRef, ValueList>;
+                                  EnumValue, QVariant, TRemotable*, XmlDocumentRef, ValueList, QByteArray>;
 struct Value : ValueVariant {
     using ValueVariant::ValueVariant;
     bool isNil() const { return std::holds_alternative<std::monostate>(*this); }

@@ -9,6 +9,7 @@
 #include "fuel_integration/U_IntegracaoEPTA.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
+#include "platform/soap/TInvokableClassRegistry.h"
 #include "platform/soap/TRemotableTypeRegistry.h"
 #include "platform/ui/ExceptionHandling.h"
 #include "platform/ui/LibraryApplication.h"
@@ -55,6 +56,7 @@ TEST_F(LoadedLibraryTest, TheLoadSequenceCreatesTheSharedObjectsOwnedByTheApplic
     EXPECT_FALSE(DataModule_Library->Database1.isConnected());
     const QString pessoas = service_bindings::ServiceNamespaces().uri(QStringLiteral("Embarcador.Pessoas"));
     EXPECT_TRUE(soap::RemClassRegistry().findClass(pessoas, QStringLiteral("Empresa")));
+    EXPECT_EQ(soap::InvRegistry().count(), 14);  // every service interface, registered once
 }
 
 TEST_F(LoadedLibraryTest, DBSyncAdoptsTheHostConnectionWithItsSessionRowsInOrder) {

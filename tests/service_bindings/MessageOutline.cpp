@@ -32,10 +32,11 @@ QString outline(const QByteArray& xml, bool withNamespaces) {
 }
 
 QString outlineOf(const QByteArray& xml, const QString& name, bool withNamespaces) {
+    // Every token in document order: a sibling right after an empty element is seen too.
     QXmlStreamReader reader(xml);
-    while (reader.readNextStartElement() || !reader.atEnd()) {
-        if (reader.isStartElement() && reader.name() == name) return element(reader, withNamespaces);
-        if (!reader.isStartElement()) reader.readNext();
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name)
+            return element(reader, withNamespaces);
     }
     return {};
 }

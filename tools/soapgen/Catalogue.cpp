@@ -8,18 +8,16 @@ namespace soapgen {
 
 namespace {
 
-struct Template {
-    QString parameter;
-    std::vector<MemberDecl> members;
-};
-
 [[noreturn]] void fail(const QString& file, int line, const QString& message) {
     throw std::runtime_error(QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(message).toStdString());
 }
 
 class Parser {
 public:
-    explicit Parser(QString file) : m_file(std::move(file)) { m_catalogue.file = m_file; }
+    Parser(QString file, const std::vector<Catalogue>& imports)
+        : m_file(std::move(file)), m_imports(imports) {
+        m_catalogue.file = m_file;
+    }
 
     Catalogue run() {
         QFile input(m_file);
@@ -41,10 +39,12 @@ public:
                     fail(m_file, i + 1, QStringLiteral("an indented line continues nothing"));
                 statement += m_inInterface ? u'\n' + line.trimmed() : u' ' + line.trimmed();
             }
-            if (!continuation && !line.trimmed().isEmpty()) m_inInterface = line.startsWith(u"interface ");
+            if (!continuation && !line.trimmed().isEmpty())
+                m_inInterface = line.startsWith(u"interface ") || line.startsWith(u"operations ");
         }
         // Generated headers are included by this path (the build puts them under generated/).
-        m_catalogue.header = QStringLiteral("service_bindings/%1.h").arg(m_catalogue.module);
+        if (!m_catalogue.isFragment())
+            m_catalogue.header = QStringLiteral("service_bindings/%1.h").arg(m_catalogue.module);
         return m_catalogue;
     }
 
@@ -78,6 +78,12 @@ private:
             parseTemplate(rest);
         } else if (keyword == u"interface") {
             parseInterface(rest);
+        } else if (keyword == u"operations") {
+            parseOperationGroup(rest);
+        } else if (keyword == u"array") {
+            parseArray(rest);
+        } else if (keyword == u"simple") {
+            parseSimple(rest);
         } else {
             fail(m_file, line, QStringLiteral("unknown declaration \"%1\"").arg(keyword));
         }
@@ -150,7 +156,9 @@ private:
             fail(m_file, m_line, QStringLiteral("cannot read the member \"%1\"").arg(text));
         MemberDecl member;
         member.name = match.captured(1);
-        member.type = {match.captured(2), match.captured(3), !match.captured(4).isEmpty()};
+        member.type.name = match.captured(2);
+        member.type.key = match.captured(3);
+        member.type.array = !match.captured(4).isEmpty();
         if (!match.captured(5).isEmpty()) member.mark = match.captured(5)[0];
         member.line = m_line;
         for (const QString& option : match.captured(6).split(u' ', Qt::SkipEmptyParts)) {
@@ -163,6 +171,14 @@ private:
                 member.itemName = item == u"-" ? QString() : item;
             } else if (option == u"inout" || option == u"out") {
                 member.direction = option;
+            } else if (option.startsWith(u"return=")) {
+                member.returnName = option.mid(7);
+            } else if (option.startsWith(u"method@")) {
+                bool ok = false;
+                member.methodFlags = option.mid(7).toUInt(&ok);
+                if (!ok) fail(m_file, m_line, QStringLiteral("a flag word is a number"));
+            } else if (option == u"element") {
+                member.element = true;
             } else {
                 fail(m_file, m_line, QStringLiteral("unknown mark \"%1\"").arg(option));
             }
@@ -184,16 +200,18 @@ private:
             static const QRegularExpression use(QStringLiteral(R"(^(\w+)\((.+)\)$)"));
             decl.name = text.left(equals).trimmed();
             const auto match = use.match(text.mid(equals + 1).trimmed());
-            if (!match.hasMatch() || !m_templates.contains(match.captured(1))) {
+            const Template* found = match.hasMatch() ? findTemplate(match.captured(1)) : nullptr;
+            if (!found) {
                 fail(m_file, m_line,
                      QStringLiteral("unknown template use \"%1\"").arg(text.mid(equals + 1).trimmed()));
             }
-            const Template& pattern = m_templates[match.captured(1)];
+            const Template& pattern = *found;
             const MemberDecl argument = parseMember(QStringLiteral("_ ") + match.captured(2).trimmed());
             for (MemberDecl member : pattern.members) {
                 if (member.type.name == pattern.parameter) {
-                    member.type = {argument.type.name, argument.type.key,
-                                   argument.type.array || member.type.array};
+                    const bool array = argument.type.array || member.type.array;
+                    member.type = argument.type;
+                    member.type.array = array;
                 }
                 member.line = m_line;
                 decl.members.push_back(member);
@@ -211,7 +229,84 @@ private:
         const auto match = head.match(text);
         if (!match.hasMatch())
             fail(m_file, m_line, QStringLiteral("a template is written Name(Parameter): members"));
-        m_templates.insert(match.captured(1), {match.captured(2), parseMembers(match.captured(3), u';')});
+        m_catalogue.templates.insert(match.captured(1),
+                                     {match.captured(2), parseMembers(match.captured(3), u';')});
+    }
+
+    const Template* findTemplate(const QString& name) const {
+        if (const auto found = m_catalogue.templates.constFind(name); found != m_catalogue.templates.cend())
+            return &*found;
+        for (const auto& imported : m_imports) {
+            if (const auto found = imported.templates.constFind(name); found != imported.templates.cend())
+                return &*found;
+        }
+        return nullptr;
+    }
+
+    const std::vector<OperationDecl>* findGroup(const QString& name) const {
+        if (const auto found = m_catalogue.operationGroups.constFind(name);
+            found != m_catalogue.operationGroups.cend())
+            return &*found;
+        for (const auto& imported : m_imports) {
+            if (const auto found = imported.operationGroups.constFind(name);
+                found != imported.operationGroups.cend())
+                return &*found;
+        }
+        return nullptr;
+    }
+
+    // array Name = Item[]
+    void parseArray(const QString& text) {
+        requireNamespace();
+        const qsizetype equals = text.indexOf(u'=');
+        if (equals < 0) fail(m_file, m_line, QStringLiteral("an array is written Name = Item[]"));
+        const MemberDecl item = parseMember(QStringLiteral("_ ") + text.mid(equals + 1).trimmed());
+        if (!item.type.array || item.mark != QChar() || item.flags || item.itemName)
+            fail(m_file, m_line, QStringLiteral("an array is written Name = Item[]"));
+        TypeExpr type = item.type;
+        type.array = false;
+        m_catalogue.arrays.push_back({m_ns, text.left(equals).trimmed(), type, m_line});
+    }
+
+    // simple Name = built-in
+    void parseSimple(const QString& text) {
+        requireNamespace();
+        const qsizetype equals = text.indexOf(u'=');
+        const QString base = text.mid(equals + 1).trimmed();
+        if (equals < 0 || !isBuiltin(base))
+            fail(m_file, m_line, QStringLiteral("a simple type is written Name = built-in"));
+        m_catalogue.simples.push_back({m_ns, text.left(equals).trimmed(), base, m_line});
+    }
+
+    std::vector<OperationDecl> parseOperations(const QStringList& lines) {
+        static const QRegularExpression operation(QStringLiteral(R"(^(\w+)\((.*)\)\s*(?::\s*(.+))?$)"));
+        std::vector<OperationDecl> operations;
+        for (const QString& line : lines) {
+            if (line.startsWith(u"use ")) {
+                const auto* group = findGroup(line.mid(4).trimmed());
+                if (!group)
+                    fail(m_file, m_line, QStringLiteral("no operation group \"%1\"").arg(line.mid(4)));
+                operations.insert(operations.end(), group->begin(), group->end());
+                continue;
+            }
+            const auto match = operation.match(line);
+            if (!match.hasMatch())
+                fail(m_file, m_line, QStringLiteral("cannot read the operation \"%1\"").arg(line));
+            OperationDecl op;
+            op.name = match.captured(1);
+            op.line = m_line;
+            op.params = parseMembers(match.captured(2), u',');
+            if (!match.captured(3).isEmpty())
+                op.result = parseMember(QStringLiteral("result ") + match.captured(3).trimmed());
+            operations.push_back(op);
+        }
+        return operations;
+    }
+
+    // operations Name, then one indented line per operation: operations several interfaces share.
+    void parseOperationGroup(const QString& text) {
+        const QStringList lines = text.split(u'\n');
+        m_catalogue.operationGroups.insert(lines.first().trimmed(), parseOperations(lines.mid(1)));
     }
 
     // interface Name {GUID} key=value... then one indented line per operation: Name(params): Result
@@ -239,27 +334,15 @@ private:
             else
                 fail(m_file, m_line, QStringLiteral("unknown interface option \"%1\"").arg(option));
         }
-        static const QRegularExpression operation(QStringLiteral(R"(^(\w+)\((.*)\)\s*(?::\s*(.+))?$)"));
-        for (const QString& line : lines.mid(1)) {
-            const auto match = operation.match(line);
-            if (!match.hasMatch())
-                fail(m_file, m_line, QStringLiteral("cannot read the operation \"%1\"").arg(line));
-            OperationDecl op;
-            op.name = match.captured(1);
-            op.line = m_line;
-            op.params = parseMembers(match.captured(2), u',');
-            if (!match.captured(3).isEmpty())
-                op.result = parseMember(QStringLiteral("result ") + match.captured(3).trimmed());
-            decl.operations.push_back(op);
-        }
+        decl.operations = parseOperations(lines.mid(1));
         m_catalogue.interfaces.push_back(decl);
     }
 
     QString m_file;
+    const std::vector<Catalogue>& m_imports;
     Catalogue m_catalogue;
     QString m_ns;
     Defaults m_defaults;
-    QHash<QString, Template> m_templates;
     int m_line = 0;
     bool m_inInterface = false;
     bool m_allElements = false;
@@ -272,12 +355,12 @@ bool isBuiltin(const QString& name) {
         QStringLiteral("string"),  QStringLiteral("int"),          QStringLiteral("long"),
         QStringLiteral("short"),   QStringLiteral("unsignedByte"), QStringLiteral("double"),
         QStringLiteral("boolean"), QStringLiteral("decimal"),      QStringLiteral("dateTime"),
-        QStringLiteral("anyType"), QStringLiteral("xml")};
+        QStringLiteral("anyType"), QStringLiteral("xml"),          QStringLiteral("base64Binary")};
     return builtins.contains(name);
 }
 
-Catalogue parseCatalogue(const QString& path) {
-    return Parser(path).run();
+Catalogue parseCatalogue(const QString& path, const std::vector<Catalogue>& imports) {
+    return Parser(path, imports).run();
 }
 
 }  // namespace soapgen

@@ -15,6 +15,9 @@ struct TypeExpr {
     QString name;
     QString key;
     bool array = false;
+    // Set for a use of a named array (`array Name = Item[]`): the array type's XML name and namespace key.
+    QString arrayName;
+    QString arrayKey;
 };
 
 // A member, parameter or result: its name, type and marks.
@@ -25,6 +28,11 @@ struct MemberDecl {
     std::optional<quint32> flags;     // @N: an explicit flag word
     std::optional<QString> itemName;  // item=Name; an empty name (item=-) registers none
     QString direction;                // parameters: "", "inout" or "out"
+    // Results only: the method record's ReturnName (return=Name) and flag word (method@N), and whether the
+    // result is the element class of its type (element).
+    std::optional<QString> returnName;
+    std::optional<quint32> methodFlags;
+    bool element = false;
     int line = 0;
 };
 
@@ -51,6 +59,30 @@ struct EnumDecl {
     QString name;
     QStringList values;
     int line = 0;
+};
+
+// A named array type (`array Name = Item[]`), registered under its own XML name rather than "ArrayOf" and
+// the item's name.
+struct ArrayDecl {
+    QString ns;
+    QString name;
+    TypeExpr item;
+    int line = 0;
+};
+
+// A named simple type (`simple Name = base64Binary`): held as its built-in, registered under its own XML
+// name.
+struct SimpleDecl {
+    QString ns;
+    QString name;
+    QString base;
+    int line = 0;
+};
+
+// A generic type written once and used for many payloads: `template RetornoOf(T): ... Objeto T ...`.
+struct Template {
+    QString parameter;
+    std::vector<MemberDecl> members;
 };
 
 struct OperationDecl {
@@ -80,10 +112,19 @@ struct Catalogue {
     std::vector<EnumDecl> enums;
     std::vector<TypeDecl> types;
     std::vector<InterfaceDecl> interfaces;
+    std::vector<ArrayDecl> arrays;
+    std::vector<SimpleDecl> simples;
+    QHash<QString, Template> templates;                          // also usable by importing catalogues
+    QHash<QString, std::vector<OperationDecl>> operationGroups;  // `operations Name`, used by `use Name`
+
+    // A catalogue without a module line is a fragment: templates and operation groups that other
+    // catalogues import, generating nothing itself.
+    bool isFragment() const { return module.isEmpty(); }
 };
 
-// Reads a catalogue; throws std::runtime_error naming the file and line of what it cannot read.
-Catalogue parseCatalogue(const QString& path);
+// Reads a catalogue; templates and operation groups of `imports` may be used. Throws std::runtime_error
+// naming the file and line of what it cannot read.
+Catalogue parseCatalogue(const QString& path, const std::vector<Catalogue>& imports = {});
 
 // The built-in types of the notation.
 bool isBuiltin(const QString& name);

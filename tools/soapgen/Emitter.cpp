@@ -16,20 +16,12 @@ namespace {
 
 // A type a member refers to, resolved against every catalogue.
 struct Resolved {
-    enum class Kind { Builtin, Class, Enumeration } kind = Kind::Builtin;
+    enum class Kind { Builtin, Class, Enumeration, NamedArray, Simple } kind = Kind::Builtin;
     QString name;          // built-in name or XML name
-    QString key;           // namespace key (classes and enumerations)
+    QString key;           // namespace key (classes, enumerations and simple types)
     QString cppNamespace;  // of the catalogue that declares it
+    QString simple;        // a simple type's XML name (kind Builtin, name its built-in)
 };
-
-QString cppIdentifier(const QString& key) {
-    QString id;
-    for (const QChar c : key) {
-        if (c != u'@') id += (c.isLetterOrNumber() || c == u'_') ? c : u'_';
-    }
-    if (!id.isEmpty() && id[0].isDigit()) id.prepend(u'_');
-    return id;
-}
 
 // Accessor names that would be C++ keywords take a trailing underscore; the wire name never changes.
 QString accessorName(const QString& name) {
@@ -53,6 +45,16 @@ QString accessorName(const QString& name) {
     return keywords.contains(name) ? name + u'_' : name;
 }
 
+// The C++ namespace of a namespace key.
+QString cppIdentifier(const QString& key) {
+    QString id;
+    for (const QChar c : key) {
+        if (c != u'@') id += (c.isLetterOrNumber() || c == u'_') ? c : u'_';
+    }
+    if (!id.isEmpty() && id[0].isDigit()) id.prepend(u'_');
+    return accessorName(id);  // "@default" is the namespace default_
+}
+
 QString literal(const QString& text) {
     QString escaped = text;
     escaped.replace(u'\\', QStringLiteral("\\\\")).replace(u'"', QStringLiteral("\\\""));
@@ -64,11 +66,15 @@ public:
     Generator(const Catalogue& catalogue, const std::vector<Catalogue>& imports) : m_cat(catalogue) {
         index(catalogue);
         for (const auto& imported : imports) index(imported);
-        for (const auto& imported : imports) m_includes.append(imported.header);
+        for (const auto& imported : imports) {
+            if (!imported.isFragment()) m_includes.append(imported.header);
+        }
+        normalize();
     }
 
     Generated run() {
         for (const auto& type : m_cat.types) checkType(type);
+        for (const auto& iface : m_cat.interfaces) checkInterface(iface);
         Generated out;
         out.header = header();
         out.source = source();
@@ -79,51 +85,101 @@ private:
     struct Declared {
         Resolved::Kind kind;
         QString cppNamespace;
+        TypeExpr item;  // a named array's item
+        QString base;   // a simple type's built-in
+        bool element = false;
     };
 
     void index(const Catalogue& catalogue) {
         for (const auto& decl : catalogue.enums)
-            add(catalogue, decl.ns, decl.name, Resolved::Kind::Enumeration, decl.line);
-        for (const auto& decl : catalogue.types)
-            add(catalogue, decl.ns, decl.name, Resolved::Kind::Class, decl.line);
+            add(catalogue, decl.ns, decl.name,
+                {Resolved::Kind::Enumeration, catalogue.cppNamespace, {}, {}, false}, decl.line);
+        for (const auto& decl : catalogue.types) {
+            add(catalogue, decl.ns, decl.name,
+                {Resolved::Kind::Class, catalogue.cppNamespace, {}, {}, decl.element}, decl.line);
+        }
+        for (const auto& decl : catalogue.arrays) {
+            add(catalogue, decl.ns, decl.name,
+                {Resolved::Kind::NamedArray, catalogue.cppNamespace, decl.item, {}, false}, decl.line);
+        }
+        for (const auto& decl : catalogue.simples) {
+            add(catalogue, decl.ns, decl.name,
+                {Resolved::Kind::Simple, catalogue.cppNamespace, {}, decl.base, false}, decl.line);
+        }
     }
 
-    void add(const Catalogue& catalogue, const QString& key, const QString& name, Resolved::Kind kind,
+    void add(const Catalogue& catalogue, const QString& key, const QString& name, const Declared& declared,
              int line) {
         const QString full = key + u'\n' + name;
         if (m_declared.contains(full))
             fail(catalogue.file, line, QStringLiteral("%1{%2} is declared twice").arg(name, key));
-        m_declared.insert(full, {kind, catalogue.cppNamespace});
+        m_declared.insert(full, declared);
         m_keysByName[name].append(key);
+    }
+
+    // A use of a named array becomes an array of its item that carries the array's name and namespace.
+    void normalize() {
+        const auto rewrite = [&](TypeExpr& type, int line) {
+            if (isBuiltin(type.name)) return;
+            const QString key = keyOf(type, line);
+            const Declared& declared = m_declared[key + u'\n' + type.name];
+            if (declared.kind != Resolved::Kind::NamedArray) return;
+            if (type.array) fail(m_cat.file, line, QStringLiteral("an array of the array %1").arg(type.name));
+            TypeExpr item = declared.item;
+            item.array = true;
+            item.arrayName = type.name;
+            item.arrayKey = key;
+            type = item;
+        };
+        for (auto& type : m_cat.types) {
+            for (auto& member : type.members) rewrite(member.type, member.line);
+        }
+        for (auto& iface : m_cat.interfaces) {
+            for (auto& op : iface.operations) {
+                for (auto& param : op.params) rewrite(param.type, param.line);
+                if (op.result) rewrite(op.result->type, op.line);
+            }
+        }
+    }
+
+    QString keyOf(const TypeExpr& type, int line) const {
+        if (!type.key.isEmpty()) return type.key;
+        const QStringList keys = m_keysByName.value(type.name);
+        if (keys.isEmpty()) fail(m_cat.file, line, QStringLiteral("unknown type %1").arg(type.name));
+        if (keys.size() > 1) {
+            fail(m_cat.file, line,
+                 QStringLiteral("%1 exists in %2; write it with its namespace in braces")
+                     .arg(type.name, keys.join(QStringLiteral(", "))));
+        }
+        return keys.first();
     }
 
     Resolved resolve(const TypeExpr& type, int line) const {
         if (isBuiltin(type.name)) {
             if (!type.key.isEmpty())
                 fail(m_cat.file, line, QStringLiteral("a built-in type has no namespace"));
-            return {Resolved::Kind::Builtin, type.name, {}, {}};
+            return {Resolved::Kind::Builtin, type.name, {}, {}, {}};
         }
-        QString key = type.key;
-        if (key.isEmpty()) {
-            const QStringList keys = m_keysByName.value(type.name);
-            if (keys.isEmpty()) fail(m_cat.file, line, QStringLiteral("unknown type %1").arg(type.name));
-            if (keys.size() > 1) {
-                fail(m_cat.file, line,
-                     QStringLiteral("%1 exists in %2; write it with its namespace in braces")
-                         .arg(type.name, keys.join(QStringLiteral(", "))));
-            }
-            key = keys.first();
-        }
+        const QString key = keyOf(type, line);
         const auto found = m_declared.constFind(key + u'\n' + type.name);
         if (found == m_declared.cend())
             fail(m_cat.file, line, QStringLiteral("unknown type %1{%2}").arg(type.name, key));
-        return {found->kind, type.name, key, found->cppNamespace};
+        if (found->kind == Resolved::Kind::Simple)
+            return {Resolved::Kind::Builtin, found->base, key, found->cppNamespace, type.name};
+        if (found->kind == Resolved::Kind::NamedArray)
+            fail(m_cat.file, line, QStringLiteral("the array %1 used as an item").arg(type.name));
+        return {found->kind, type.name, key, found->cppNamespace, {}};
+    }
+
+    bool hasElement(const Resolved& type) const {
+        return type.kind == Resolved::Kind::Class && m_declared.value(type.key + u'\n' + type.name).element;
     }
 
     static bool isValueType(const Resolved& type) {
         if (type.kind == Resolved::Kind::Enumeration) return true;
         if (type.kind == Resolved::Kind::Class) return false;
-        return type.name != u"string" && type.name != u"anyType" && type.name != u"xml";
+        return type.name != u"string" && type.name != u"anyType" && type.name != u"xml" &&
+               type.name != u"base64Binary";
     }
 
     static bool isObject(const Resolved& type) {
@@ -146,6 +202,9 @@ private:
     }
 
     QString itemCppType(const Resolved& type) const {
+        if (!type.simple.isEmpty())
+            return QStringLiteral("::%1::%2::%3")
+                .arg(type.cppNamespace, cppIdentifier(type.key), type.simple);
         if (type.kind != Resolved::Kind::Builtin)
             return qualified(type) + (type.kind == Resolved::Kind::Class ? QStringLiteral("*") : QString());
         static const QHash<QString, QString> builtins{
@@ -159,7 +218,8 @@ private:
             {QStringLiteral("decimal"), QStringLiteral("::soap::TXSDecimal*")},
             {QStringLiteral("dateTime"), QStringLiteral("::soap::TXSDateTime*")},
             {QStringLiteral("anyType"), QStringLiteral("QVariant")},
-            {QStringLiteral("xml"), QStringLiteral("::soap::XmlDocumentRef")}};
+            {QStringLiteral("xml"), QStringLiteral("::soap::XmlDocumentRef")},
+            {QStringLiteral("base64Binary"), QStringLiteral("QByteArray")}};
         return builtins.value(type.name);
     }
 
@@ -169,7 +229,8 @@ private:
 
     // Held by reference in accessors: texts, variants, lists and documents.
     static bool byReference(const MemberDecl& member, const Resolved& type) {
-        return member.type.array || type.name == u"string" || type.name == u"anyType" || type.name == u"xml";
+        return member.type.array || type.name == u"string" || type.name == u"anyType" ||
+               type.name == u"xml" || type.name == u"base64Binary";
     }
 
     static QString initializer(const Resolved& type, bool array) {
@@ -178,7 +239,9 @@ private:
         if (type.kind == Resolved::Kind::Class || type.name == u"decimal" || type.name == u"dateTime")
             return QStringLiteral(" = nullptr");
         if (type.name == u"boolean") return QStringLiteral(" = false");
-        if (type.name == u"string" || type.name == u"anyType" || type.name == u"xml") return {};
+        if (type.name == u"string" || type.name == u"anyType" || type.name == u"xml" ||
+            type.name == u"base64Binary")
+            return {};
         return QStringLiteral(" = 0");
     }
 
@@ -191,6 +254,24 @@ private:
                 fail(m_cat.file, member.line, QStringLiteral("a repeated member %1").arg(member.name));
             names.insert(member.name);
             resolve(member.type, member.line);
+            if (member.returnName || member.methodFlags || member.element || !member.direction.isEmpty())
+                fail(m_cat.file, member.line, QStringLiteral("a mark of operations on a member"));
+        }
+    }
+
+    void checkInterface(const InterfaceDecl& iface) const {
+        for (const auto& op : iface.operations) {
+            for (const auto& param : op.params) {
+                resolve(param.type, param.line);
+                if (param.returnName || param.methodFlags || param.element)
+                    fail(m_cat.file, op.line, QStringLiteral("a mark of results on a parameter"));
+            }
+            if (!op.result) continue;
+            const Resolved result = resolve(op.result->type, op.line);
+            if (op.result->element && (op.result->type.array || !hasElement(result)))
+                fail(m_cat.file, op.line, QStringLiteral("%1 declares no element class").arg(result.name));
+            if (iface.records == u"freight" && (op.result->returnName || op.result->methodFlags))
+                fail(m_cat.file, op.line, QStringLiteral("the freight records fix the method record"));
         }
     }
 
@@ -228,6 +309,12 @@ private:
             out << "\nnamespace " << cppIdentifier(decl.ns) << " {\nenum class " << decl.name << " { "
                 << decl.values.join(QStringLiteral(", ")) << " };\n}  // namespace " << cppIdentifier(decl.ns)
                 << "\n";
+        }
+        for (const auto& decl : m_cat.simples) {
+            out << "\nnamespace " << cppIdentifier(decl.ns) << " {\n// The simple type " << decl.name
+                << ", held as its built-in.\nusing " << decl.name << " = "
+                << itemCppType({Resolved::Kind::Builtin, decl.base, {}, {}, {}}) << ";\n}  // namespace "
+                << cppIdentifier(decl.ns) << "\n";
         }
         for (const auto& type : m_cat.types) dataClass(out, type);
         for (const auto& iface : m_cat.interfaces) interfaceClass(out, iface);
@@ -290,8 +377,12 @@ private:
             QStringList params;
             for (const auto& param : op.params)
                 params.append(paramType(param) + u' ' + accessorName(param.name));
-            const QString result =
-                op.result ? cppType(*op.result, resolve(op.result->type, op.line)) : QStringLiteral("void");
+            QString result = QStringLiteral("void");
+            if (op.result) {
+                const Resolved type = resolve(op.result->type, op.line);
+                result = op.result->element ? qualified(type) + QStringLiteral("Element*")
+                                            : cppType(*op.result, type);
+            }
             out << "    virtual " << result << ' ' << op.name << '(' << params.join(QStringLiteral(", "))
                 << ") = 0;\n";
         }
@@ -301,25 +392,16 @@ private:
     // --- source ---
 
     QString typeRef(const Resolved& type) const {
-        static const QHash<QString, QString> kinds{
-            {QStringLiteral("string"), QStringLiteral("String")},
-            {QStringLiteral("int"), QStringLiteral("Int")},
-            {QStringLiteral("long"), QStringLiteral("Long")},
-            {QStringLiteral("short"), QStringLiteral("Short")},
-            {QStringLiteral("unsignedByte"), QStringLiteral("UnsignedByte")},
-            {QStringLiteral("double"), QStringLiteral("Double")},
-            {QStringLiteral("boolean"), QStringLiteral("Boolean")},
-            {QStringLiteral("decimal"), QStringLiteral("Decimal")},
-            {QStringLiteral("dateTime"), QStringLiteral("DateTime")},
-            {QStringLiteral("anyType"), QStringLiteral("AnyType")},
-            {QStringLiteral("xml"), QStringLiteral("XmlDocument")}};
         switch (type.kind) {
             case Resolved::Kind::Builtin:
-                return QStringLiteral("builtin(Kind::%1)").arg(kinds.value(type.name));
+                return QStringLiteral("builtin(Kind::%1)").arg(kindName(type));
             case Resolved::Kind::Class:
                 return QStringLiteral("classRef(%1, %2)").arg(literal(type.key), literal(type.name));
             case Resolved::Kind::Enumeration:
                 return QStringLiteral("enumRef(%1, %2)").arg(literal(type.key), literal(type.name));
+            case Resolved::Kind::NamedArray:
+            case Resolved::Kind::Simple:
+                break;
         }
         return {};
     }
@@ -357,6 +439,8 @@ private:
                "    [[maybe_unused]] const auto enumRef = [&](const QString& key, const QString& name) {\n"
                "        return ::soap::TypeRef::ofEnum(ns.uri(key), name);\n    };\n"
                "    (void)interfaces;\n";
+        if (m_cat.types.empty() && m_cat.enums.empty() && m_cat.arrays.empty() && m_cat.simples.empty())
+            out << "    (void)types;  // a module of interfaces only\n";
         for (const auto& iface : m_cat.interfaces) registerInterface(out, iface);
         for (const auto& decl : m_cat.enums) {
             QStringList values;
@@ -367,10 +451,17 @@ private:
                 << literal(decl.ns) << "), " << literal(decl.name) << ",\n        {"
                 << values.join(QStringLiteral(", ")) << "}});\n";
         }
+        for (const auto& decl : m_cat.simples) {
+            out << "    types.RegisterSimpleType({" << literal(decl.name) << ", ns.uri(" << literal(decl.ns)
+                << "), " << literal(decl.name) << ", "
+                << typeRef({Resolved::Kind::Builtin, decl.base, {}, {}, {}}) << "});\n";
+        }
         registerArrays(out);
-        // One function per class keeps the compiler's work per function small.
+        if (!m_cat.types.empty())
+            out << "    const ::soap::NamespaceUri uri = [&ns](const QString& key) { return ns.uri(key); "
+                   "};\n";
         for (std::size_t i = 0; i < m_cat.types.size(); ++i)
-            out << "    registerClass" << i << "(types, ns);\n";
+            out << "    registerClass" << i << "(types, uri);\n";
         out << "}\n\n}  // namespace " << m_cat.cppNamespace << "\n";
         return text;
     }
@@ -397,14 +488,22 @@ private:
 
     void registerArrays(QTextStream& out) const {
         QSet<QString> done;
+        const auto registerArray = [&](const QString& name, const QString& key, const Resolved& item) {
+            if (done.contains(key + u'\n' + name)) return;
+            done.insert(key + u'\n' + name);
+            out << "    types.RegisterArray({" << literal(name) << ", ns.uri(" << literal(key) << "), "
+                << literal(name) << ", " << typeRef(item) << "});\n";
+        };
+        for (const auto& decl : m_cat.arrays)
+            registerArray(decl.name, decl.ns, resolve(decl.item, decl.line));
         const auto use = [&](const MemberDecl& member) {
             if (!member.type.array) return;
             const Resolved item = resolve(member.type, member.line);
-            const QString name = arrayXmlName(item);
-            if (done.contains(arrayKey(item) + u'\n' + name)) return;
-            done.insert(arrayKey(item) + u'\n' + name);
-            out << "    types.RegisterArray({" << literal(name) << ", ns.uri(" << literal(arrayKey(item))
-                << "), " << literal(name) << ", " << typeRef(item) << "});\n";
+            if (member.type.arrayName.isEmpty()) {
+                registerArray(arrayXmlName(item), arrayKey(item), item);
+            } else {
+                registerArray(member.type.arrayName, member.type.arrayKey, item);
+            }
         };
         for (const auto& type : m_cat.types) {
             for (const auto& member : type.members) use(member);
@@ -417,54 +516,77 @@ private:
         }
     }
 
-    QString itemText(const MemberDecl& member, const Resolved& item) const {
-        if (!member.type.array) return QStringLiteral("QString()");
-        const QString name = member.itemName.value_or(defaultItemName(item));
-        return name.isEmpty() ? QStringLiteral("QString()")
-                              : literal(QStringLiteral("[ArrayItemName=\"%1\"]").arg(name));
+    // A C string literal of the key or name, or nullptr.
+    static QString cString(const QString& text) {
+        return text.isNull() ? QStringLiteral("nullptr") : u'"' + text + u'"';
     }
 
+    // One function per class: its members are one constant table (names, kinds, flags and the access
+    // functions), which the run-time turns into member records in a loop. Code per member would make the
+    // freight family's thousands of members the largest part of the build.
     void registerClass(QTextStream& out, const TypeDecl& type, std::size_t index) const {
         const QString cls =
             QStringLiteral("::%1::%2::%3").arg(m_cat.cppNamespace, cppIdentifier(type.ns), type.name);
         out << "\nvoid registerClass" << index
-            << "(::soap::TRemotableTypeRegistry& types, "
-               "const ::service_bindings::ServiceNamespaces& ns) {\n"
-               "    using Kind = ::soap::TypeRef::Kind;\n"
-               "    [[maybe_unused]] const auto builtin = [](Kind kind) { return "
-               "::soap::TypeRef::builtin(kind); };\n"
-               "    [[maybe_unused]] const auto classRef = [&](const QString& key, const QString& name) {\n"
-               "        return ::soap::TypeRef::ofClass(ns.uri(key), name);\n    };\n"
-               "    [[maybe_unused]] const auto enumRef = [&](const QString& key, const QString& name) {\n"
-               "        return ::soap::TypeRef::ofEnum(ns.uri(key), name);\n    };\n";
-        out << "    {\n        using C = " << cls << ";\n        auto info = ::soap::classRecord<C>("
-            << literal(type.name) << ", ns.uri(" << literal(type.ns) << "), " << literal(type.name) << ");\n";
-        for (const auto& member : type.members) {
-            const Resolved resolved = resolve(member.type, member.line);
-            const quint32 flags = flagsOf(member, resolved, type.defaults);
-            const QString name = accessorName(member.name);
-            const QString itemNs = member.type.array
-                                       ? QStringLiteral("ns.uri(%1)").arg(literal(arrayKey(resolved)))
-                                       : QStringLiteral("QString()");
-            out << "        info.members.push_back(::soap::bindMember<C, &C::" << name << ", &C::set"
-                << member.name << ", "
-                << ((flags & 1) ? QStringLiteral("&C::%1_Specified").arg(member.name)
-                                : QStringLiteral("nullptr"))
-                << ">(\n"
-                << "            ::soap::memberRecord(" << literal(member.name) << ", " << typeRef(resolved)
-                << ", " << (member.type.array ? "true" : "false") << ", " << itemNs << ", " << flags << ", "
-                << itemText(member, resolved) << ")));\n";
+            << "(::soap::TRemotableTypeRegistry& types, const ::soap::NamespaceUri& uri) {\n"
+            << "    using C = " << cls << ";\n";
+        if (!type.members.empty()) {
+            out << "    using K = ::soap::TypeRef::Kind;\n    static constexpr ::soap::MemberRow rows[] = "
+                   "{\n";
+            for (const auto& member : type.members) {
+                const Resolved resolved = resolve(member.type, member.line);
+                const quint32 flags = flagsOf(member, resolved, type.defaults);
+                const QString name = accessorName(member.name);
+                const bool named = resolved.kind != Resolved::Kind::Builtin;
+                QString itemName;
+                if (member.type.array) itemName = member.itemName.value_or(defaultItemName(resolved));
+                if (itemName.isEmpty()) itemName = QString();
+                out << "        {\"" << member.name << "\", K::" << kindName(resolved) << ", "
+                    << cString(named ? resolved.key : QString()) << ", "
+                    << cString(named ? resolved.name : QString()) << ", "
+                    << (member.type.array ? "true" : "false") << ", "
+                    << cString(member.type.array ? arrayKey(resolved) : QString()) << ", " << flags << ", "
+                    << cString(itemName) << ",\n         &::soap::getMember<C, &C::" << name
+                    << ">, &::soap::setMember<C, &C::" << name << ", &C::set" << member.name << ">, "
+                    << ((flags & 1)
+                            ? QStringLiteral("&::soap::memberSpecified<C, &C::%1_Specified>").arg(member.name)
+                            : QStringLiteral("nullptr"))
+                    << "},\n";
+            }
+            out << "    };\n";
         }
-        out << "        types.RegisterXSClass(std::move(info));\n    }\n";
+        out << "    auto info = ::soap::classRecord<C>(" << literal(type.name) << ", uri(" << literal(type.ns)
+            << "), " << literal(type.name) << ");\n";
+        if (!type.members.empty()) out << "    ::soap::appendMembers(info, rows, uri);\n";
+        out << "    types.RegisterXSClass(std::move(info));\n";
         if (type.element) {
             // The element class has the type's members and is registered after it under the same XML name.
-            out << "    {\n        auto element = *types.classInfo(typeid(" << cls << "));\n"
-                << "        element.type = typeid(" << cls << "Element);\n"
-                << "        element.className = " << literal(type.name + QStringLiteral("Element")) << ";\n"
-                << "        element.create = [] { return new " << cls << "Element; };\n"
-                << "        types.RegisterXSClass(std::move(element));\n    }\n";
+            out << "    auto element = *types.classInfo(typeid(C));\n"
+                << "    element.type = typeid(" << cls << "Element);\n"
+                << "    element.className = " << literal(type.name + QStringLiteral("Element")) << ";\n"
+                << "    element.create = [] { return new " << cls << "Element; };\n"
+                << "    types.RegisterXSClass(std::move(element));\n";
         }
         out << "}\n";
+    }
+
+    static QString kindName(const Resolved& type) {
+        if (type.kind == Resolved::Kind::Class) return QStringLiteral("Class");
+        if (type.kind == Resolved::Kind::Enumeration) return QStringLiteral("Enumeration");
+        static const QHash<QString, QString> kinds{
+            {QStringLiteral("string"), QStringLiteral("String")},
+            {QStringLiteral("int"), QStringLiteral("Int")},
+            {QStringLiteral("long"), QStringLiteral("Long")},
+            {QStringLiteral("short"), QStringLiteral("Short")},
+            {QStringLiteral("unsignedByte"), QStringLiteral("UnsignedByte")},
+            {QStringLiteral("double"), QStringLiteral("Double")},
+            {QStringLiteral("boolean"), QStringLiteral("Boolean")},
+            {QStringLiteral("decimal"), QStringLiteral("Decimal")},
+            {QStringLiteral("dateTime"), QStringLiteral("DateTime")},
+            {QStringLiteral("anyType"), QStringLiteral("AnyType")},
+            {QStringLiteral("xml"), QStringLiteral("XmlDocument")},
+            {QStringLiteral("base64Binary"), QStringLiteral("Base64Binary")}};
+        return kinds.value(type.name);
     }
 
     // The parameter record of the freight family's rules: strings and "?" values nillable; complex types,
@@ -474,13 +596,14 @@ private:
         quint32 flags = 0;
         if (param.type.array) {
             flags = 4;
-            attributes
-                << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(arrayKey(type)))
-                << QStringLiteral("ArrayItemName=\\\"%1\\\"").arg(defaultItemName(type));
+            attributes << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"")
+                              .arg(literal(param.type.arrayKey.isEmpty() ? arrayKey(type)
+                                                                         : param.type.arrayKey))
+                       << QStringLiteral("ArrayItemName=\\\"%1\\\"").arg(defaultItemName(type));
         } else if (type.kind == Resolved::Kind::Class) {
             flags = 4;
             attributes << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(type.key));
-        } else if (type.kind == Resolved::Kind::Enumeration) {
+        } else if (type.kind == Resolved::Kind::Enumeration || !type.simple.isEmpty()) {
             attributes << QStringLiteral("Namespace=\\\"\" + ns.uri(%1) + \"\\\"").arg(literal(type.key));
         } else if (type.name == u"string" || param.mark == u'?') {
             flags = 4;
@@ -491,6 +614,12 @@ private:
                 ? QStringLiteral("QString()")
                 : QStringLiteral("QString(\"[%1]\")").arg(attributes.join(QStringLiteral(", ")));
         return {flags, text};
+    }
+
+    // Outside the freight records, a parameter or result registers the item name it was given (item=Name).
+    static QString itemAttribute(const MemberDecl& param) {
+        if (!param.itemName || param.itemName->isEmpty()) return QStringLiteral("QString()");
+        return literal(QStringLiteral("[ArrayItemName=\"%1\"]").arg(*param.itemName));
     }
 
     void registerInterface(QTextStream& out, const InterfaceDecl& iface) const {
@@ -515,9 +644,8 @@ private:
             for (const auto& param : op.params) {
                 const Resolved type = resolve(param.type, param.line);
                 const auto [flags, attributes] =
-                    freight
-                        ? freightRecord(param, type)
-                        : std::pair<quint32, QString>{param.flags.value_or(0), QStringLiteral("QString()")};
+                    freight ? freightRecord(param, type)
+                            : std::pair<quint32, QString>{param.flags.value_or(0), itemAttribute(param)};
                 const QString direction = param.direction == u"inout" ? QStringLiteral("InOut")
                                           : param.direction == u"out" ? QStringLiteral("Out")
                                                                       : QStringLiteral("In");
@@ -530,7 +658,14 @@ private:
                 const Resolved type = resolve(op.result->type, op.line);
                 QString name = QStringLiteral("return");
                 quint32 flags = op.result->flags.value_or(0);
-                QString attributes = QStringLiteral("QString()");
+                QString attributes = itemAttribute(*op.result);
+                if (op.result->returnName) {
+                    name = *op.result->returnName;
+                    out << "            method.attributes = "
+                        << literal(QStringLiteral("[ReturnName=\"%1\"]").arg(name)) << ";\n";
+                }
+                if (op.result->methodFlags)
+                    out << "            method.resultFlags = " << *op.result->methodFlags << ";\n";
                 if (freight) {
                     name = op.name + QStringLiteral("Result");
                     out << "            method.attributes = "
@@ -548,7 +683,7 @@ private:
         out << "        interfaces.RegisterInterface(std::move(info));\n    }\n";
     }
 
-    const Catalogue& m_cat;
+    Catalogue m_cat;  // a copy: uses of named arrays are rewritten
     QHash<QString, Declared> m_declared;
     QHash<QString, QStringList> m_keysByName;
     QStringList m_includes;

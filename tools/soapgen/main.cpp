@@ -35,10 +35,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        const soapgen::Catalogue catalogue = soapgen::parseCatalogue(QString::fromLocal8Bit(argv[1]));
+        // Imports are read first: the catalogue may use their templates and operation groups.
         std::vector<soapgen::Catalogue> imports;
         for (int i = 3; i < argc; ++i)
             imports.push_back(soapgen::parseCatalogue(QString::fromLocal8Bit(argv[i])));
+        const soapgen::Catalogue catalogue =
+            soapgen::parseCatalogue(QString::fromLocal8Bit(argv[1]), imports);
         const soapgen::Generated generated = soapgen::generate(catalogue, imports);
         const QDir output(QString::fromLocal8Bit(argv[2]));
         if (!output.mkpath(QStringLiteral(".")))

@@ -59,6 +59,10 @@ TEST(TRemotableTypeRegistry, TakesARepeatedRegistrationAndRefusesAContradictingO
     EXPECT_THROW(types.RegisterXSClass(classRecord<Pessoa>(QStringLiteral("Pessoa"), QStringLiteral("urn:b"),
                                                            QStringLiteral("Pessoa"))),
                  SoapError);
+    // One type declared by two modules: two classes of one class name under one XML name.
+    EXPECT_THROW(types.RegisterXSClass(classRecord<Pessoa2>(QStringLiteral("Pessoa"), QStringLiteral("urn:a"),
+                                                            QStringLiteral("Pessoa"))),
+                 SoapError);
     const EnumInfo opcao{typeid(OpcaoSimNao),
                          QStringLiteral("OpcaoSimNao"),
                          QStringLiteral("urn:a"),

@@ -101,6 +101,11 @@ TEST(LexicalForms, ReadsEveryBuiltinAndRefusesWhatIsOutOfItsRange) {
         {Kind::Decimal, "1e2", false, nullptr},
         {Kind::DateTime, "2024-01-01T00:00:00Z", true, nullptr},
         {Kind::String, " keeps  spaces ", true, nullptr},
+        {Kind::Base64Binary, "TnVicmE=", true, nullptr},
+        {Kind::Base64Binary, "TnVi\ncmE=", true, "TnVicmE="},
+        {Kind::Base64Binary, "", true, nullptr},
+        {Kind::Base64Binary, "TnVicmE", false, nullptr},
+        {Kind::Base64Binary, "TnV*cmE=", false, nullptr},
     };
     for (const auto& c : cases) {
         const TypeRef type = TypeRef::builtin(c.kind);
