@@ -62,11 +62,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     QStringList translatedLiterals;
+    bool holdsPassword = false;
     for (const db::TranslatedStep& step : translated.steps) {
         const QList<db::SqlToken> stepTokens = db::SqlTokenizer::tokenize(step.sql);
         require(isOneStatement(stepTokens));
         translatedLiterals += literalsOf(stepTokens);
+        holdsPassword = holdsPassword || step.secret;
     }
-    require(isSubsequence(literalsOf(tokens), translatedLiterals));
+    // SET ROLE takes the rest of its statement, literals and all, as the text of one password literal.
+    require(holdsPassword || isSubsequence(literalsOf(tokens), translatedLiterals));
     return 0;
 }

@@ -75,7 +75,7 @@ QVariant converted(const QVariant& value, FieldKind kind) {
     }
     if (kind == FieldKind::DateTime) {
         const QDateTime parsed = parseDateTime(text);
-        if (!parsed.date().isValid())
+        if (!isShowableDate(parsed.date()))
             throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(text));
         return parsed;
     }

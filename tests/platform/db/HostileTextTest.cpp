@@ -119,6 +119,7 @@ TEST_F(HostileTextTest, NumbersAndDatesOutsideWhatThePlatformShowsAreRefused) {
         {"DATA_COMPRA", std::numeric_limits<double>::quiet_NaN(), "'nan' is not a valid date and time"},
         {"DATA_COMPRA", QDate(10000, 1, 1), "'01/01/10000 00:00:00' is not a valid date and time"},
         {"DATA_COMPRA", QStringLiteral("31/12/9999 23:59:59"), ""},
+        {"DATA_COMPRA", QStringLiteral("1/2/-2026"), "'1/2/-2026' is not a valid date"},
         {"DATA_COMPRA", 2958465.5, ""},
     };
     for (const auto& c : cases) {
