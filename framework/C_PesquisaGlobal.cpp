@@ -13,6 +13,7 @@
 #include "SearchPredicate.h"
 #include "TitleOrder.h"
 #include "platform/db/Query.h"
+#include "platform/db/TypedText.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -110,6 +111,8 @@ void TF_PesquisaGlobal::setWordSearchParameter() {
     const QString pattern = RadioButton1->isChecked()   ? u'%' + word + u'%'
                             : RadioButton2->isChecked() ? word + u'%'
                                                         : u'%' + word;
+    db::checkTypedText(word);
+    db::checkLikePattern(pattern);
     Query->paramByName(QStringLiteral("WordSearch")).setAsString(pattern);
 }
 

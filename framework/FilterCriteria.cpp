@@ -4,6 +4,7 @@
 #include <map>
 
 #include "QueryMarkers.h"
+#include "platform/db/SqlTokenizer.h"
 #include "platform/ui/data/TextInput.h"
 
 namespace {
@@ -34,8 +35,8 @@ const std::map<QString, Operator>& operators() {
     return kOperators;
 }
 
-QString quotedText(QString text) {
-    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+QString quotedText(const QString& text) {
+    return db::quoted(text, u'\'');
 }
 
 QString valuePart(const Operator& op, const QString& v1, const QString& v2, CriterionKind kind) {

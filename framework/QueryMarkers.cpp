@@ -1,29 +1,67 @@
 #include "QueryMarkers.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
+#include "platform/db/SqlTokenizer.h"
+
+namespace {
+
+using Kind = db::SqlToken::Kind;
+
+// The lines holding `marker` as a comment of its own, never inside a literal, a quoted name or another
+// comment: the lines are read as one text by the tokenizer, so a line break inside a literal (a searched
+// word) starts no line there. `wholeLine` asks for lines that hold nothing else.
+QList<int> markerLines(const QStringList& lines, const QString& marker, bool wholeLine) {
+    QList<qsizetype> starts;  // where each line begins in the joined text
+    qsizetype offset = 0;
+    for (const QString& line : lines) {
+        starts << offset;
+        offset += line.size() + 1;
+    }
+    QList<int> found;
+    for (const db::SqlToken& token : db::SqlTokenizer::tokenize(lines.join(u'\n'))) {
+        if (token.kind != Kind::Comment || token.text != marker) continue;
+        const auto line = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), token.offset) -
+                                           starts.begin() - 1);
+        if (!wholeLine || lines[line].trimmed() == marker) found << line;
+    }
+    return found;
+}
+
+}  // namespace
+
+// Split at the line breaks between tokens only: a literal keeps its line breaks, CR LF included.
 QStringList statementLines(const QStringList& sql) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
-    QStringList lines;
-    for (const QString& entry : sql) lines += entry.split(lineBreak);
+    if (sql.isEmpty()) return {};
+    QStringList lines{QString()};
+    for (const db::SqlToken& token : db::SqlTokenizer::tokenize(sql.join(u'\n'))) {
+        if (token.kind != Kind::Whitespace) {
+            lines.last() += token.text;
+            continue;
+        }
+        const QStringList pieces = token.text.split(u'\n');
+        for (qsizetype index = 0; index < pieces.size(); ++index) {
+            if (index > 0) lines << QString();
+            const QString& piece = pieces[index];
+            const bool beforeBreak = index + 1 < pieces.size();
+            lines.last() += beforeBreak && piece.endsWith(u'\r') ? piece.chopped(1) : piece;
+        }
+    }
     return lines;
 }
 
 int markerLine(const QStringList& lines, const QString& marker) {
-    for (qsizetype index = lines.size() - 1; index > 0; --index)
-        if (lines[index].contains(marker)) return static_cast<int>(index);
-    return 0;
+    const QList<int> found = markerLines(lines, marker, true);
+    return found.isEmpty() ? 0 : found.last();
 }
 
 QString quotedIdentifier(const QString& name) {
-    QString doubled = name;
-    doubled.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + doubled + QLatin1Char('"');
+    return db::quoted(name, u'"');
 }
 
 QStringList orderedStatement(const QStringList& sql, const QString& fieldName, const QString& direction) {
     QStringList lines = statementLines(sql);
-    const bool hasWhereMarker = lines.join(QLatin1Char('\n')).contains(kWhereMarker);
+    const bool hasWhereMarker = !markerLines(lines, kWhereMarker, false).isEmpty();
     if (const int orderBy = markerLine(lines, kOrderByMarker); orderBy > 0)
         lines.erase(lines.begin() + orderBy, lines.end());
     if (!hasWhereMarker) lines << kWhereMarker;

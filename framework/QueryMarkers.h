@@ -9,11 +9,14 @@
 inline const QString kWhereMarker = QStringLiteral("/* Clausula WHERE */");
 inline const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 
-// The statement's lines as its text has them: an entry holding line breaks counts as several lines.
+// The statement's lines as its text has them: an entry holding line breaks between tokens counts as several
+// lines (CR LF ends a line as LF does); a line break inside a literal, a quoted name or a comment is kept
+// where it is, so a searched word never becomes a line of the statement.
 QStringList statementLines(const QStringList& sql);
 
-// Index of the last line containing `marker`; 0 when no line does. A marker on the first line counts as
-// absent, so a result above 0 means found.
+// Index of the last line that is `marker` as a comment of its own (blanks around it allowed), never text
+// inside a literal; 0 when no line is. A marker on the first line counts as absent, so a result above 0
+// means found.
 int markerLine(const QStringList& lines, const QString& marker);
 
 // A name as an SQL identifier in double quotes, a double quote inside doubled.

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "LibraryTexts.h"
@@ -53,6 +54,11 @@ SearchDialog::SearchDialog(const QString& name, QSize clientSize, const QString&
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
+    // A search word is one line: line breaks typed or pasted into the box become blanks.
+    connect(Word_Search, &QLineEdit::textChanged, Word_Search, [box = Word_Search](const QString& text) {
+        static const QRegularExpression lineBreak(QStringLiteral("\r\n|[\r\n]"));
+        if (text.contains(lineBreak)) box->setText(QString(text).replace(lineBreak, QStringLiteral(" ")));
+    });
 
     DBGrid1 = new ui::DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));

@@ -1,5 +1,8 @@
 #include "SearchPredicate.h"
 
+#include "platform/db/SqlTokenizer.h"
+#include "platform/db/TypedText.h"
+
 namespace search {
 
 namespace {
@@ -16,16 +19,18 @@ QString escapedForLike(const QString& value) {
 }
 
 QString likeComparison(const QString& pattern) {
+    db::checkLikePattern(pattern);
     return QStringLiteral("LIKE ") + sqlStringLiteral(pattern) + QStringLiteral(" ESCAPE '\\' ");
 }
 
 }  // namespace
 
 QString sqlStringLiteral(const QString& value) {
-    return u'\'' + QString(value).replace(u'\'', QStringLiteral("''")) + u'\'';
+    return db::quoted(value, u'\'');
 }
 
 QString predicado(const QString& operador, const QString& valor) {
+    db::checkTypedText(valor);
     const QString value = valor.trimmed();
     if (operador == u"Contendo") return likeComparison(u'%' + escapedForLike(value) + u'%');
     if (operador == u"Iniciado") return likeComparison(escapedForLike(value) + u'%');

@@ -1,15 +1,75 @@
 // Any text given to the translator either translates or raises the database's error; it never crashes,
 // hangs or reads out of bounds. Statements come from the screens and from what users type into filters.
+// What holds for every text:
+//   - its tokens rebuild it exactly;
+//   - its terminated string literals reach the translation unchanged and in their order (nothing typed
+//     becomes SQL);
+//   - each translated step is one statement at most.
 #include <QString>
+#include <cstdlib>
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/OracleTranslator.h"
+#include "platform/db/SqlTokenizer.h"
+
+namespace {
+
+using Kind = db::SqlToken::Kind;
+
+// The terminated string literals (an even number of quotes); an unterminated one runs to the end of the
+// text and is the database's error when the statement runs, whatever follows it in the translation.
+QStringList literalsOf(const QList<db::SqlToken>& tokens) {
+    QStringList literals;
+    for (const db::SqlToken& token : tokens)
+        if (token.kind == Kind::StringLiteral && token.text.count(u'\'') % 2 == 0) literals << token.text;
+    return literals;
+}
+
+// `part` appears within `whole` in order, other items allowed between (the translator adds literals of its
+// own, such as a sequence's name).
+bool isSubsequence(const QStringList& part, const QStringList& whole) {
+    qsizetype next = 0;
+    for (const QString& item : whole)
+        if (next < part.size() && item == part[next]) ++next;
+    return next == part.size();
+}
+
+bool isOneStatement(const QList<db::SqlToken>& tokens) {
+    for (qsizetype index = 0; index < tokens.size(); ++index)
+        if (tokens[index].isPunctuation(u";") && tokens[index].depth == 0 &&
+            db::nextSignificant(tokens, index + 1) < tokens.size())
+            return false;
+    return true;
+}
+
+void require(bool holds) {
+    if (!holds) std::abort();
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString sql = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QList<db::SqlToken> tokens = db::SqlTokenizer::tokenize(sql);
+    QString rebuilt;
+    for (const db::SqlToken& token : tokens) rebuilt += token.text;
+    require(rebuilt == sql);
+
+    db::TranslatedSql translated;
     try {
-        db::OracleTranslator::translate(sql);
+        translated = db::OracleTranslator::translate(sql);
     } catch (const db::DatabaseError&) {
+        return 0;
     }
+    QStringList translatedLiterals;
+    bool holdsPassword = false;
+    for (const db::TranslatedStep& step : translated.steps) {
+        const QList<db::SqlToken> stepTokens = db::SqlTokenizer::tokenize(step.sql);
+        require(isOneStatement(stepTokens));
+        translatedLiterals += literalsOf(stepTokens);
+        holdsPassword = holdsPassword || step.secret;
+    }
+    // SET ROLE takes the rest of its statement, literals and all, as the text of one password literal.
+    require(holdsPassword || isSubsequence(literalsOf(tokens), translatedLiterals));
     return 0;
 }

@@ -12,7 +12,14 @@ namespace db {
 // DATE columns are stored this way so that date arithmetic and ordering work as in the ERP's database.
 NUBRA_DB_EXPORT double toDayNumber(const QDate& date, const QTime& time);
 NUBRA_DB_EXPORT double toDayNumber(const QDateTime& dateTime);
+// Throws DatabaseError for a number that is no date the platform can show (see isShowableDate), whether it
+// was typed, written to a date field or read from a DATE column.
 NUBRA_DB_EXPORT QDateTime fromDayNumber(double days);
+
+// The dates the platform can show and read back as dd/mm/yyyy: 1 January of year 1 to 31 December 9999.
+NUBRA_DB_EXPORT bool isShowableDate(const QDate& date);
+// The refusal of a date-time value outside those dates; `value` as the user or the database gave it.
+[[noreturn]] NUBRA_DB_EXPORT void refuseDateTime(const QString& value);
 
 struct DateAndTime {
     QDate date;  // invalid when the text does not fit

@@ -5,6 +5,7 @@
 #include "DatabaseError.h"
 #include "DayNumber.h"
 #include "Query.h"
+#include "TypedText.h"
 
 namespace db {
 
@@ -18,10 +19,23 @@ QDateTime parseDateTime(const QString& text) {
     return date.isValid() ? QDateTime(date, time) : QDateTime();
 }
 
+// Only finite numbers: "inf" and "nan" are no amounts, and nan would be stored as null.
 double parseNumber(const QString& text, bool* ok) {
     QString normalized = text.trimmed();
     normalized.replace(QLatin1Char(','), QLatin1Char('.'));
-    return normalized.toDouble(ok);
+    const double number = normalized.toDouble(ok);
+    *ok = *ok && std::isfinite(number);
+    return number;
+}
+
+[[noreturn]] void refuseNumber(const QString& text) {
+    throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+}
+
+QDateTime showable(const QDateTime& dateTime) {
+    if (!isShowableDate(dateTime.date()))
+        refuseDateTime(dateTime.toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    return dateTime;
 }
 
 // A date-time field holds a QDateTime or null: a date is its midnight, a number the platform's day number,
@@ -29,10 +43,10 @@ double parseNumber(const QString& text, bool* ok) {
 QVariant dateTimeValue(const QVariant& value) {
     switch (value.typeId()) {
         case QMetaType::QDateTime:
-            return value.toDateTime().date().isValid() ? value : QVariant();
+            return value.toDateTime().date().isValid() ? QVariant(showable(value.toDateTime())) : QVariant();
         case QMetaType::QDate: {
             const QDate date = value.toDate();
-            return date.isValid() ? QVariant(QDateTime(date, QTime(0, 0))) : QVariant();
+            return date.isValid() ? QVariant(showable(QDateTime(date, QTime(0, 0)))) : QVariant();
         }
         default: {
             bool numeric = false;
@@ -43,21 +57,25 @@ QVariant dateTimeValue(const QVariant& value) {
 }
 
 // A typed text becomes the value of the field's kind; an empty text clears the field, while blanks are a
-// text like any other that a number or date field refuses.
+// text like any other that a number or date field refuses. A text never holds control characters but tab
+// and line breaks.
 QVariant converted(const QVariant& value, FieldKind kind) {
+    if (value.typeId() == QMetaType::Double && kind == FieldKind::Number && !std::isfinite(value.toDouble()))
+        refuseNumber(QString::number(value.toDouble()));
     if (value.typeId() != QMetaType::QString)
         return kind == FieldKind::DateTime ? dateTimeValue(value) : value;
     const QString text = value.toString();
+    if (kind != FieldKind::Binary) checkTypedText(text);
     if (text.isEmpty() && (kind == FieldKind::Number || kind == FieldKind::DateTime)) return {};
     if (kind == FieldKind::Number) {
         bool ok = false;
         const double number = parseNumber(text, &ok);
-        if (!ok) throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        if (!ok) refuseNumber(text);
         return number;
     }
     if (kind == FieldKind::DateTime) {
         const QDateTime parsed = parseDateTime(text);
-        if (!parsed.date().isValid())
+        if (!isShowableDate(parsed.date()))
             throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(text));
         return parsed;
     }
@@ -110,7 +128,7 @@ double Field::asFloat() const {
     bool ok = false;
     const double number =
         current.typeId() == QMetaType::QString ? parseNumber(current.toString(), &ok) : current.toDouble(&ok);
-    if (!ok) throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(asString()));
+    if (!ok) refuseNumber(asString());
     return number;
 }
 

@@ -26,7 +26,7 @@ QString sourceText(const Tokens& tokens) {
 }
 
 QString sqlLiteral(const QString& value) {
-    return u'\'' + QString(value).replace(u'\'', u"''"_s) + u'\'';
+    return quoted(value, u'\'');
 }
 
 // "name" -> name, with doubled quotes read as one; anything else as written.
@@ -213,7 +213,7 @@ TranslatedSql OracleTranslator::translate(const QString& oracleSql) {
         if (!tokens[i].isPunctuation(u";") || tokens[i].depth != 0) continue;
         // SQLite would silently run only the first of several statements.
         if (hasSignificantFrom(tokens, i + 1)) {
-            throw DatabaseError(u"Mais de um comando SQL no mesmo texto; use um bloco BEGIN ... END."_s);
+            throw DatabaseError(kSeveralStatements);
         }
         tokens.removeAt(i);
         break;

@@ -7,6 +7,10 @@
 
 namespace db {
 
+// The refusal of a text holding more than one statement outside a block.
+inline const QString kSeveralStatements =
+    QStringLiteral("Mais de um comando SQL no mesmo texto; use um bloco BEGIN ... END.");
+
 // One step of a translated statement: SQL for SQLite, or the commit of the connection's work.
 struct TranslatedStep {
     enum class Kind { Sql, Commit };

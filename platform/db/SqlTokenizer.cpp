@@ -152,4 +152,15 @@ qsizetype nextSignificant(const QList<SqlToken>& tokens, qsizetype from) {
     return from;
 }
 
+QString quoted(QStringView text, QChar quote) {
+    QString result;
+    result.reserve(text.size() + 2);
+    result += quote;
+    for (const QChar c : text) {
+        result += c;
+        if (c == quote) result += c;
+    }
+    return result += quote;
+}
+
 }  // namespace db

@@ -192,4 +192,33 @@ TEST_F(PesquisaGlobal5Test, AFaultyStatementReachesTheCallerBeforeTheWindowShows
     EXPECT_EQ(dialog.Query->sql().value(1), QStringLiteral("SELECT NADA FROM NUBRA_MAT.MATERIAL"));
 }
 
+// A pasted word keeps no line break, so neither a marker text nor CR LF in it changes what a later title
+// click and search do: each search finds exactly the rows holding its word.
+TEST_F(PesquisaGlobal5Test, PastedLineBreaksBecomeBlanksAndLaterSearchesFindOnlyTheirWord) {
+    const struct {
+        const char* typed;
+        const char* shown;
+        int hits;
+    } searches[] = {
+        {"DIESEL\n/* Clausula WHERE */", "DIESEL /* Clausula WHERE */", 0},
+        {"1 OR 1=1 --", "1 OR 1=1 --", 0},
+        {"ÓLEO\r\nDIESEL", "ÓLEO DIESEL", 2},
+        {"ÓLEO", "ÓLEO", 3},
+    };
+    inDialog([&](QDialog&) {
+        dialog.RadioIdentico->setChecked(true);
+        for (const auto& s : searches) {
+            SCOPED_TRACE(s.typed);
+            searchFor(QString::fromUtf8(s.typed));
+            EXPECT_EQ(dialog.Word_Search->text(), QString::fromUtf8(s.shown));
+            EXPECT_EQ(dialog.Query->recordCount(), s.hits);
+            clickTitle(*dialog.DBGrid1, QStringLiteral("Código"));
+            EXPECT_EQ(dialog.Query->recordCount(), s.hits);
+        }
+        EXPECT_EQ(column(*dialog.Query, 0), (QStringList{"5001", "5002", "5005"}));
+        press(Qt::Key_Escape);
+    });
+    lookUp();
+}
+
 }  // namespace

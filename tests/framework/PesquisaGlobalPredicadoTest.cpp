@@ -4,6 +4,7 @@
 
 #include "framework/SearchPredicate.h"
 #include "framework/SearchStatement.h"
+#include "platform/db/DatabaseError.h"
 
 namespace {
 
@@ -81,6 +82,77 @@ TEST(PesquisaGlobalStatement, SearchesAndTitleClicksKeepOneConditionBeforeTheOrd
         QStringLiteral("SELECT * FROM T\n/* Clausula WHERE */\n/* Clausula ORDER BY */");
     lines = search::withSearchCondition(search::searchStatement(listQuery), QStringLiteral("WHERE 4"));
     EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", listQuery, ")", where, "WHERE 4", orderBy}));
+}
+
+// Search, title click, search: the first word's literal stays whole through the title click (line breaks,
+// CR LF and marker texts inside it are text), and the second search replaces exactly that line.
+TEST(PesquisaGlobalStatement, AWordHoldingLineBreaksAndMarkerTextsStaysOneLiteral) {
+    const QString sql = QStringLiteral("SELECT CODIGO \"Código\" FROM T");
+    const struct {
+        const char* name;
+        const char* firstWord;
+        const char* secondWord;
+    } cases[] = {
+        {"the WHERE marker after a line break", "x\n/* Clausula WHERE */", "1 OR 1=1 --"},
+        {"both markers, each on a line of its own", "x\n/* Clausula WHERE */\n/* Clausula ORDER BY */\n",
+         "y"},
+        {"CR LF inside the word", "A\r\nB", "A\r\nB"},
+        {"a quote and a line comment", "'\n-- x\n/* Clausula WHERE */", "z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto condition = [](const char* word) {
+            return search::searchCondition(QStringLiteral("Código"), QString::fromUtf8(word),
+                                           search::CaseMode::Identical, QStringLiteral("Contendo"));
+        };
+        QStringList lines = search::withSearchCondition(search::searchStatement(sql), condition(c.firstWord));
+        lines = orderedStatement(lines, QStringLiteral("Código"));
+        EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", kWhereMarker, condition(c.firstWord),
+                                      kOrderByMarker, "ORDER BY \"Código\""}));
+        lines = search::withSearchCondition(lines, condition(c.secondWord));
+        EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", kWhereMarker, condition(c.secondWord),
+                                      kOrderByMarker, "ORDER BY \"Código\""}));
+    }
+}
+
+TEST(PesquisaGlobalStatement, QuotingIsOnePassOverLongWords) {
+    const QString quotes(10'000'000, u'\'');
+    const QString literal = search::sqlStringLiteral(quotes);
+    EXPECT_EQ(literal.size(), 2 * quotes.size() + 2);
+    EXPECT_EQ(literal.count(u'\''), literal.size());
+    EXPECT_EQ(quotedIdentifier(QStringLiteral("X\"Y")), QStringLiteral("\"X\"\"Y\""));
+}
+
+// A word the database could not take whole is refused in words the user understands, before any search.
+TEST(PesquisaGlobalPredicado, WordsWithControlCharactersOrPastTheLikeLimitAreRefused) {
+    const QString control = QStringLiteral(
+        "O texto contém o caractere de controle #%1 na posição %2, que não pode "
+        "ser gravado nem pesquisado.");
+    const QString tooLong = QStringLiteral("A palavra pesquisada é longa demais: o limite é de 50000 bytes.");
+    const struct {
+        const char* operador;
+        QString word;
+        QString error;
+    } cases[] = {
+        {"Contendo", QStringLiteral("DIE") + QChar(0) + QStringLiteral("SEL"), control.arg(0).arg(4)},
+        {"=", QStringLiteral("a\x1f\nb"), control.arg(31).arg(2)},
+        {"Contendo", QStringLiteral("a\r\nb"), {}},  // the statement keeps it inside its literal
+        {"Iniciado", QStringLiteral("\x7f\t"), {}},
+        {"Contendo", QString(49'998, u'x'), {}},
+        {"Contendo", QString(49'999, u'x'), tooLong},
+        {"Iniciado", QString(25'000, u'%'), tooLong},  // each escaped: 50 001 bytes
+        {"=", QString(100'000, u'x'), {}},             // no pattern
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operador);
+        QString error;
+        try {
+            search::predicado(QString::fromUtf8(c.operador), c.word);
+        } catch (const db::DatabaseError& refused) {
+            error = refused.message();
+        }
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "../DatabaseError.h"
 #include "../DayNumber.h"
@@ -55,11 +56,16 @@ void nvl(sqlite3_context* context, int, sqlite3_value** argv) {
     sqlite3_result_value(context, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
 }
 
+// The longest text the ERP's database makes in SQL; a wider pad is its error, not an allocation of any size.
+constexpr qsizetype kTextLimit = 4000;
+
 void lpad(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(context);
     const QString text = textOf(argv[0]);
     const auto width = static_cast<qsizetype>(sqlite3_value_int64(argv[1]));
     const QString pad = argc > 2 ? textOf(argv[2]) : QStringLiteral(" ");
+    if (width > kTextLimit)
+        return resultError(context, QStringLiteral("ORA-01489: result of string concatenation is too long"));
     if (width <= 0 || pad.isEmpty()) return sqlite3_result_null(context);
     if (text.size() >= width) return resultText(context, text.left(width));
     QString padding;
@@ -78,8 +84,10 @@ void substr(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (position < 1 || position > text.size()) return sqlite3_result_null(context);
     if (argc < 3) return resultText(context, text.mid(position - 1));
     const double length = sqlite3_value_double(argv[2]);
-    if (length < 1) return sqlite3_result_null(context);
-    resultText(context, text.mid(position - 1, static_cast<qsizetype>(length)));
+    if (!(length >= 1)) return sqlite3_result_null(context);  // nan too
+    // A length past the text's end takes the rest; capped first, as no double fits every integer type.
+    const auto rest = static_cast<double>(text.size() - position + 1);
+    resultText(context, text.mid(position - 1, static_cast<qsizetype>(std::min(length, rest))));
 }
 
 // The ERP's database takes any punctuation of a date text for the punctuation its format has there.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../DatabaseError.h"
+#include "../OracleTranslator.h"
 #include "StatementBinding.h"
 
 namespace db::sqlite {
@@ -31,11 +32,25 @@ void SqliteConnection::fail() const {
 sqlite3_stmt* SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned flags) {
     const QByteArray utf8 = sqliteSql.toUtf8();
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), flags, &statement,
-                           nullptr) != SQLITE_OK)
+    const char* tail = nullptr;
+    if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), flags, &statement, &tail) !=
+        SQLITE_OK)
         fail();
     if (!statement) throw DatabaseError(QStringLiteral("Empty SQL statement"));
+    // SQLite runs the first statement of a text and ignores the rest: what it left unparsed must hold no
+    // statement, whatever the translator made of the text (SQLite knows quotes the ERP's dialect has not).
+    if (holdsStatement(tail, utf8.constData() + utf8.size())) {
+        sqlite3_finalize(statement);
+        throw DatabaseError(kSeveralStatements);
+    }
     return statement;
+}
+
+bool SqliteConnection::holdsStatement(const char* begin, const char* end) const {
+    sqlite3_stmt* next = nullptr;
+    const int status = sqlite3_prepare_v2(m_db, begin, static_cast<int>(end - begin), &next, nullptr);
+    sqlite3_finalize(next);
+    return status != SQLITE_OK || next != nullptr;
 }
 
 SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) {

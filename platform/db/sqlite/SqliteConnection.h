@@ -48,6 +48,8 @@ private:
     TranslatedSql translated(const QString& sql);
     Prepared prepared(const QString& sqliteSql);
     sqlite3_stmt* prepareOnce(const QString& sqliteSql, unsigned flags = 0);
+    // Whether the text from begin to end holds anything but blanks and comments.
+    bool holdsStatement(const char* begin, const char* end) const;
     [[noreturn]] void fail() const;
 
     sqlite3* m_db;

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include "../DatabaseError.h"
+#include "../TypedText.h"
+#include "ColumnLimits.h"
 #include "OracleBuiltins.h"
 #include "SqliteConnection.h"
 
@@ -23,7 +25,8 @@ void run(sqlite3* connection, const char* sql) {
 }
 
 // The traps of SQLite against the ERP's database: a double-quoted name that matches no column must be an
-// error, not a string; LIKE must respect case; lines must not outlive their header.
+// error, not a string; LIKE must respect case; lines must not outlive their header. The LIKE pattern limit
+// is the one the search dialogs check before they search.
 // Durability is chosen here, not left to SQLite's default (a rollback journal created and deleted with four
 // flushes per commit): the write-ahead log with synchronous FULL flushes once per commit, a committed
 // transaction survives a power cut, and readers never block the writer, so two workstations share one file.
@@ -32,6 +35,7 @@ void configure(sqlite3* connection) {
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_busy_timeout(connection, kBusyTimeoutMs);
+    sqlite3_limit(connection, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kLikePatternLimit);
     run(connection, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;");
     run(connection, "PRAGMA case_sensitive_like = ON; PRAGMA foreign_keys = ON;");
 }
@@ -59,6 +63,7 @@ std::unique_ptr<DriverConnection> SqliteDriver::connect(const ParameterList& par
     configure(connection);
     registerOracleBuiltins(connection, info);
     for (const ConnectionSetup& setup : std::as_const(setups())) setup(connection, info);
+    enforceColumnLimits(connection);
     return result;
 }
 

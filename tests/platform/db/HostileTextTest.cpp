@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <functional>
+#include <limits>
+
+#include "ScratchDatabase.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/OracleTranslator.h"
+#include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
+#include "platform/db/sqlite/SqliteDriver.h"
+
+using namespace db;
+
+namespace {
+
+// Statements and values as a hostile user or file could write them, run on a scratch database.
+class HostileTextTest : public ::testing::Test {
+protected:
+    QVariant scalar(const QString& sql, const QList<BoundValue>& params = {}) {
+        const ResultSet result = connection->execute(sql, params);
+        return result.rows.isEmpty() ? QVariant() : result.rows.first().first();
+    }
+    QString errorOf(const QString& sql, const QList<BoundValue>& params = {}) {
+        try {
+            connection->execute(sql, params);
+        } catch (const DatabaseError& error) {
+            return error.message();
+        }
+        return {};
+    }
+
+    // The result of `write` on field `name` of the first vehicle being edited: empty when it was taken.
+    QString fieldError(const char* name, const std::function<void(Field&)>& write) {
+        UpdateSql update;
+        Query query;
+        query.setUpdateObject(&update);
+        query.setDatabaseName(QStringLiteral("Data_Base"));
+        query.setSql({QStringLiteral(
+            "SELECT ID, DESCRICAO, CAPACIDADE, DATA_COMPRA, OBSERVACAO FROM NUBRA_FRO.VEICULO")});
+        query.setCachedUpdates(true);
+        query.open();
+        query.edit();
+        try {
+            write(query.fieldByName(QString::fromUtf8(name)));
+        } catch (const DatabaseError& error) {
+            return error.message();
+        }
+        return {};
+    }
+
+    ScratchDatabase scratch{R"sql(
+        CREATE TABLE "NUBRA_FRO.LOG" (TEXTO VARCHAR2(20));
+        CREATE TABLE "NUBRA_FRO.VALOR" (V NUMBER(5, 2), C CHAR(1), N NUMBER(3));
+    )sql"};
+    std::unique_ptr<DriverConnection> connection = sqlite::SqliteDriver().connect(scratch.params());
+};
+
+// SQLite takes names in back-ticks and brackets, which the ERP's dialect has not: a quote inside one hides a
+// second statement from the dialect's tokenizer, never from SQLite.
+TEST_F(HostileTextTest, ASecondStatementIsRefusedWhateverQuotesHideItsSemicolon) {
+    const struct {
+        const char* sql;
+        bool refused;
+    } cases[] = {
+        {"SELECT 1 AS `a'`; DELETE FROM \"NUBRA_FRO.VEICULO\" --'`", true},
+        {"SELECT 1 AS [a'];DELETE FROM \"NUBRA_FRO.VEICULO\"--']", true},
+        {"SELECT 1 AS `a'`; garbage --'`", true},
+        {"SELECT 1 AS `a'`; --'`", false},
+        {"SELECT 1 FROM DUAL; /* a closing comment */ ", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        EXPECT_EQ(errorOf(QString::fromUtf8(c.sql)), c.refused ? kSeveralStatements : QString());
+    }
+    EXPECT_EQ(scratch.count("NUBRA_FRO.VEICULO"), 3);
+}
+
+// A NUL cuts a statement short in SQLite and hides the rest of a stored text; typed text never holds one,
+// nor another control character but tab and line breaks.
+TEST_F(HostileTextTest, TypedTextWithControlCharactersIsRefusedWithItsPosition) {
+    const struct {
+        const char* field;
+        QString typed;
+        const char* error;
+    } cases[] = {
+        {"DESCRICAO", QStringLiteral("a") + QChar(0) + QStringLiteral("b"),
+         "O texto contém o caractere de controle #0 na posição 2, que não pode ser gravado nem pesquisado."},
+        {"DESCRICAO", QStringLiteral("\x1b[2J"),
+         "O texto contém o caractere de controle #27 na posição 1, que não "
+         "pode ser gravado nem pesquisado."},
+        {"CAPACIDADE", QStringLiteral("1") + QChar(0),
+         "O texto contém o caractere de controle #0 na posição 2, que "
+         "não pode ser gravado nem pesquisado."},
+        {"DESCRICAO", QStringLiteral("tab\there"), ""},
+        {"OBSERVACAO", QStringLiteral("duas\r\nlinhas"), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        EXPECT_EQ(fieldError(c.field, [&](Field& field) { field.setAsString(c.typed); }),
+                  QString::fromUtf8(c.error));
+    }
+}
+
+// Only finite numbers, and only day numbers of the dates the platform shows (years 1 to 9999).
+TEST_F(HostileTextTest, NumbersAndDatesOutsideWhatThePlatformShowsAreRefused) {
+    const struct {
+        const char* field;
+        QVariant written;
+        const char* error;
+    } cases[] = {
+        {"CAPACIDADE", QStringLiteral("inf"), "'inf' is not a valid floating point value"},
+        {"CAPACIDADE", QStringLiteral("nan"), "'nan' is not a valid floating point value"},
+        {"CAPACIDADE", QStringLiteral("1e400"), "'1e400' is not a valid floating point value"},
+        {"CAPACIDADE", std::numeric_limits<double>::infinity(), "'inf' is not a valid floating point value"},
+        {"CAPACIDADE", QStringLiteral("1,5"), ""},
+        {"DATA_COMPRA", 1e300, "'1.0000000000000001e+300' is not a valid date and time"},
+        {"DATA_COMPRA", std::numeric_limits<double>::quiet_NaN(), "'nan' is not a valid date and time"},
+        {"DATA_COMPRA", QDate(10000, 1, 1), "'01/01/10000 00:00:00' is not a valid date and time"},
+        {"DATA_COMPRA", QStringLiteral("31/12/9999 23:59:59"), ""},
+        {"DATA_COMPRA", QStringLiteral("1/2/-2026"), "'1/2/-2026' is not a valid date"},
+        {"DATA_COMPRA", 2958465.5, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.written.toString()));
+        EXPECT_EQ(fieldError(c.field, [&](Field& field) { field.setValue(c.written); }),
+                  QString::fromUtf8(c.error));
+    }
+}
+
+TEST_F(HostileTextTest, AStoredDayNumberOutsideTheShownDatesFailsTheReadingQuery) {
+    for (const char* stored : {"9e999", "1e300", "-1e7"}) {
+        SCOPED_TRACE(stored);
+        scratch.exec(
+            (QByteArray("UPDATE \"NUBRA_FRO.VEICULO\" SET DATA_COMPRA = ") + stored + " WHERE ID = 1")
+                .constData());
+        try {
+            scalar(QStringLiteral("SELECT DATA_COMPRA FROM NUBRA_FRO.VEICULO WHERE ID = 1"));
+            ADD_FAILURE() << "read";
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.message().endsWith(QStringLiteral("is not a valid date and time")))
+                << qPrintable(error.message());
+        }
+    }
+}
+
+// SUBSTR and LPAD make at most the ERP's text limit: a huge length takes the rest, a huge width is its error.
+TEST_F(HostileTextTest, BuiltinsKeepToTheTextLimit) {
+    const struct {
+        const char* expression;
+        QVariant expected;
+    } cases[] = {
+        {"SUBSTR('ABC', 1, 1e300)", QStringLiteral("ABC")},
+        {"SUBSTR('ABC', 2, 9223372036854775807)", QStringLiteral("BC")},
+        {"SUBSTR('ABC', 2, 0.0 / 0)", QVariant()},
+        {"LENGTH(LPAD('x', 4000, '0'))", 4000},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(c.expression))),
+                  c.expected)
+            << c.expression;
+    for (const char* expression :
+         {"LPAD('x', 4001)", "LPAD('x', 1e300, 'y')", "LPAD('x', 9223372036854775807)"})
+        EXPECT_EQ(errorOf(QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(expression))),
+                  QStringLiteral("ORA-01489: result of string concatenation is too long"))
+            << expression;
+}
+
+// Nothing is stored that the ERP's database would refuse for its column.
+TEST_F(HostileTextTest, ValuesLargerThanTheirColumnAreRefusedWithTheErpsError) {
+    const QString tooLong = QStringLiteral(
+        "ORA-12899: value too large for column \"NUBRA_FRO\".\"LOG\".\"TEXTO\" (actual: %1, maximum: 20)");
+    const QString tooPrecise =
+        QStringLiteral("ORA-01438: value larger than specified precision allowed for this column");
+    const struct {
+        const char* sql;
+        QVariant value;
+        QString error;
+    } cases[] = {
+        {"INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:V)", QString(10'000'000, u'x'), tooLong.arg(10'000'000)},
+        {"INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:V)", QString(21, u'x'), tooLong.arg(21)},
+        {"INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:V)", QString(20, u'ç'), {}},  // characters, not bytes
+        {"UPDATE NUBRA_FRO.LOG SET TEXTO = TEXTO || :V", QStringLiteral("y"), tooLong.arg(21)},
+        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", 999.99, {}},
+        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", -999.994, {}},
+        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", 999.995, tooPrecise},
+        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", 1000, tooPrecise},
+        {"INSERT INTO NUBRA_FRO.VALOR (N) VALUES (:V)", 999.4, {}},
+        {"INSERT INTO NUBRA_FRO.VALOR (N) VALUES (:V)", 999.5, tooPrecise},
+        {"INSERT INTO NUBRA_FRO.VALOR (C) VALUES (:V)", QStringLiteral("ab"),
+         QStringLiteral(
+             "ORA-12899: value too large for column \"NUBRA_FRO\".\"VALOR\".\"C\" (actual: 2, maximum: 1)")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const ParamType type = c.value.typeId() == QMetaType::QString ? ParamType::Text : ParamType::Number;
+        EXPECT_EQ(errorOf(QString::fromUtf8(c.sql), {{QStringLiteral("V"), c.value, type}}), c.error);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(LENGTH(TEXTO)) FROM NUBRA_FRO.LOG")).toInt(), 20);
+}
+
+}  // namespace
