@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "DbExport.h"
-#include "RowValues.h"
 #include "ParameterList.h"
+#include "RowValues.h"
 
 namespace db {
 

@@ -137,7 +137,8 @@ QVariant RowValues::at(qsizetype column) const {
     Q_ASSERT(column >= 0 && column < size());
     const char* base = m_data.constData();
     const qsizetype count = size();
-    const qsizetype previousEnd = column == 0 ? headerSize(count) : read<quint32>(base + 4 + 4 * (column - 1));
+    const qsizetype previousEnd =
+        column == 0 ? headerSize(count) : read<quint32>(base + 4 + 4 * (column - 1));
     const qsizetype begin = previousEnd + (previousEnd & 1);
     const qsizetype end = read<quint32>(base + 4 + 4 * column);
     const char* cell = base + begin;

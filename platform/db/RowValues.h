@@ -24,7 +24,9 @@ public:
     // Read as the list of QVariants it stands for.
     QVariant operator[](qsizetype column) const { return at(column); }
     QVariant first() const { return at(0); }
-    QVariant value(qsizetype column) const { return column >= 0 && column < size() ? at(column) : QVariant(); }
+    QVariant value(qsizetype column) const {
+        return column >= 0 && column < size() ? at(column) : QVariant();
+    }
     // Rewrites the record with one cell changed (an edit: rare next to reading).
     void set(qsizetype column, const QVariant& value);
     QVariantList toList() const;

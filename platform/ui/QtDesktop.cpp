@@ -16,9 +16,9 @@
 #include <QUrl>
 #include <map>
 
+#include <stdexcept>
 #include "platform/ui/Guard.h"
 #include "platform/ui/PrintableDocument.h"
-#include <stdexcept>
 
 namespace ui {
 
@@ -113,13 +113,13 @@ void QtDesktop::previewReport(PrintableDocument& document) {
                    [&document](QPrinter* device) { document.paintPages(*device); });
     if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pages->fitInView();
     if (auto* toolBar = preview.findChild<QToolBar*>()) {
-        guardedConnect(toolBar->addAction(QStringLiteral("PDF")), &QAction::triggered, &preview,
-                       [&preview, &document] {
-                             const QString path = QFileDialog::getSaveFileName(
-                                 &preview, preview.windowTitle(), document.documentTitle() + ".pdf",
-                                 QStringLiteral("PDF (*.pdf)"));
-                             if (!path.isEmpty()) writePdf(document, path);
-                         });
+        guardedConnect(
+            toolBar->addAction(QStringLiteral("PDF")), &QAction::triggered, &preview, [&preview, &document] {
+                const QString path = QFileDialog::getSaveFileName(&preview, preview.windowTitle(),
+                                                                  document.documentTitle() + ".pdf",
+                                                                  QStringLiteral("PDF (*.pdf)"));
+                if (!path.isEmpty()) writePdf(document, path);
+            });
     }
     preview.setWindowState(Qt::WindowMaximized);
     preview.exec();

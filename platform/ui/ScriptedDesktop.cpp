@@ -116,8 +116,7 @@ void ScriptedDesktop::printReport(PrintableDocument& document) {
 }
 
 void ScriptedDesktop::captureReport(PrintableDocument& document, bool preview) {
-    const QString path =
-        QStringLiteral("%1/report-%2.pdf").arg(temporaryFolder()).arg(m_reports.size() + 1);
+    const QString path = QStringLiteral("%1/report-%2.pdf").arg(temporaryFolder()).arg(m_reports.size() + 1);
     writePdf(document, path);
     m_reports.push_back({preview, document.documentTitle(), document.pageLayout(), path});
     if (m_reportInspector) m_reportInspector(document);

@@ -40,8 +40,8 @@ public:
         ModalResult answer;
     };
 
-    // A report previewed or printed: captured as a PDF file in the desktop's temporary folder, never sent to a
-    // printer.
+    // A report previewed or printed: captured as a PDF file in the desktop's temporary folder, never sent to
+    // a printer.
     struct ReportOutput {
         bool preview;  // false: printed on the default printer
         QString title;
