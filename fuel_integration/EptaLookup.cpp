@@ -10,11 +10,13 @@ std::optional<QVariantMap> firstRow(const QStringList& sql, std::initializer_lis
     db::Query query;
     query.setDatabaseName(kDataBaseName);
     query.setSql(sql);
-    for (const db::BoundValue& param : params) query.paramByName(param.name).setValue(param.value, param.type);
+    for (const db::BoundValue& param : params)
+        query.paramByName(param.name).setValue(param.value, param.type);
     query.open();
     if (query.isEmpty()) return std::nullopt;
     QVariantMap row;
-    for (int i = 0; i < query.fieldCount(); ++i) row.insert(query.field(i).fieldName(), query.field(i).value());
+    for (int i = 0; i < query.fieldCount(); ++i)
+        row.insert(query.field(i).fieldName(), query.field(i).value());
     return row;
 }
 

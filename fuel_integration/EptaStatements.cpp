@@ -6,26 +6,41 @@ namespace {
 
 // The header columns every save writes, in the table's order (the stored file is written by the import only).
 const QStringList kHeaderColumns{
-    QStringLiteral("ID_IMPORTACAO_DADOS_EPTA"), QStringLiteral("CODIGO_EMPRESA"),
-    QStringLiteral("USUARIO_IMPORTACAO"),       QStringLiteral("DATA_IMPORTACAO"),
-    QStringLiteral("NOME_ARQUIVO"),             QStringLiteral("EXTENSAO_ARQUIVO"),
+    QStringLiteral("ID_IMPORTACAO_DADOS_EPTA"),
+    QStringLiteral("CODIGO_EMPRESA"),
+    QStringLiteral("USUARIO_IMPORTACAO"),
+    QStringLiteral("DATA_IMPORTACAO"),
+    QStringLiteral("NOME_ARQUIVO"),
+    QStringLiteral("EXTENSAO_ARQUIVO"),
     QStringLiteral("SITUACAO"),
 };
 
 // The line columns every save writes, in the table's order.
 const QStringList kLineColumns{
-    QStringLiteral("ID_IMPORTACAO_DADOS_EPTA_ITEM"), QStringLiteral("ID_IMPORTACAO_DADOS_EPTA"),
-    QStringLiteral("IDENTIFICACAO_VEICULO"),         QStringLiteral("HODOMETRO"),
-    QStringLiteral("HORIMETRO"),                     QStringLiteral("IDENTIFICADOR_CUSTOMIZADO"),
-    QStringLiteral("CODIGO_EMPRESA"),                QStringLiteral("CODIGO_FILIAL"),
-    QStringLiteral("NUMERO_POSTO"),                  QStringLiteral("NUMERO_TANQUE"),
-    QStringLiteral("NUMERO_BOMBA"),                  QStringLiteral("NUMERO_BICO"),
-    QStringLiteral("IDENTIFICADOR_PRODUTO"),         QStringLiteral("DATA_ABASTECIMENTO"),
-    QStringLiteral("CODIGO_FRENTISTA"),              QStringLiteral("QUANTIDADE"),
-    QStringLiteral("CPF_CNPJ_FRENTISTA"),            QStringLiteral("CPF_CNPJ_MOTORISTA"),
-    QStringLiteral("VALOR_UNITARIO"),                QStringLiteral("VALOR_TOTAL_ABASTECIMENTO"),
-    QStringLiteral("NUMERO_CUPOM"),                  QStringLiteral("ENCERRANTE_BOMBA"),
-    QStringLiteral("ANO_REQUISICAO"),                QStringLiteral("NUMERO_REQUISICAO"),
+    QStringLiteral("ID_IMPORTACAO_DADOS_EPTA_ITEM"),
+    QStringLiteral("ID_IMPORTACAO_DADOS_EPTA"),
+    QStringLiteral("IDENTIFICACAO_VEICULO"),
+    QStringLiteral("HODOMETRO"),
+    QStringLiteral("HORIMETRO"),
+    QStringLiteral("IDENTIFICADOR_CUSTOMIZADO"),
+    QStringLiteral("CODIGO_EMPRESA"),
+    QStringLiteral("CODIGO_FILIAL"),
+    QStringLiteral("NUMERO_POSTO"),
+    QStringLiteral("NUMERO_TANQUE"),
+    QStringLiteral("NUMERO_BOMBA"),
+    QStringLiteral("NUMERO_BICO"),
+    QStringLiteral("IDENTIFICADOR_PRODUTO"),
+    QStringLiteral("DATA_ABASTECIMENTO"),
+    QStringLiteral("CODIGO_FRENTISTA"),
+    QStringLiteral("QUANTIDADE"),
+    QStringLiteral("CPF_CNPJ_FRENTISTA"),
+    QStringLiteral("CPF_CNPJ_MOTORISTA"),
+    QStringLiteral("VALOR_UNITARIO"),
+    QStringLiteral("VALOR_TOTAL_ABASTECIMENTO"),
+    QStringLiteral("NUMERO_CUPOM"),
+    QStringLiteral("ENCERRANTE_BOMBA"),
+    QStringLiteral("ANO_REQUISICAO"),
+    QStringLiteral("NUMERO_REQUISICAO"),
     QStringLiteral("MENSAGEM_ERRO"),
 };
 
@@ -34,10 +49,14 @@ const QStringList kParameterColumns{QStringLiteral("ID_PARAMETRO_EPTA"),
                                     QStringLiteral("CAMINHO_ARQUIVO_EPTA")};
 
 const QStringList kPlateColumns{
-    QStringLiteral("ID_PARAMETRO_PLACA_EPTA"), QStringLiteral("PLACA"),
-    QStringLiteral("CODIGO_MATERIAL"),         QStringLiteral("CODIGO_CONTA_CONTABIL"),
-    QStringLiteral("CODIGO_OBJETO_CUSTO"),     QStringLiteral("CODIGO_EQUIPAMENTO"),
-    QStringLiteral("PLACA_PARA"),              QStringLiteral("CODIGO_EQUIPAMENTO_PARA"),
+    QStringLiteral("ID_PARAMETRO_PLACA_EPTA"),
+    QStringLiteral("PLACA"),
+    QStringLiteral("CODIGO_MATERIAL"),
+    QStringLiteral("CODIGO_CONTA_CONTABIL"),
+    QStringLiteral("CODIGO_OBJETO_CUSTO"),
+    QStringLiteral("CODIGO_EQUIPAMENTO"),
+    QStringLiteral("PLACA_PARA"),
+    QStringLiteral("CODIGO_EQUIPAMENTO_PARA"),
 };
 
 QStringList withPrefix(const QStringList& columns, const QString& prefix) {
@@ -48,9 +67,10 @@ QStringList withPrefix(const QStringList& columns, const QString& prefix) {
 
 // INSERT INTO table (columns) VALUES (:columns), as an update-statement set writes it.
 QStringList insertInto(const QString& table, const QStringList& columns) {
-    return {QStringLiteral("INSERT INTO %1").arg(table), QStringLiteral("  (%1)").arg(columns.join(QStringLiteral(", "))),
-            QStringLiteral("VALUES"),
-            QStringLiteral("  (%1)").arg(withPrefix(columns, QStringLiteral(":")).join(QStringLiteral(", ")))};
+    return {
+        QStringLiteral("INSERT INTO %1").arg(table),
+        QStringLiteral("  (%1)").arg(columns.join(QStringLiteral(", "))), QStringLiteral("VALUES"),
+        QStringLiteral("  (%1)").arg(withPrefix(columns, QStringLiteral(":")).join(QStringLiteral(", ")))};
 }
 
 // UPDATE table SET column = :column, ... WHERE key = :OLD_key
@@ -117,7 +137,8 @@ QStringList importacoes() {
         QStringLiteral("       DECODE(IDE.SITUACAO, 'P', 'Pendente', 'I', 'Importado', 'R', 'Processado',"),
         QStringLiteral("              'Cancelado') DESCRICAO_SITUACAO,"),
         QStringLiteral("       COUNT(IDEI.ID_IMPORTACAO_DADOS_EPTA_ITEM) QTDE_IMPORTADOS,"),
-        QStringLiteral("       SUM(CASE WHEN NVL(IDEI.NUMERO_REQUISICAO, 0) <> 0 THEN 1 ELSE 0 END) QTDE_PROCESSADOS"),
+        QStringLiteral(
+            "       SUM(CASE WHEN NVL(IDEI.NUMERO_REQUISICAO, 0) <> 0 THEN 1 ELSE 0 END) QTDE_PROCESSADOS"),
         QStringLiteral("FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA IDE"),
         QStringLiteral("LEFT JOIN NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM IDEI"),
         QStringLiteral("       ON IDEI.ID_IMPORTACAO_DADOS_EPTA = IDE.ID_IMPORTACAO_DADOS_EPTA"),
@@ -165,7 +186,8 @@ QStringList importacaoItens() {
         QStringLiteral("SELECT IDEI.*,"),
         QStringLiteral("       (SELECT MAX(V.DESCRICAO_MATERIAL_DE)"),
         QStringLiteral("        FROM NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA V"),
-        QStringLiteral("        WHERE V.CODIGO_MATERIAL_DE = IDEI.IDENTIFICADOR_PRODUTO) DESCRICAO_MATERIAL_DE,"),
+        QStringLiteral(
+            "        WHERE V.CODIGO_MATERIAL_DE = IDEI.IDENTIFICADOR_PRODUTO) DESCRICAO_MATERIAL_DE,"),
         QStringLiteral("       F.NOME NOME_FRENTISTA,"),
         QStringLiteral("       (SELECT MAX(E.NOME)"),
         QStringLiteral("        FROM NUBRA_VEN.ENTIDADE E"),
@@ -185,7 +207,8 @@ QStringList importacaoItemModify() {
     // workstation processed it must not write back requisitions it read empty.
     return updateByOldKey(kImportacaoItem, kLineColumns, kLineColumns.first()) << QStringList{
                QStringLiteral("  AND EXISTS (SELECT 1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA IDE"),
-               QStringLiteral("              WHERE IDE.ID_IMPORTACAO_DADOS_EPTA = :OLD_ID_IMPORTACAO_DADOS_EPTA"),
+               QStringLiteral(
+                   "              WHERE IDE.ID_IMPORTACAO_DADOS_EPTA = :OLD_ID_IMPORTACAO_DADOS_EPTA"),
                QStringLiteral("                AND IDE.SITUACAO IN ('P', 'I'))"),
            };
 }
@@ -280,7 +303,8 @@ QStringList deParaProdutos() {
 }
 
 QStringList deParaProdutosModify() {
-    return updateByOldKey(QStringLiteral("NUBRA_FRO.MATERIAL_DE_PARA_EPTA"), {QStringLiteral("CODIGO_MATERIAL_PARA")},
+    return updateByOldKey(QStringLiteral("NUBRA_FRO.MATERIAL_DE_PARA_EPTA"),
+                          {QStringLiteral("CODIGO_MATERIAL_PARA")},
                           QStringLiteral("ID_MATERIAL_DE_PARA_EPTA"));
 }
 
@@ -302,10 +326,14 @@ QStringList parametroPlaca() {
         QStringLiteral("       OC.DESCRICAO DESC_OBJETO_CUSTO,"),
         QStringLiteral("       M.NOME"),
         QStringLiteral("FROM NUBRA_FRO.PARAMETRO_PLACA_EPTA PPE"),
-        QStringLiteral("LEFT JOIN NUBRA_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = PPE.CODIGO_EQUIPAMENTO"),
-        QStringLiteral("LEFT JOIN NUBRA_GER.OBJETO_CUSTO OCV ON OCV.CODIGO_OBJETO_CUSTO = EQ.CODIGO_OBJETO_CUSTO"),
-        QStringLiteral("LEFT JOIN NUBRA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = PPE.CODIGO_CONTA_CONTABIL"),
-        QStringLiteral("LEFT JOIN NUBRA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = PPE.CODIGO_OBJETO_CUSTO"),
+        QStringLiteral(
+            "LEFT JOIN NUBRA_FRO.EQUIPAMENTO EQ ON EQ.CODIGO_EQUIPAMENTO = PPE.CODIGO_EQUIPAMENTO"),
+        QStringLiteral(
+            "LEFT JOIN NUBRA_GER.OBJETO_CUSTO OCV ON OCV.CODIGO_OBJETO_CUSTO = EQ.CODIGO_OBJETO_CUSTO"),
+        QStringLiteral(
+            "LEFT JOIN NUBRA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = PPE.CODIGO_CONTA_CONTABIL"),
+        QStringLiteral(
+            "LEFT JOIN NUBRA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = PPE.CODIGO_OBJETO_CUSTO"),
         QStringLiteral("LEFT JOIN NUBRA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = PPE.CODIGO_MATERIAL"),
     };
 }
@@ -342,7 +370,9 @@ QString materiaisMapeados() {
 }
 
 QString contasContabeis(qint64 codigoEmpresa) {
-    return QStringLiteral("SELECT CC.CONTA \"Conta\", CC.CLASSIFICACAO \"Classificação\", CC.DESCRICAO \"Descrição\"\n") +
+    return QStringLiteral(
+               "SELECT CC.CONTA \"Conta\", CC.CLASSIFICACAO \"Classificação\", CC.DESCRICAO "
+               "\"Descrição\"\n") +
            kContasDaEmpresa.arg(codigoEmpresa) + QStringLiteral("\nORDER BY CC.CLASSIFICACAO");
 }
 
@@ -356,9 +386,11 @@ QString objetosCusto() {
 
 QStringList veiculoPorPlaca(bool includeWrittenOff) {
     QStringList lines{
-        QStringLiteral("SELECT EQ.CODIGO_EQUIPAMENTO, EQ.CODIGO_OBJETO_CUSTO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO"),
+        QStringLiteral(
+            "SELECT EQ.CODIGO_EQUIPAMENTO, EQ.CODIGO_OBJETO_CUSTO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO"),
         QStringLiteral("FROM NUBRA_FRO.EQUIPAMENTO EQ"),
-        QStringLiteral("LEFT JOIN NUBRA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = EQ.CODIGO_OBJETO_CUSTO"),
+        QStringLiteral(
+            "LEFT JOIN NUBRA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = EQ.CODIGO_OBJETO_CUSTO"),
         QStringLiteral("WHERE REPLACE(EQ.NUMERO_PLACA, ' ', '') = :NUMERO_PLACA"),
     };
     if (!includeWrittenOff) lines << QStringLiteral("  AND EQ.DATA_BAIXA IS NULL");
@@ -366,13 +398,15 @@ QStringList veiculoPorPlaca(bool includeWrittenOff) {
 }
 
 QStringList materialMapeado() {
-    return (kMateriaisMapeados + QStringLiteral("\n  AND M.CODIGO_MATERIAL = :CODIGO_MATERIAL")).split(QLatin1Char('\n'));
+    return (kMateriaisMapeados + QStringLiteral("\n  AND M.CODIGO_MATERIAL = :CODIGO_MATERIAL"))
+        .split(QLatin1Char('\n'));
 }
 
 QStringList contaContabil() {
     return (QStringLiteral("SELECT CC.CODIGO_CONTA_CONTABIL, CC.CONTA, CC.CLASSIFICACAO, CC.DESCRICAO, "
                            "CC.POSSUI_CENTRO_CUSTO\n") +
-            kContasDaEmpresa.arg(QStringLiteral(":CODIGO_EMPRESA")) + QStringLiteral("\n  AND CC.CONTA = :CONTA"))
+            kContasDaEmpresa.arg(QStringLiteral(":CODIGO_EMPRESA")) +
+            QStringLiteral("\n  AND CC.CONTA = :CONTA"))
         .split(QLatin1Char('\n'));
 }
 

@@ -58,8 +58,8 @@ QString objetosCusto();
 
 // Cell checks, each with the value typed as a parameter.
 QStringList veiculoPorPlaca(bool includeWrittenOff);  // :NUMERO_PLACA without spaces
-QStringList materialMapeado();                         // :CODIGO_MATERIAL
-QStringList contaContabil();                           // :CODIGO_EMPRESA, :CONTA
-QStringList objetoCustoAtivo();                        // :CODIGO_OBJETO_CUSTO
+QStringList materialMapeado();                        // :CODIGO_MATERIAL
+QStringList contaContabil();                          // :CODIGO_EMPRESA, :CONTA
+QStringList objetoCustoAtivo();                       // :CODIGO_OBJETO_CUSTO
 
 }  // namespace epta::sql

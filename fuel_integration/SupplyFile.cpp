@@ -37,21 +37,22 @@ bool isBlankOrControl(QChar c) {
 
 QByteArray readSupplyFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists())
-        throw LibraryError(QStringLiteral("O arquivo \"%1\" não foi encontrado.").arg(path));
-    if (!info.isFile())
-        throw LibraryError(QStringLiteral("\"%1\" não é um arquivo.").arg(path));
+    if (!info.exists()) throw LibraryError(QStringLiteral("O arquivo \"%1\" não foi encontrado.").arg(path));
+    if (!info.isFile()) throw LibraryError(QStringLiteral("\"%1\" não é um arquivo.").arg(path));
     if (info.size() > kMaxSupplyFileBytes)
-        throw LibraryError(QStringLiteral("O arquivo \"%1\" tem %2 MB; um arquivo de abastecimento pode ter até %3 MB.")
-                               .arg(path)
-                               .arg(info.size() / (1024 * 1024))
-                               .arg(kMaxSupplyFileBytes / (1024 * 1024)));
+        throw LibraryError(
+            QStringLiteral("O arquivo \"%1\" tem %2 MB; um arquivo de abastecimento pode ter até %3 MB.")
+                .arg(path)
+                .arg(info.size() / (1024 * 1024))
+                .arg(kMaxSupplyFileBytes / (1024 * 1024)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw LibraryError(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, file.errorString()));
+        throw LibraryError(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, file.errorString()));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw LibraryError(QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, file.errorString()));
+        throw LibraryError(
+            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, file.errorString()));
     return bytes;
 }
 

@@ -58,7 +58,8 @@ QStringView slice(QStringView line, int first, int length) {
 }
 
 bool isDigits(QStringView text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // Digits with an optional sign and one optional ',' or '.' between digits.

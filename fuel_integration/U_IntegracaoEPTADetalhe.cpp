@@ -42,8 +42,7 @@ void bindKey(db::Query& query, const QVariant& key) {
 }  // namespace
 
 TF_IntegracaoEPTADetalhe::TF_IntegracaoEPTADetalhe(TF_IntegracaoEPTA& principal)
-    : TF_DetailGrid5(nullptr,
-                     DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr),
+    : TF_DetailGrid5(nullptr, DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr),
       m_principal(principal) {
     setObjectName(QStringLiteral("F_IntegracaoEPTADetalhe"));
     setWindowTitle(QStringLiteral("Detalhes Integração EPTA-VRK"));
@@ -133,8 +132,9 @@ void TF_IntegracaoEPTADetalhe::atualizarBotoes() {
     qryValidaRegistrosErro.close();
     bindKey(qryValidaRegistrosErro, headerKey());
     qryValidaRegistrosErro.open();
-    B_ValidarErros->setEnabled(!qryValidaRegistrosErro.isEmpty() &&
-                               qryValidaRegistrosErro.fieldByName(QStringLiteral("POSSUI_ERROS")).asInteger() == 1);
+    B_ValidarErros->setEnabled(
+        !qryValidaRegistrosErro.isEmpty() &&
+        qryValidaRegistrosErro.fieldByName(QStringLiteral("POSSUI_ERROS")).asInteger() == 1);
 }
 
 void TF_IntegracaoEPTADetalhe::adicionarProgresso(const QString& texto, QColor cor) {
@@ -217,8 +217,8 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
     const bool processar = B_Processar->text() == kProcessar;
     const QString pergunta = processar ? QStringLiteral("Deseja Processar os Registros Importados?")
                                        : QStringLiteral("Deseja Cancelar os Registros Processados?");
-    if (ui::messageDlg(pergunta, ui::MessageKind::Confirmation, ui::MessageButton::Yes | ui::MessageButton::No) !=
-        ui::ModalResult::Yes)
+    if (ui::messageDlg(pergunta, ui::MessageKind::Confirmation,
+                       ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
         return;
     richProgresso->clear();
     adicionarProgresso(processar ? QStringLiteral("Iniciando Processo dos Registros Importados")
@@ -248,8 +248,9 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
 
 void TF_IntegracaoEPTADetalhe::exigirPendente() {
     if (header("SITUACAO").asString() == kPendente) return;
-    ui::messageDlg(QStringLiteral("Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!"),
-                   ui::MessageKind::Warning);
+    ui::messageDlg(
+        QStringLiteral("Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!"),
+        ui::MessageKind::Warning);
     throw ui::SilentAbort();
 }
 

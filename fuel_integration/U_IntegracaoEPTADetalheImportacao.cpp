@@ -32,9 +32,10 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
 
     bool substituir = false;
     if (nome.nome == header("NOME_ARQUIVO").asString()) {
-        if (ui::messageDlg(QStringLiteral("Atenção! Arquivo já importado! Desejá realmente sobrepor as informações?"),
-                           ui::MessageKind::Confirmation,
-                           ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
+        if (ui::messageDlg(
+                QStringLiteral("Atenção! Arquivo já importado! Desejá realmente sobrepor as informações?"),
+                ui::MessageKind::Confirmation,
+                ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
             return;
         exigirPendente();
         substituir = true;
@@ -54,7 +55,8 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             adicionarProgresso(QString(), ui::ProgressLog::kGreen);
             adicionarProgresso(QStringLiteral("----------- Importando Identificação - ") +
-                                   epta::customIdentifier(linhas[i]).toString() + QStringLiteral("---------------"),
+                                   epta::customIdentifier(linhas[i]).toString() +
+                                   QStringLiteral("---------------"),
                                ui::ProgressLog::kGreen);
             try {
                 grupo.run([&] { importarLinha(linhas[i], erro); });
@@ -63,7 +65,8 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
                 if (qryImportacaoItem.isEditing()) qryImportacaoItem.cancel();
                 qryImportacaoItem.cancelUpdates();
                 erro = true;
-                mensagem = QStringLiteral("Registro %1: ").arg(i + 1) + ui::exceptionText(std::current_exception());
+                mensagem =
+                    QStringLiteral("Registro %1: ").arg(i + 1) + ui::exceptionText(std::current_exception());
                 break;
             }
             m_progress->step();
@@ -77,7 +80,8 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
     } else {
         adicionarProgresso(kSeparador, ui::ProgressLog::kGreen);
         adicionarProgresso(
-            QStringLiteral("Arquivo Importado Com Sucesso! Utilize o Botão processar para gerar os dados no sistema!"),
+            QStringLiteral(
+                "Arquivo Importado Com Sucesso! Utilize o Botão processar para gerar os dados no sistema!"),
             ui::ProgressLog::kGreen);
     }
     header("SITUACAO").setAsString(erro ? QStringLiteral("P") : QStringLiteral("I"));

@@ -51,9 +51,9 @@ void TF_IntegracaoEPTADetalhe::buildToolbar() {
     // Saving belongs to the runs: the framework's new and save buttons go, their menu shortcuts stay.
     B_Novo->hide();
     B_Grava->hide();
-    B_ValidarErros = Panel_ToolBar->addButton(QStringLiteral("B_ValidarErros"), QStringLiteral("&Validar Erros"),
-                                              QStringLiteral("Validar se os erros já foram corrigidos"),
-                                              ui::Glyph::Validate);
+    B_ValidarErros = Panel_ToolBar->addButton(
+        QStringLiteral("B_ValidarErros"), QStringLiteral("&Validar Erros"),
+        QStringLiteral("Validar se os erros já foram corrigidos"), ui::Glyph::Validate);
     B_Processar = Panel_ToolBar->addButton(QStringLiteral("B_Processar"), QStringLiteral("&Processar"),
                                            QStringLiteral("Processar Dados Importados"), ui::Glyph::Process);
     B_Importar = Panel_ToolBar->addButton(QStringLiteral("B_Importar"), QStringLiteral("&Importar"),
@@ -80,7 +80,8 @@ void TF_IntegracaoEPTADetalhe::buildHeaderPanel() {
     auto* captions = new QGridLayout;
     captions->setVerticalSpacing(12);
     int row = 0;
-    for (auto [caption, shown] : {std::pair<QLabel*, QLabel*>{Label1, txtID}, {Label2, txtData}, {Label3, txtArquivo}}) {
+    for (auto [caption, shown] :
+         {std::pair<QLabel*, QLabel*>{Label1, txtID}, {Label2, txtData}, {Label3, txtArquivo}}) {
         captions->addWidget(caption, row, 0);
         captions->addWidget(shown, row++, 1);
     }

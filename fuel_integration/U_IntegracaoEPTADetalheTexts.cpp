@@ -1,29 +1,24 @@
 // The texts of the import's detail screen in the dispatcher's three languages.
+#include "EptaTranslations.h"
 #include "U_IntegracaoEPTADetalhe.h"
-#include "boundary/U_Datamodule_Library.h"
-#include "platform/ui/DialogCaptions.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/TranslationTable.h"
 #include "platform/ui/data/GridViews.h"
 
 namespace {
 
+using epta::ScreenText;
 using ui::TextProperty;
 
-struct Text {
-    const char* component;
-    TextProperty property;
-    ui::LanguageTexts texts;
-};
-
-const Text kTexts[] = {
-    {"F_IntegracaoEPTADetalhe", TextProperty::Caption,
+const ScreenText kTexts[] = {
+    {"F_IntegracaoEPTADetalhe",
+     TextProperty::Caption,
      {"Detalhes Integração EPTA-VRK", "Detalles Integración EPTA-VRK", "EPTA-VRK Integration Details"}},
     {"B_ValidarErros", TextProperty::Caption, {"&Validar Erros", "&Validar Errores", "&Validate Errors"}},
-    {"B_ValidarErros", TextProperty::Hint,
+    {"B_ValidarErros",
+     TextProperty::Hint,
      {"Validar se os erros já foram corrigidos", "Validar si los errores ya fueron corregidos",
       "Check whether the errors have been corrected"}},
-    {"B_Processar", TextProperty::Hint,
+    {"B_Processar",
+     TextProperty::Hint,
      {"Processar Dados Importados", "Procesar Datos Importados", "Process Imported Data"}},
     {"B_Importar", TextProperty::Caption, {"&Importar", "&Importar", "&Import"}},
     {"B_Importar", TextProperty::Hint, {"Importar Arquivo", "Importar Archivo", "Import File"}},
@@ -37,7 +32,9 @@ const Text kTexts[] = {
     {"grdDetalheNUMERO_TANQUE", TextProperty::Caption, {"Tanque", "Tanque", "Tank"}},
     {"grdDetalheNUMERO_BOMBA", TextProperty::Caption, {"Bomba", "Bomba", "Pump"}},
     {"grdDetalheNUMERO_BICO", TextProperty::Caption, {"Bico", "Pico", "Nozzle"}},
-    {"grdDetalheIDENTIFICADOR_PRODUTO", TextProperty::Caption, {"Identificador", "Identificador", "Identifier"}},
+    {"grdDetalheIDENTIFICADOR_PRODUTO",
+     TextProperty::Caption,
+     {"Identificador", "Identificador", "Identifier"}},
     {"grdDetalheDESCRICAO_MATERIAL_DE", TextProperty::Caption, {"Produto", "Producto", "Product"}},
     {"grdDetalheDATA_ABASTECIMENTO", TextProperty::Caption, {"Data e Hora", "Fecha y Hora", "Date and Time"}},
     {"grdDetalheNOME_FRENTISTA", TextProperty::Caption, {"Frentista", "Playero", "Attendant"}},
@@ -45,10 +42,14 @@ const Text kTexts[] = {
     {"grdDetalheVALOR_UNITARIO", TextProperty::Caption, {"Valor Unitário", "Valor Unitario", "Unit Price"}},
     {"grdDetalheVALOR_TOTAL_ABASTECIMENTO", TextProperty::Caption, {"Valor Total", "Valor Total", "Total"}},
     {"grdDetalheNUMERO_CUPOM", TextProperty::Caption, {"Cupom", "Cupón", "Receipt"}},
-    {"grdDetalheENCERRANTE_BOMBA", TextProperty::Caption, {"Encerrante Bomba", "Totalizador Bomba", "Pump Totaliser"}},
+    {"grdDetalheENCERRANTE_BOMBA",
+     TextProperty::Caption,
+     {"Encerrante Bomba", "Totalizador Bomba", "Pump Totaliser"}},
     {"grdDetalheIDENTIFICACAO_VEICULO", TextProperty::Caption, {"Placa", "Placa", "Plate"}},
     {"grdDetalheCPF_CNPJ_MOTORISTA", TextProperty::Caption, {"Motorista", "Conductor", "Driver"}},
-    {"grdDetalheNOME_MOTORISTA", TextProperty::Caption, {"Nome Motorista", "Nombre Conductor", "Driver Name"}},
+    {"grdDetalheNOME_MOTORISTA",
+     TextProperty::Caption,
+     {"Nome Motorista", "Nombre Conductor", "Driver Name"}},
     {"grdDetalheHODOMETRO", TextProperty::Caption, {"Hodômetro", "Odómetro", "Odometer"}},
     {"grdDetalheHORIMETRO", TextProperty::Caption, {"Horímetro", "Horómetro", "Hour Meter"}},
     {"grdDetalheANO_REQUISICAO", TextProperty::Caption, {"Ano", "Año", "Year"}},
@@ -57,8 +58,8 @@ const Text kTexts[] = {
 };
 
 // Band captions live in numbered strings: bands are no components a table row could name.
-const char* const kBandStrings[] = {nullptr, "IDS_BandaAbastecimento", "IDS_BandaVeiculo", "IDS_BandaRequisicao",
-                                    "IDS_BandaErro"};
+const char* const kBandStrings[] = {nullptr, "IDS_BandaAbastecimento", "IDS_BandaVeiculo",
+                                    "IDS_BandaRequisicao", "IDS_BandaErro"};
 
 const std::vector<ui::NumberedString> kStrings = {
     {QStringLiteral("IDS_BandaAbastecimento"),
@@ -67,10 +68,12 @@ const std::vector<ui::NumberedString> kStrings = {
     {QStringLiteral("IDS_BandaRequisicao"), {"Requisição", "Requisición", "Requisition"}},
     {QStringLiteral("IDS_BandaErro"), {"Erro", "Error", "Error"}},
     {QStringLiteral("IDS_ExecucaoEmAndamento"),
-     {"Aguarde o término da operação em andamento (importação, validação ou processamento) para fechar a tela.",
+     {"Aguarde o término da operação em andamento (importação, validação ou processamento) para fechar a "
+      "tela.",
       "Espere el término de la operación en curso (importación, validación o procesamiento) para cerrar la "
       "pantalla.",
-      "Wait for the running operation (import, validation or processing) to finish before closing the window."}},
+      "Wait for the running operation (import, validation or processing) to finish before closing the "
+      "window."}},
     {QStringLiteral("IDS_ImportacaoAlterada"),
      {"A situação desta importação foi alterada em outra estação. A importação foi recarregada; confira-a e "
       "repita a operação se ainda for o caso.",
@@ -79,7 +82,8 @@ const std::vector<ui::NumberedString> kStrings = {
       "This import's status was changed on another workstation. The import has been reloaded; check it and "
       "repeat the operation if it still applies."}},
     {QStringLiteral("IDS_ImportacaoRemovida"),
-     {"Esta importação foi alterada ou excluída em outra estação e não está mais na lista. A tela será fechada.",
+     {"Esta importação foi alterada ou excluída em outra estação e não está mais na lista. A tela será "
+      "fechada.",
       "Esta importación fue modificada o borrada en otra estación y ya no está en la lista. La pantalla se "
       "cerrará.",
       "This import was changed or deleted on another workstation and is no longer listed. The window will "
@@ -89,20 +93,13 @@ const std::vector<ui::NumberedString> kStrings = {
 }  // namespace
 
 void TF_IntegracaoEPTADetalhe::buildTranslations() {
-    ui::LanguageDispatcher* dispatcher = DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr;
-    siLang_F_IntegracaoEPTADetalhe =
-        new ui::TranslationTable(QStringLiteral("siLang_F_IntegracaoEPTADetalhe"), *this, dispatcher);
-    std::vector<ui::TranslationRow> rows;
-    for (const Text& text : kTexts) rows.push_back({QLatin1String(text.component), text.property, text.texts});
-    siLang_F_IntegracaoEPTADetalhe->addStrings(kStrings);
-    siLang_F_IntegracaoEPTADetalhe->addRows(rows);
-    siLang_F_IntegracaoEPTADetalhe->setDialogCaptions(
-        {ui::standardDialogCaptions(1), ui::standardDialogCaptions(2), ui::standardDialogCaptions(3)});
     const auto applyBands = [this] {
         for (int band = 0; band < int(std::size(kBandStrings)); ++band)
             if (kBandStrings[band])
-                grdDetalhe->setBandCaption(band, siLang_F_IntegracaoEPTADetalhe->string(QLatin1String(kBandStrings[band])));
+                grdDetalhe->setBandCaption(
+                    band, siLang_F_IntegracaoEPTADetalhe->string(QLatin1String(kBandStrings[band])));
     };
+    siLang_F_IntegracaoEPTADetalhe =
+        epta::translationTable(*this, "siLang_F_IntegracaoEPTADetalhe", kTexts, kStrings, applyBands);
     applyBands();
-    if (dispatcher) ui::guardedConnect(dispatcher, &ui::LanguageDispatcher::languageChanged, this, applyBands);
 }

@@ -1,7 +1,6 @@
 // The validation of the import's lines against the ERP's registers and the integration's parameters.
 #include <QProgressBar>
 
-#include "EptaStatements.h"
 #include "RunProgress.h"
 #include "U_IntegracaoEPTA.h"
 #include "U_IntegracaoEPTADetalhe.h"
@@ -28,13 +27,16 @@ bool vazioOuZero(const QVariant& value) {
 
 bool TF_IntegracaoEPTADetalhe::validarRegistro() {
     db::Query& linha = qryImportacaoItem;
-    const auto campo = [&linha](const char* name) -> db::Field& { return linha.fieldByName(QLatin1String(name)); };
+    const auto campo = [&linha](const char* name) -> db::Field& {
+        return linha.fieldByName(QLatin1String(name));
+    };
     QStringList mensagens;
 
     if (campo("CODIGO_EMPRESA").asFloat() != header("CODIGO_EMPRESA").asFloat())
         mensagens << QStringLiteral("- ATENÇÃO! Abastecimento importado não pertence a Empresa Selecionada!");
 
-    const QString placa = SubstituiTexto(campo("IDENTIFICACAO_VEICULO").asString().mid(3, 7), QStringLiteral(" "), {});
+    const QString placa =
+        SubstituiTexto(campo("IDENTIFICACAO_VEICULO").asString().mid(3, 7), QStringLiteral(" "), {});
     const QString produto = campo("IDENTIFICADOR_PRODUTO").asString();
     qryPlacaProduto.close();
     qryPlacaProduto.paramByName(QStringLiteral("PLACA")).setValue(placa, db::ParamType::Text);
@@ -45,18 +47,26 @@ bool TF_IntegracaoEPTADetalhe::validarRegistro() {
                          QStringLiteral(">  não estão Parametrizados na Aba Parâmetros da Tela Principal.");
     else if (qryPlacaProduto.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asFloat() == 1 &&
              vazioOuZero(qryPlacaProduto.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value()))
-        mensagens << QStringLiteral("- A Placa <") + placa +
-                         QStringLiteral("> não está Parametrizada o Objeto de Custo na Aba Parâmetros da Tela Principal.");
+        mensagens
+            << QStringLiteral("- A Placa <") + placa +
+                   QStringLiteral(
+                       "> não está Parametrizada o Objeto de Custo na Aba Parâmetros da Tela Principal.");
 
     db::Query& mapeamento = m_principal.qryDeParaProdutos;
     if (!mapeamento.locate(QStringLiteral("CODIGO_MATERIAL_DE"), {produto}))
         mensagens << QStringLiteral("- O Material < ") + produto +
-                         QStringLiteral(" > não possui um Material De correspondente configurado da Aba Parâmetros da Tela Principal.");
+                         QStringLiteral(
+                             " > não possui um Material De correspondente configurado da Aba Parâmetros da "
+                             "Tela Principal.");
     else if (mapeamento.fieldByName(QStringLiteral("CODIGO_MATERIAL_PARA")).asString().isEmpty())
         mensagens << QStringLiteral("- O Material < ") + produto +
-                         QStringLiteral(" > não possui um Material Para correspondente configurado da Aba Parâmetros da Tela Principal.");
+                         QStringLiteral(
+                             " > não possui um Material Para correspondente configurado da Aba Parâmetros da "
+                             "Tela Principal.");
 
-    if (m_principal.qryParametros.fieldByName(QStringLiteral("CODIGO_TIPO_MOVIMENTACAO_REQ")).asString().isEmpty())
+    if (m_principal.qryParametros.fieldByName(QStringLiteral("CODIGO_TIPO_MOVIMENTACAO_REQ"))
+            .asString()
+            .isEmpty())
         mensagens << QStringLiteral("- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.");
 
     // Read as a number: an empty code is 0.
@@ -80,7 +90,8 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
         barraProgresso->setValue(0);
         richProgresso->clear();
         adicionarProgresso(QString(), ui::ProgressLog::kGreen);
-        adicionarProgresso(QStringLiteral("Iniciando Validação dos Dados Informados."), ui::ProgressLog::kGreen);
+        adicionarProgresso(QStringLiteral("Iniciando Validação dos Dados Informados."),
+                           ui::ProgressLog::kGreen);
         std::exception_ptr falha;
         try {
             reopenLines();
@@ -101,7 +112,8 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
         if (!MainTable->isEditing()) Altera();
         adicionarProgresso(QString(), erro ? ui::ProgressLog::kRed : ui::ProgressLog::kGreen);
         if (erro)
-            adicionarProgresso(QStringLiteral("Possuem Registros que não foram validados!"), ui::ProgressLog::kRed);
+            adicionarProgresso(QStringLiteral("Possuem Registros que não foram validados!"),
+                               ui::ProgressLog::kRed);
         else
             adicionarProgresso(QStringLiteral("Dados Validados com Sucesso!"), ui::ProgressLog::kGreen);
         gravarSituacao(erro ? QStringLiteral("P") : QStringLiteral("I"));

@@ -32,8 +32,10 @@ constexpr int kFilterPanelHeight = 118;
 constexpr int kParameterPanelHeight = 82;
 
 // A glyph-only button of a side panel (28 x 28) or beside an edit (21 x 21).
-ui::SpeedButton* glyphButton(const char* name, const char* hint, ui::Glyph glyph, QSize size, QWidget* parent) {
-    auto* button = new ui::SpeedButton(QLatin1String(name), QString(), QString::fromUtf8(hint), glyph, parent);
+ui::SpeedButton* glyphButton(const char* name, const char* hint, ui::Glyph glyph, QSize size,
+                             QWidget* parent) {
+    auto* button =
+        new ui::SpeedButton(QLatin1String(name), QString(), QString::fromUtf8(hint), glyph, parent);
     button->setFixedSize(size);
     return button;
 }
@@ -72,7 +74,8 @@ void TF_IntegracaoEPTA::buildFilters() {
     lblPeriodo = label("lblPeriodo", "Período", Panel1);
     edtDataInicial = named<ui::DataDateEdit>("edtDataInicial", Panel1);
     edtDataFinal = named<ui::DataDateEdit>("edtDataFinal", Panel1);
-    for (ui::DataDateEdit* date : {edtDataInicial, edtDataFinal}) date->setFixedWidth(std::max(93, date->sizeHint().width()));
+    for (ui::DataDateEdit* date : {edtDataInicial, edtDataFinal})
+        date->setFixedWidth(std::max(93, date->sizeHint().width()));
     lblSituacao = label("lblSituacao", "Situação", Panel1);
     ckbPendentes = named<QCheckBox>("ckbPendentes", QStringLiteral("Pendentes"), Panel1);
     ckbImportados = named<QCheckBox>("ckbImportados", QStringLiteral("Importados"), Panel1);
@@ -86,7 +89,8 @@ void TF_IntegracaoEPTA::buildFilters() {
     period->addStretch();
     auto* situations = new QHBoxLayout;
     situations->setSpacing(16);
-    for (QCheckBox* box : {ckbPendentes, ckbImportados, ckbProcessados, ckbCancelados}) situations->addWidget(box);
+    for (QCheckBox* box : {ckbPendentes, ckbImportados, ckbProcessados, ckbCancelados})
+        situations->addWidget(box);
     situations->addStretch();
 
     auto* layout = new QGridLayout(Panel1);
@@ -122,9 +126,12 @@ void TF_IntegracaoEPTA::buildImportsTab() {
                        [this] { cxGridImportacoesDBBandedTableView1DblClick(); });
     cxGridBandTV = cxGridImportacoesDBBandedTableView1;
 
-    B_Adiciona = glyphButton("B_Adiciona", "Inclui Importação EPTA-VRK", ui::Glyph::Add, kSideButtonSize, nullptr);
-    B_Alterar = glyphButton("B_Alterar", "Altera Importação EPTA-VRK", ui::Glyph::Edit, kSideButtonSize, nullptr);
-    B_Excluir = glyphButton("B_Excluir", "Exclui Importação EPTA-VRK", ui::Glyph::Delete, kSideButtonSize, nullptr);
+    B_Adiciona =
+        glyphButton("B_Adiciona", "Inclui Importação EPTA-VRK", ui::Glyph::Add, kSideButtonSize, nullptr);
+    B_Alterar =
+        glyphButton("B_Alterar", "Altera Importação EPTA-VRK", ui::Glyph::Edit, kSideButtonSize, nullptr);
+    B_Excluir =
+        glyphButton("B_Excluir", "Exclui Importação EPTA-VRK", ui::Glyph::Delete, kSideButtonSize, nullptr);
     B_Adiciona->setHandler([this] { B_AdicionaClick(); });
     B_Alterar->setHandler([this] { B_AlteraClick(); });
     B_Excluir->setHandler([this] { B_ExcluiClick(); });
@@ -155,7 +162,8 @@ void TF_IntegracaoEPTA::buildParameterPanel() {
     edtTipoMovimentacaoREQ->setFixedWidth(80);
     edtTipoMovimentacaoREQ->bind(&dsParametros, QStringLiteral("CODIGO_TIPO_MOVIMENTACAO_REQ"));
     edtTipoMovimentacaoREQ->setOnExit([this](QWidget&) { edtTipoMovimentacaoREQExit(); });
-    btnTipoMovimentacaoREQ = glyphButton("btnTipoMovimentacaoREQ", "", ui::Glyph::Find, kLookupButtonSize, Panel2);
+    btnTipoMovimentacaoREQ =
+        glyphButton("btnTipoMovimentacaoREQ", "", ui::Glyph::Find, kLookupButtonSize, Panel2);
     btnTipoMovimentacaoREQ->setHandler([this] { btnTipoMovimentacaoREQClick(); });
     txtTipoMovimentacaoREQ = named<ui::DataLabel>("txtTipoMovimentacaoREQ", Panel2);
     txtTipoMovimentacaoREQ->setFixedWidth(400);
@@ -193,7 +201,8 @@ void TF_IntegracaoEPTA::buildParameterPanel() {
 
 void TF_IntegracaoEPTA::buildProductMappingGrid() {
     tabDeParaProdutos = named<QWidget>("tabDeParaProdutos");
-    cxGridDeParaProdutosDBBandedTV = integrationGrid("cxGridDeParaProdutosDBBandedTV", dsDeParaProdutos, tabDeParaProdutos);
+    cxGridDeParaProdutosDBBandedTV =
+        integrationGrid("cxGridDeParaProdutosDBBandedTV", dsDeParaProdutos, tabDeParaProdutos);
     ui::GridBandedTableView& view = *cxGridDeParaProdutosDBBandedTV;
     const int de = view.addBand(QStringLiteral("De"));
     const int para = view.addBand(QStringLiteral("Para"));
@@ -203,8 +212,9 @@ void TF_IntegracaoEPTA::buildProductMappingGrid() {
                       {"CODIGO_MATERIAL_PARA", "Código", 121, para, true},
                       {"DESCRICAO_MATERIAL_PARA", "Descrição", 504, para}});
     ui::GridColumn* target = view.columnByFieldName(QStringLiteral("CODIGO_MATERIAL_PARA"));
-    target->setOnButtonClick(
-        [this](ui::GridColumn&) { cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAPropertiesButtonClick(); });
+    target->setOnButtonClick([this](ui::GridColumn&) {
+        cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAPropertiesButtonClick();
+    });
     target->setOnValidate([this](ui::GridColumn&, ui::CellValidation& value) {
         cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAPropertiesValidate(value);
     });
@@ -246,15 +256,19 @@ void TF_IntegracaoEPTA::buildPlateGrid() {
          &TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_MATERIALPropertiesButtonClick},
         {"CONTA_CONTABIL", &TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCONTA_CONTABILPropertiesValidate,
          &TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCONTA_CONTABILPropertiesButtonClick},
-        {"CODIGO_OBJETO_CUSTO", &TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesValidate,
+        {"CODIGO_OBJETO_CUSTO",
+         &TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesValidate,
          &TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesButtonClick},
     };
     for (const auto& handler : handlers) {
-        column(handler.field)->setOnValidate([this, validate = handler.validate](ui::GridColumn&, ui::CellValidation& value) {
-            (this->*validate)(value);
-        });
+        column(handler.field)
+            ->setOnValidate([this, validate = handler.validate](ui::GridColumn&, ui::CellValidation& value) {
+                (this->*validate)(value);
+            });
         if (handler.buttonClick)
-            column(handler.field)->setOnButtonClick([this, click = handler.buttonClick](ui::GridColumn&) { (this->*click)(); });
+            column(handler.field)->setOnButtonClick([this, click = handler.buttonClick](ui::GridColumn&) {
+                (this->*click)();
+            });
     }
     // Three letters or digits, a space, a digit, a letter or digit and two digits; stored with the space.
     for (const char* plate : {"PLACA", "PLACA_PARA"}) {
@@ -262,9 +276,12 @@ void TF_IntegracaoEPTA::buildPlateGrid() {
         column(plate)->setUpperCase(true);
     }
 
-    btnIncluirPlaca = glyphButton("btnIncluirPlaca", "Incluir Placa", ui::Glyph::Add, kSideButtonSize, nullptr);
-    btnAlterarPlaca = glyphButton("btnAlterarPlaca", "Altera Placa", ui::Glyph::Edit, kSideButtonSize, nullptr);
-    btnExcluirPlaca = glyphButton("btnExcluirPlaca", "Excluir Placa", ui::Glyph::Delete, kSideButtonSize, nullptr);
+    btnIncluirPlaca =
+        glyphButton("btnIncluirPlaca", "Incluir Placa", ui::Glyph::Add, kSideButtonSize, nullptr);
+    btnAlterarPlaca =
+        glyphButton("btnAlterarPlaca", "Altera Placa", ui::Glyph::Edit, kSideButtonSize, nullptr);
+    btnExcluirPlaca =
+        glyphButton("btnExcluirPlaca", "Excluir Placa", ui::Glyph::Delete, kSideButtonSize, nullptr);
     btnIncluirPlaca->setHandler([this] { btnIncluirPlacaClick(); });
     btnAlterarPlaca->setHandler([this] { btnAlterarPlacaClick(); });
     btnExcluirPlaca->setHandler([this] { btnExcluirPlacaClick(); });

@@ -17,8 +17,8 @@ constexpr const char* kMaterial = "NUBRA_MAT.MATERIAL";
 constexpr const char* kAvailable = "SITUACAO = 'D'";
 
 QVariant availableMaterialName(const QVariant& code) {
-    return BuscaValor(QLatin1String(kMaterial), QStringLiteral("NOME"), QStringLiteral("CODIGO_MATERIAL"), code,
-                      QLatin1String(kAvailable));
+    return BuscaValor(QLatin1String(kMaterial), QStringLiteral("NOME"), QStringLiteral("CODIGO_MATERIAL"),
+                      code, QLatin1String(kAvailable));
 }
 
 }  // namespace
@@ -82,8 +82,9 @@ void TF_IntegracaoEPTA::edtTipoMovimentacaoREQExit() {
         descricao.clear();
         return;
     }
-    const QVariant found = BuscaValor(QStringLiteral("NUBRA_MAT.TIPO_MOVIMENTACAO"), QStringLiteral("DESCRICAO"),
-                                      QStringLiteral("CODIGO_TIPO_MOVIMENTACAO"), codigo.value());
+    const QVariant found =
+        BuscaValor(QStringLiteral("NUBRA_MAT.TIPO_MOVIMENTACAO"), QStringLiteral("DESCRICAO"),
+                   QStringLiteral("CODIGO_TIPO_MOVIMENTACAO"), codigo.value());
     if (found.isNull()) {
         ui::messageDlg(QStringLiteral("Tipo de Movimentação inválida ou não cadastrada, por favor verifique"),
                        ui::MessageKind::Warning);
@@ -98,11 +99,13 @@ void TF_IntegracaoEPTA::cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAProper
     if (codigo.isNull()) return;
     if (!qryDeParaProdutos.isEditing()) qryDeParaProdutos.edit();
     qryDeParaProdutos.fieldByName(QStringLiteral("CODIGO_MATERIAL_PARA")).setAsFloat(codigo.toDouble());
-    qryDeParaProdutos.fieldByName(QStringLiteral("DESCRICAO_MATERIAL_PARA")).setValue(availableMaterialName(codigo));
+    qryDeParaProdutos.fieldByName(QStringLiteral("DESCRICAO_MATERIAL_PARA"))
+        .setValue(availableMaterialName(codigo));
     qryDeParaProdutos.post();
 }
 
-void TF_IntegracaoEPTA::cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAPropertiesValidate(ui::CellValidation& Value) {
+void TF_IntegracaoEPTA::cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAPropertiesValidate(
+    ui::CellValidation& Value) {
     db::Field& descricao = qryDeParaProdutos.fieldByName(QStringLiteral("DESCRICAO_MATERIAL_PARA"));
     if (Value.value.isNull()) {  // the mapping is emptied when the row is posted
         descricao.clear();

@@ -38,7 +38,9 @@ void TF_IntegracaoEPTA::qryParametroPlacaAfterScroll(db::Query& DataSet) {
 }
 
 void TF_IntegracaoEPTA::qryParametroPlacaBeforePost(db::Query& DataSet) {
-    const auto isEmpty = [&DataSet](const char* field) { return DataSet.fieldByName(QLatin1String(field)).isNull(); };
+    const auto isEmpty = [&DataSet](const char* field) {
+        return DataSet.fieldByName(QLatin1String(field)).isNull();
+    };
     const char* refusal = nullptr;
     if (isEmpty("PLACA"))
         refusal = "Operação não permitida! É obrigatório informar a Placa do Veículo. Por favor verifique.";
@@ -46,8 +48,11 @@ void TF_IntegracaoEPTA::qryParametroPlacaBeforePost(db::Query& DataSet) {
         refusal = "Operação não permitida! É obrigatório informar o Material. Por favor verifique.";
     else if (isEmpty("CODIGO_CONTA_CONTABIL"))
         refusal = "Operação não permitida! É obrigatório informar a Conta Contábil. Por favor verifique.";
-    else if (DataSet.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asFloat() == 1 && isEmpty("CODIGO_OBJETO_CUSTO"))
-        refusal = "Operação não permitida! A Conta Contábil informada exige um Objeto de Custo. Por favor verifique.";
+    else if (DataSet.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asFloat() == 1 &&
+             isEmpty("CODIGO_OBJETO_CUSTO"))
+        refusal =
+            "Operação não permitida! A Conta Contábil informada exige um Objeto de Custo. Por favor "
+            "verifique.";
     if (!refusal) return;
     ui::messageDlg(QString::fromUtf8(refusal), ui::MessageKind::Error);
     throw ui::SilentAbort();  // the row stays in editing for the user to correct
@@ -99,7 +104,8 @@ void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVPLACAPropertiesValidate(ui::CellVa
 
 void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVPLACA_PARAPropertiesValidate(ui::CellValidation& Value) {
     // The target vehicle may be written off: supplies are still booked to it.
-    const std::optional<QVariantMap> vehicle = Value.value.isNull() ? std::nullopt : vehicleOfPlate(Value.value, true);
+    const std::optional<QVariantMap> vehicle =
+        Value.value.isNull() ? std::nullopt : vehicleOfPlate(Value.value, true);
     const QVariantMap found = vehicle.value_or(QVariantMap());
     const std::pair<const char*, const char*> columns[] = {
         {"CODIGO_EQUIPAMENTO_PARA", "CODIGO_EQUIPAMENTO"},
@@ -128,7 +134,8 @@ void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_MATERIALPropertiesValidate(
         Value.reject({});  // already told
         return;
     }
-    qryParametroPlaca.fieldByName(QStringLiteral("NOME")).setValue(material->value(QStringLiteral("Descrição")));
+    qryParametroPlaca.fieldByName(QStringLiteral("NOME"))
+        .setValue(material->value(QStringLiteral("Descrição")));
 }
 
 void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCONTA_CONTABILPropertiesButtonClick() {
@@ -152,7 +159,8 @@ void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCONTA_CONTABILPropertiesValidate(u
     for (const auto& [field, column] : columns)
         qryParametroPlaca.fieldByName(QLatin1String(field)).setValue(found.value(QLatin1String(column)));
     if (!Value.value.isNull() && !account)
-        Value.reject(QStringLiteral("Operação não permitida! Conta Contábil não localizada. Por favor verifique."));
+        Value.reject(
+            QStringLiteral("Operação não permitida! Conta Contábil não localizada. Por favor verifique."));
 }
 
 void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesButtonClick() {
@@ -160,16 +168,19 @@ void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesButto
                    &TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesValidate);
 }
 
-void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesValidate(ui::CellValidation& Value) {
+void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesValidate(
+    ui::CellValidation& Value) {
     const QVariant code = asNumber(Value.value);
     const std::optional<QVariantMap> costObject =
-        code.isNull() ? std::nullopt
-                      : epta::firstRow(epta::sql::objetoCustoAtivo(),
-                                       {{QStringLiteral("CODIGO_OBJETO_CUSTO"), code, db::ParamType::Number}});
+        code.isNull()
+            ? std::nullopt
+            : epta::firstRow(epta::sql::objetoCustoAtivo(),
+                             {{QStringLiteral("CODIGO_OBJETO_CUSTO"), code, db::ParamType::Number}});
     qryParametroPlaca.fieldByName(QStringLiteral("DESC_OBJETO_CUSTO"))
         .setValue(costObject ? costObject->value(QStringLiteral("DESCRICAO")) : QVariant());
     if (!Value.value.isNull() && !costObject)
-        Value.reject(QStringLiteral("Operação não permitida! Objeto Custo não localizada. Por favor verifique."));
+        Value.reject(
+            QStringLiteral("Operação não permitida! Objeto Custo não localizada. Por favor verifique."));
 }
 
 void TF_IntegracaoEPTA::chooseForPlate(const QString& lookupSql, const QString& field,

@@ -1,24 +1,19 @@
 // The texts of the integration's main screen in the dispatcher's three languages.
 #include <QPushButton>
 
+#include "EptaTranslations.h"
 #include "U_IntegracaoEPTA.h"
-#include "boundary/U_Datamodule_Library.h"
-#include "platform/ui/DialogCaptions.h"
-#include "platform/ui/Guard.h"
 #include "platform/ui/data/GridViews.h"
 
 namespace {
 
+using epta::ScreenText;
 using ui::TextProperty;
 
-struct Text {
-    const char* component;
-    TextProperty property;
-    ui::LanguageTexts texts;
-};
-
-const Text kTexts[] = {
-    {"F_IntegracaoEPTA", TextProperty::Caption, {"Integração EPTA-VRK", "Integración EPTA-VRK", "EPTA-VRK Integration"}},
+const ScreenText kTexts[] = {
+    {"F_IntegracaoEPTA",
+     TextProperty::Caption,
+     {"Integração EPTA-VRK", "Integración EPTA-VRK", "EPTA-VRK Integration"}},
     {"Label1", TextProperty::Caption, {"Empresa", "Empresa", "Company"}},
     {"lblPeriodo", TextProperty::Caption, {"Período", "Período", "Period"}},
     {"lblSituacao", TextProperty::Caption, {"Situação", "Situación", "Status"}},
@@ -28,26 +23,55 @@ const Text kTexts[] = {
     {"ckbCancelados", TextProperty::Caption, {"Cancelados", "Cancelados", "Cancelled"}},
     {"tabImportacoes", TextProperty::Caption, {"Importações", "Importaciones", "Imports"}},
     {"tabParametros", TextProperty::Caption, {"Parâmetros", "Parámetros", "Parameters"}},
-    {"B_Adiciona", TextProperty::Hint, {"Inclui Importação EPTA-VRK", "Incluye Importación EPTA-VRK", "Add EPTA-VRK Import"}},
-    {"B_Alterar", TextProperty::Hint, {"Altera Importação EPTA-VRK", "Modifica Importación EPTA-VRK", "Edit EPTA-VRK Import"}},
-    {"B_Excluir", TextProperty::Hint, {"Exclui Importação EPTA-VRK", "Borra Importación EPTA-VRK", "Delete EPTA-VRK Import"}},
-    {"cxGridImportacoesDBBandedTableView1ID_IMPORTACAO_DADOS_EPTA", TextProperty::Caption, {"Id Importação", "Id Importación", "Import Id"}},
-    {"cxGridImportacoesDBBandedTableView1USUARIO_IMPORTACAO", TextProperty::Caption, {"Usuário", "Usuario", "User"}},
+    {"B_Adiciona",
+     TextProperty::Hint,
+     {"Inclui Importação EPTA-VRK", "Incluye Importación EPTA-VRK", "Add EPTA-VRK Import"}},
+    {"B_Alterar",
+     TextProperty::Hint,
+     {"Altera Importação EPTA-VRK", "Modifica Importación EPTA-VRK", "Edit EPTA-VRK Import"}},
+    {"B_Excluir",
+     TextProperty::Hint,
+     {"Exclui Importação EPTA-VRK", "Borra Importación EPTA-VRK", "Delete EPTA-VRK Import"}},
+    {"cxGridImportacoesDBBandedTableView1ID_IMPORTACAO_DADOS_EPTA",
+     TextProperty::Caption,
+     {"Id Importação", "Id Importación", "Import Id"}},
+    {"cxGridImportacoesDBBandedTableView1USUARIO_IMPORTACAO",
+     TextProperty::Caption,
+     {"Usuário", "Usuario", "User"}},
     {"cxGridImportacoesDBBandedTableView1DATA_IMPORTACAO", TextProperty::Caption, {"Data", "Fecha", "Date"}},
-    {"cxGridImportacoesDBBandedTableView1NOME_ARQUIVO", TextProperty::Caption, {"Nome do Arquivo", "Nombre del Archivo", "File Name"}},
-    {"cxGridImportacoesDBBandedTableView1DESCRICAO_SITUACAO", TextProperty::Caption, {"Situação", "Situación", "Status"}},
-    {"cxGridImportacoesDBBandedTableView1QTDE_IMPORTADOS", TextProperty::Caption, {"Importados", "Importados", "Imported"}},
-    {"cxGridImportacoesDBBandedTableView1QTDE_PROCESSADOS", TextProperty::Caption, {"Processados", "Procesados", "Processed"}},
-    {"lblTipoMovimentacaoREQ", TextProperty::Caption, {"Tipo Movimentação", "Tipo Movimiento", "Movement Type"}},
+    {"cxGridImportacoesDBBandedTableView1NOME_ARQUIVO",
+     TextProperty::Caption,
+     {"Nome do Arquivo", "Nombre del Archivo", "File Name"}},
+    {"cxGridImportacoesDBBandedTableView1DESCRICAO_SITUACAO",
+     TextProperty::Caption,
+     {"Situação", "Situación", "Status"}},
+    {"cxGridImportacoesDBBandedTableView1QTDE_IMPORTADOS",
+     TextProperty::Caption,
+     {"Importados", "Importados", "Imported"}},
+    {"cxGridImportacoesDBBandedTableView1QTDE_PROCESSADOS",
+     TextProperty::Caption,
+     {"Processados", "Procesados", "Processed"}},
+    {"lblTipoMovimentacaoREQ",
+     TextProperty::Caption,
+     {"Tipo Movimentação", "Tipo Movimiento", "Movement Type"}},
     {"Label2", TextProperty::Caption, {"Caminho Arquivo", "Ruta Archivo", "File Folder"}},
-    {"btnGravarConfiguracao", TextProperty::Hint,
+    {"btnGravarConfiguracao",
+     TextProperty::Hint,
      {"Gravar Alterações nas Configurações", "Grabar Cambios en la Configuración", "Save Settings Changes"}},
-    {"tabDeParaProdutos", TextProperty::Caption, {"De Para (Produtos)", "De Para (Productos)", "Product Mapping"}},
+    {"tabDeParaProdutos",
+     TextProperty::Caption,
+     {"De Para (Produtos)", "De Para (Productos)", "Product Mapping"}},
     {"tabPlacas", TextProperty::Caption, {"Placas", "Placas", "Plates"}},
     {"cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_DE", TextProperty::Caption, {"Código", "Código", "Code"}},
-    {"cxGridDeParaProdutosDBBandedTVDESCRICAO_MATERIAL_DE", TextProperty::Caption, {"Descrição", "Descripción", "Description"}},
-    {"cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARA", TextProperty::Caption, {"Código", "Código", "Code"}},
-    {"cxGridDeParaProdutosDBBandedTVDESCRICAO_MATERIAL_PARA", TextProperty::Caption, {"Descrição", "Descripción", "Description"}},
+    {"cxGridDeParaProdutosDBBandedTVDESCRICAO_MATERIAL_DE",
+     TextProperty::Caption,
+     {"Descrição", "Descripción", "Description"}},
+    {"cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARA",
+     TextProperty::Caption,
+     {"Código", "Código", "Code"}},
+    {"cxGridDeParaProdutosDBBandedTVDESCRICAO_MATERIAL_PARA",
+     TextProperty::Caption,
+     {"Descrição", "Descripción", "Description"}},
     {"btnIncluirPlaca", TextProperty::Hint, {"Incluir Placa", "Incluir Placa", "Add Plate"}},
     {"btnAlterarPlaca", TextProperty::Hint, {"Altera Placa", "Modifica Placa", "Edit Plate"}},
     {"btnExcluirPlaca", TextProperty::Hint, {"Excluir Placa", "Borrar Placa", "Delete Plate"}},
@@ -55,14 +79,28 @@ const Text kTexts[] = {
     {"cxGridPlacasDBBandedTVCODIGO_MATERIAL", TextProperty::Caption, {"Material", "Material", "Material"}},
     {"cxGridPlacasDBBandedTVNOME", TextProperty::Caption, {"Descrição", "Descripción", "Description"}},
     {"cxGridPlacasDBBandedTVCODIGO_EQUIPAMENTO", TextProperty::Caption, {"Veículo", "Vehículo", "Vehicle"}},
-    {"cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTO_VEICULO", TextProperty::Caption, {"Obj. Custo", "Obj. Costo", "Cost Obj."}},
-    {"cxGridPlacasDBBandedTVDESC_OBJETO_CUSTO_VEICULO", TextProperty::Caption, {"Descrição", "Descripción", "Description"}},
-    {"cxGridPlacasDBBandedTVCONTA_CONTABIL", TextProperty::Caption, {"Conta Contábil", "Cuenta Contable", "Account"}},
-    {"cxGridPlacasDBBandedTVDESCRICAO_CONTA_CONTABIL", TextProperty::Caption, {"Descrição", "Descripción", "Description"}},
+    {"cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTO_VEICULO",
+     TextProperty::Caption,
+     {"Obj. Custo", "Obj. Costo", "Cost Obj."}},
+    {"cxGridPlacasDBBandedTVDESC_OBJETO_CUSTO_VEICULO",
+     TextProperty::Caption,
+     {"Descrição", "Descripción", "Description"}},
+    {"cxGridPlacasDBBandedTVCONTA_CONTABIL",
+     TextProperty::Caption,
+     {"Conta Contábil", "Cuenta Contable", "Account"}},
+    {"cxGridPlacasDBBandedTVDESCRICAO_CONTA_CONTABIL",
+     TextProperty::Caption,
+     {"Descrição", "Descripción", "Description"}},
     {"cxGridPlacasDBBandedTVPLACA_PARA", TextProperty::Caption, {"Placa", "Placa", "Plate"}},
-    {"cxGridPlacasDBBandedTVCODIGO_EQUIPAMENTO_PARA", TextProperty::Caption, {"Veículo", "Vehículo", "Vehicle"}},
-    {"cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTO", TextProperty::Caption, {"Obj. Custo", "Obj. Costo", "Cost Obj."}},
-    {"cxGridPlacasDBBandedTVDESC_OBJETO_CUSTO", TextProperty::Caption, {"Descrição", "Descripción", "Description"}},
+    {"cxGridPlacasDBBandedTVCODIGO_EQUIPAMENTO_PARA",
+     TextProperty::Caption,
+     {"Veículo", "Vehículo", "Vehicle"}},
+    {"cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTO",
+     TextProperty::Caption,
+     {"Obj. Custo", "Obj. Costo", "Cost Obj."}},
+    {"cxGridPlacasDBBandedTVDESC_OBJETO_CUSTO",
+     TextProperty::Caption,
+     {"Descrição", "Descripción", "Description"}},
 };
 
 // Band captions live in numbered strings: bands are no components a table row could name.
@@ -95,25 +133,19 @@ const std::vector<ui::NumberedString> kStrings = {
 }  // namespace
 
 void TF_IntegracaoEPTA::buildTranslations() {
-    ui::LanguageDispatcher* dispatcher = DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr;
-    siLang_F_IntegracaoEPTA = new ui::TranslationTable(QStringLiteral("siLang_F_IntegracaoEPTA"), *this, dispatcher);
-    std::vector<ui::TranslationRow> rows;
-    for (const Text& text : kTexts) rows.push_back({QLatin1String(text.component), text.property, text.texts});
-    siLang_F_IntegracaoEPTA->addStrings(kStrings);
-    siLang_F_IntegracaoEPTA->addRows(rows);
-    siLang_F_IntegracaoEPTA->setDialogCaptions(
-        {ui::standardDialogCaptions(1), ui::standardDialogCaptions(2), ui::standardDialogCaptions(3)});
+    siLang_F_IntegracaoEPTA = epta::translationTable(*this, "siLang_F_IntegracaoEPTA", kTexts, kStrings,
+                                                     [this] { applyLanguage(); });
     applyLanguage();
-    if (dispatcher)
-        ui::guardedConnect(dispatcher, &ui::LanguageDispatcher::languageChanged, this, [this] { applyLanguage(); });
 }
 
 void TF_IntegracaoEPTA::applyLanguage() {
     for (const BandText& band : kBandTexts)
-        (this->*band.view)->setBandCaption(band.band, siLang_F_IntegracaoEPTA->string(QLatin1String(band.string)));
+        (this->*band.view)
+            ->setBandCaption(band.band, siLang_F_IntegracaoEPTA->string(QLatin1String(band.string)));
     btnGravarConfiguracao->setText(saveButtonCaption(qryParametros.isEditing()));
 }
 
 QString TF_IntegracaoEPTA::saveButtonCaption(bool editing) const {
-    return siLang_F_IntegracaoEPTA->string(editing ? QStringLiteral("IDS_Gravar") : QStringLiteral("IDS_Editar"));
+    return siLang_F_IntegracaoEPTA->string(editing ? QStringLiteral("IDS_Gravar")
+                                                   : QStringLiteral("IDS_Editar"));
 }
