@@ -123,7 +123,6 @@ private:
 
     TF_IntegracaoEPTA& m_principal;
     db::Query qryPlacaProduto;
-    db::Query qryArquivoImportado;
     db::Query qrySituacao;
     epta::RunProgress* m_progress = nullptr;  // the run's, while one is going on
     TSavedObjects m_runLock;
