@@ -95,12 +95,16 @@ ScreenResult screenRun(LibrarySession& session, const QString& file, int lines) 
             result.validation = timer.result();
         }
         result.memoryGrowth = memory.growthMegabytes();
-        result.headerId = detalhe.MainTable->fieldByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).asInteger();
+        result.headerId =
+            detalhe.MainTable->fieldByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).asInteger();
         detalhe.B_Sair->click();
     });
     window->B_AdicionaClick();
-    if (session.scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
-                                      "WHERE ID_IMPORTACAO_DADOS_EPTA = %1").arg(result.headerId)).toInt() != lines)
+    if (session
+            .scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
+                                   "WHERE ID_IMPORTACAO_DADOS_EPTA = %1")
+                        .arg(result.headerId))
+            .toInt() != lines)
         std::fprintf(stderr, "the screen did not store every line\n");
     return result;
 }
@@ -110,18 +114,23 @@ ScreenResult screenRun(LibrarySession& session, const QString& file, int lines) 
 class RawWork {
 public:
     explicit RawWork(const QString& path) : m_db(path) {
-        m_nextKey = m_db.prepare("UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
-                                 "WHERE SEQUENCE_NAME = 'NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA_ITEM' RETURNING LAST_NUMBER");
-        m_plate = m_db.prepare("SELECT POSSUI_CENTRO_CUSTO, CODIGO_OBJETO_CUSTO FROM \"NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA\" "
-                               "WHERE PLACA_SEM_ESPACO = ?1 AND CODIGO_MATERIAL_DE = ?2");
-        m_employee = m_db.prepare("SELECT CODIGO_FUNCIONARIO FROM \"NUBRA_RH.V_FUNCIONARIO_ATIVO\" "
-                                  "WHERE CODIGO_FUNCIONARIO = ?1");
-        QByteArray columns = "ID_IMPORTACAO_DADOS_EPTA_ITEM, ID_IMPORTACAO_DADOS_EPTA, IDENTIFICACAO_VEICULO, "
-                             "HODOMETRO, HORIMETRO, IDENTIFICADOR_CUSTOMIZADO, CODIGO_EMPRESA, CODIGO_FILIAL, "
-                             "NUMERO_POSTO, NUMERO_TANQUE, NUMERO_BOMBA, NUMERO_BICO, IDENTIFICADOR_PRODUTO, "
-                             "DATA_ABASTECIMENTO, CODIGO_FRENTISTA, QUANTIDADE, CPF_CNPJ_FRENTISTA, "
-                             "CPF_CNPJ_MOTORISTA, VALOR_UNITARIO, VALOR_TOTAL_ABASTECIMENTO, NUMERO_CUPOM, "
-                             "ENCERRANTE_BOMBA, ANO_REQUISICAO, NUMERO_REQUISICAO, MENSAGEM_ERRO";
+        m_nextKey = m_db.prepare(
+            "UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
+            "WHERE SEQUENCE_NAME = 'NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA_ITEM' RETURNING LAST_NUMBER");
+        m_plate = m_db.prepare(
+            "SELECT POSSUI_CENTRO_CUSTO, CODIGO_OBJETO_CUSTO FROM "
+            "\"NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA\" "
+            "WHERE PLACA_SEM_ESPACO = ?1 AND CODIGO_MATERIAL_DE = ?2");
+        m_employee = m_db.prepare(
+            "SELECT CODIGO_FUNCIONARIO FROM \"NUBRA_RH.V_FUNCIONARIO_ATIVO\" "
+            "WHERE CODIGO_FUNCIONARIO = ?1");
+        QByteArray columns =
+            "ID_IMPORTACAO_DADOS_EPTA_ITEM, ID_IMPORTACAO_DADOS_EPTA, IDENTIFICACAO_VEICULO, "
+            "HODOMETRO, HORIMETRO, IDENTIFICADOR_CUSTOMIZADO, CODIGO_EMPRESA, CODIGO_FILIAL, "
+            "NUMERO_POSTO, NUMERO_TANQUE, NUMERO_BOMBA, NUMERO_BICO, IDENTIFICADOR_PRODUTO, "
+            "DATA_ABASTECIMENTO, CODIGO_FRENTISTA, QUANTIDADE, CPF_CNPJ_FRENTISTA, "
+            "CPF_CNPJ_MOTORISTA, VALOR_UNITARIO, VALOR_TOTAL_ABASTECIMENTO, NUMERO_CUPOM, "
+            "ENCERRANTE_BOMBA, ANO_REQUISICAO, NUMERO_REQUISICAO, MENSAGEM_ERRO";
         QByteArray values;
         QByteArray assignments;
         int n = 0;
@@ -130,7 +139,8 @@ public:
             assignments += (n ? ", " : "") + column.trimmed() + " = ?" + QByteArray::number(n + 1);
             ++n;
         }
-        m_insert = m_db.prepare("INSERT INTO \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" (" + columns + ") VALUES (" + values + ")");
+        m_insert = m_db.prepare("INSERT INTO \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" (" + columns +
+                                ") VALUES (" + values + ")");
         m_update = m_db.prepare("UPDATE \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" SET " + assignments +
                                 " WHERE ID_IMPORTACAO_DADOS_EPTA_ITEM = ?1");
     }
@@ -147,8 +157,9 @@ public:
     }
 
     Run validate(int header, int lines) {
-        sqlite3_stmt* keys = m_db.prepare("SELECT ID_IMPORTACAO_DADOS_EPTA_ITEM FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" "
-                                          "WHERE ID_IMPORTACAO_DADOS_EPTA = ?1");
+        sqlite3_stmt* keys = m_db.prepare(
+            "SELECT ID_IMPORTACAO_DADOS_EPTA_ITEM FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" "
+            "WHERE ID_IMPORTACAO_DADOS_EPTA = ?1");
         sqlite3_bind_int(keys, 1, header);
         QList<sqlite3_int64> ids;
         while (sqlite3_step(keys) == SQLITE_ROW) ids << sqlite3_column_int64(keys, 0);
@@ -196,7 +207,8 @@ private:
         sqlite3_bind_int64(statement, 1, key);
         sqlite3_bind_int(statement, 2, header);
         const QByteArray identifier = QByteArray::number(line + 1).leftJustified(20, ' ');
-        for (int column = 3; column <= 22; ++column) sqlite3_bind_text(statement, column, "0000120350", -1, SQLITE_STATIC);
+        for (int column = 3; column <= 22; ++column)
+            sqlite3_bind_text(statement, column, "0000120350", -1, SQLITE_STATIC);
         sqlite3_bind_text(statement, 6, identifier.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(statement, 7, 1);
         sqlite3_bind_double(statement, 14, 45355.29);
@@ -220,8 +232,8 @@ QString tenthsText(const QList<double>& tenths) {
 }
 
 void print(const char* what, const Run& screen, const Run& raw) {
-    std::printf("  %-10s screen %8.0f lines/s   raw %8.0f lines/s   screen/raw %.2f\n", what, screen.perSecond,
-                raw.perSecond, screen.perSecond / raw.perSecond);
+    std::printf("  %-10s screen %8.0f lines/s   raw %8.0f lines/s   screen/raw %.2f\n", what,
+                screen.perSecond, raw.perSecond, screen.perSecond / raw.perSecond);
     std::printf("  %-10s µs per line by tenth, screen: %s\n", "", qPrintable(tenthsText(screen.tenths)));
     std::printf("  %-10s µs per line by tenth, raw:    %s\n", "", qPrintable(tenthsText(raw.tenths)));
 }
@@ -238,14 +250,17 @@ int main(int argc, char** argv) {
     for (const int lines : std::as_const(sizes)) {
         LibrarySession session(LibrarySession::Contents::Demo);
         DataModule_Library = &session.module();
-        const QString folder = session.scalar(QStringLiteral("SELECT CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA")).toString();
+        const QString folder =
+            session.scalar(QStringLiteral("SELECT CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA"))
+                .toString();
         const QString file = writeSupplyFile(folder, lines);
         const double fileMegabytes = QFileInfo(file).size() / 1048576.0;
         const ScreenResult screen = screenRun(session, file, lines);
         session.database().close();
         RawWork raw(session.path());
-        session.exec(QStringLiteral("INSERT INTO NUBRA_FRO.IMPORTACAO_DADOS_EPTA (ID_IMPORTACAO_DADOS_EPTA, CODIGO_EMPRESA, "
-                                    "SITUACAO) VALUES (999999, 1, 'P')"));
+        session.exec(QStringLiteral(
+            "INSERT INTO NUBRA_FRO.IMPORTACAO_DADOS_EPTA (ID_IMPORTACAO_DADOS_EPTA, CODIGO_EMPRESA, "
+            "SITUACAO) VALUES (999999, 1, 'P')"));
         session.database().close();
         const Run rawImport = raw.import(999999, lines);
         const Run rawValidation = raw.validate(999999, lines);

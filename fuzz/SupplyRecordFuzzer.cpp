@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (size_t i = 0; i < values.size(); ++i) {
                 const epta::SupplyField& field = epta::supplyLayout()[i];
                 if (field.kind != epta::SupplyFieldKind::Text || values[i].isNull()) continue;
-                if (values[i].toString() != line.mid(field.first - 1, field.length).toString()) __builtin_trap();
+                if (values[i].toString() != line.mid(field.first - 1, field.length).toString())
+                    __builtin_trap();
             }
         } catch (const LibraryError&) {
         }

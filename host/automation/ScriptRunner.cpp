@@ -9,10 +9,10 @@
 #include <QDialog>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QListView>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
-#include <QListView>
 #include <map>
 #include <utility>
 

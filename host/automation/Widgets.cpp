@@ -8,9 +8,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QTableView>
-#include <QListView>
 #include <QTextEdit>
 
 namespace automation {

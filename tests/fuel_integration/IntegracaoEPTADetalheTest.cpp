@@ -21,9 +21,10 @@ const QString kValidos = QStringLiteral("abastecimentos_validos.txt");
 const QString kComErros = QStringLiteral("abastecimentos_com_erros.txt");
 const QString kQuantidadeInvalida = QStringLiteral("abastecimentos_quantidade_invalida.txt");
 const QString kDataInvalida = QStringLiteral("abastecimentos_data_invalida.txt");
-const QString kPendentes = QStringLiteral("Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!");
-const QString kSucesso =
-    QStringLiteral("Arquivo Importado Com Sucesso! Utilize o Botão processar para gerar os dados no sistema!");
+const QString kPendentes =
+    QStringLiteral("Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!");
+const QString kSucesso = QStringLiteral(
+    "Arquivo Importado Com Sucesso! Utilize o Botão processar para gerar os dados no sistema!");
 
 }  // namespace
 
@@ -31,7 +32,10 @@ const QString kSucesso =
 // supply files.
 class IntegracaoEPTADetalheTest : public IntegracaoEPTATest {
 protected:
-    QString folder() { return session.scalar(QStringLiteral("SELECT CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA")).toString(); }
+    QString folder() {
+        return session.scalar(QStringLiteral("SELECT CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA"))
+            .toString();
+    }
     QString sample(const QString& name) { return QDir(folder()).filePath(name); }
 
     // Runs `steps` inside the detail screen the next modal window opens, then closes it as B_Sair would.
@@ -44,7 +48,8 @@ protected:
     }
 
     // A new import of `file` through "Adiciona", the detail screen's "Importar" and its file dialog.
-    void importNew(const QString& file, std::function<void(Detalhe&)> then = [](Detalhe&) {}) {
+    void importNew(
+        const QString& file, std::function<void(Detalhe&)> then = [](Detalhe&) {}) {
         desktop.answerFileDialog(file);
         inDetail([then](Detalhe& detalhe) {
             detalhe.B_Importar->click();
@@ -65,7 +70,9 @@ protected:
                                   .arg(QLatin1String(column)));
     }
 
-    int count(const QString& from) { return session.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt(); }
+    int count(const QString& from) {
+        return session.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt();
+    }
 
     static QStringList logOf(const Detalhe& detalhe) {
         QStringList lines;
@@ -106,8 +113,9 @@ TEST_F(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
         EXPECT_EQ(detalhe.grdDetalhe->tableModel().rowCount(), 3);
         EXPECT_EQ(detalhe.barraProgresso->value(), 3);
         const QStringList log = logOf(detalhe);
-        EXPECT_EQ(log.mid(0, 2), (QStringList{QString(), QStringLiteral("----------- Importando Identificação - "
-                                                                         "EPTA-000001         ---------------")}));
+        EXPECT_EQ(log.mid(0, 2),
+                  (QStringList{QString(), QStringLiteral("----------- Importando Identificação - "
+                                                         "EPTA-000001         ---------------")}));
         EXPECT_EQ(log.mid(log.size() - 2),
                   (QStringList{QStringLiteral("------------------------------------------"), kSucesso}));
         EXPECT_EQ(lastLogColour(detalhe), QColor(0, 128, 0));
@@ -115,14 +123,18 @@ TEST_F(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
         EXPECT_TRUE(detalhe.B_Processar->isEnabled());
         EXPECT_FALSE(detalhe.B_ValidarErros->isEnabled());
         // names shown in the grid, valid lines in black
-        EXPECT_EQ(column(detalhe.qryImportacaoItem, "NOME_FRENTISTA").first(), QStringLiteral("JOÃO DA SILVA"));
-        EXPECT_EQ(column(detalhe.qryImportacaoItem, "NOME_MOTORISTA").first(), QStringLiteral("CARLOS EDUARDO PEREIRA"));
-        EXPECT_EQ(column(detalhe.qryImportacaoItem, "DESCRICAO_MATERIAL_DE").first(), QStringLiteral("DIESEL S10"));
+        EXPECT_EQ(column(detalhe.qryImportacaoItem, "NOME_FRENTISTA").first(),
+                  QStringLiteral("JOÃO DA SILVA"));
+        EXPECT_EQ(column(detalhe.qryImportacaoItem, "NOME_MOTORISTA").first(),
+                  QStringLiteral("CARLOS EDUARDO PEREIRA"));
+        EXPECT_EQ(column(detalhe.qryImportacaoItem, "DESCRICAO_MATERIAL_DE").first(),
+                  QStringLiteral("DIESEL S10"));
         EXPECT_EQ(detalhe.grdDetalhe->cellColours(0, 0, false).text, QColor(Qt::black));
 
         desktop.answerMessage(ui::ModalResult::Yes);
         detalhe.B_Processar->click();
-        EXPECT_EQ(desktop.messages().back().text, QStringLiteral("Deseja Processar os Registros Importados?"));
+        EXPECT_EQ(desktop.messages().back().text,
+                  QStringLiteral("Deseja Processar os Registros Importados?"));
         EXPECT_EQ(logOf(detalhe), (QStringList{QStringLiteral("Iniciando Processo dos Registros Importados"),
                                                QStringLiteral("Registros Processados com Sucesso!")}));
         EXPECT_EQ(situacao(detalhe), QStringLiteral("R"));
@@ -149,7 +161,9 @@ TEST_F(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
     });
     EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("C"));
     EXPECT_EQ(count(QStringLiteral("NUBRA_MAT.REQUISICAO WHERE DATA_CANCELAMENTO IS NULL")), 0);
-    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE NVL(NUMERO_REQUISICAO, 0) <> 0")), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE NVL(NUMERO_REQUISICAO, 0) <> 0")),
+        0);
     EXPECT_EQ(desktop.unusedAnswers(), 0u);
 }
 
@@ -165,24 +179,34 @@ TEST_F(IntegracaoEPTADetalheTest, InvalidLinesKeepTheirMessagesInOrderAndTheImpo
         EXPECT_EQ(detalhe.grdDetalhe->cellColours(7, 0, true).background, QColor(10, 36, 106));
         EXPECT_EQ(lastLogColour(detalhe), QColor(255, 0, 0));
     });
-    const QStringList messages = session.scalar(QStringLiteral(
-        "SELECT GROUP_CONCAT(MENSAGEM_ERRO, '|') FROM (SELECT MENSAGEM_ERRO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
-        "ORDER BY ID_IMPORTACAO_DADOS_EPTA_ITEM)")).toString().split(u'|');
+    const QStringList messages =
+        session
+            .scalar(QStringLiteral("SELECT GROUP_CONCAT(MENSAGEM_ERRO, '|') FROM (SELECT MENSAGEM_ERRO FROM "
+                                   "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
+                                   "ORDER BY ID_IMPORTACAO_DADOS_EPTA_ITEM)"))
+            .toString()
+            .split(u'|');
     ASSERT_EQ(messages.size(), 8);
-    const QString movimento = QStringLiteral("- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.");
+    const QString movimento =
+        QStringLiteral("- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.");
     EXPECT_EQ(messages[0], movimento);  // valid but for the movement type
-    EXPECT_EQ(messages[3], QStringLiteral("- A Placa <GHI7J89> não está Parametrizada o Objeto de Custo na Aba "
-                                          "Parâmetros da Tela Principal.\r") + movimento);
-    EXPECT_EQ(messages[7].split(u'\r'),
-              (QStringList{
-                  QStringLiteral("- ATENÇÃO! Abastecimento importado não pertence a Empresa Selecionada!"),
-                  QStringLiteral("- A Placa <XYZ9A99> e Material <999>  não estão Parametrizados na Aba Parâmetros da "
-                                 "Tela Principal."),
-                  QStringLiteral("- O Material < 999 > não possui um Material De correspondente configurado da Aba "
-                                 "Parâmetros da Tela Principal."),
-                  movimento,
-                  QStringLiteral("- Atenção! Frentista informado no arquivo (703) não cadastrado como Funcionário."),
-              }));
+    EXPECT_EQ(messages[3],
+              QStringLiteral("- A Placa <GHI7J89> não está Parametrizada o Objeto de Custo na Aba "
+                             "Parâmetros da Tela Principal.\r") +
+                  movimento);
+    EXPECT_EQ(
+        messages[7].split(u'\r'),
+        (QStringList{
+            QStringLiteral("- ATENÇÃO! Abastecimento importado não pertence a Empresa Selecionada!"),
+            QStringLiteral(
+                "- A Placa <XYZ9A99> e Material <999>  não estão Parametrizados na Aba Parâmetros da "
+                "Tela Principal."),
+            QStringLiteral("- O Material < 999 > não possui um Material De correspondente configurado da Aba "
+                           "Parâmetros da Tela Principal."),
+            movimento,
+            QStringLiteral(
+                "- Atenção! Frentista informado no arquivo (703) não cadastrado como Funcionário."),
+        }));
     EXPECT_EQ(column(window->MainTable, "QTDE_IMPORTADOS"), QStringList{QStringLiteral("8")});
 }
 
@@ -195,21 +219,25 @@ TEST_F(IntegracaoEPTADetalheTest, ValidatingAfterTheParametersAreFixedMakesTheIm
     openCurrent([this](Detalhe& detalhe) {
         ASSERT_TRUE(detalhe.B_ValidarErros->isEnabled());
         detalhe.B_ValidarErros->click();
-        EXPECT_EQ(logOf(detalhe), (QStringList{QString(), QStringLiteral("Iniciando Validação dos Dados Informados."),
-                                               QString(), QStringLiteral("Dados Validados com Sucesso!")}));
+        EXPECT_EQ(logOf(detalhe),
+                  (QStringList{QString(), QStringLiteral("Iniciando Validação dos Dados Informados."),
+                               QString(), QStringLiteral("Dados Validados com Sucesso!")}));
         EXPECT_EQ(situacao(detalhe), QStringLiteral("I"));
         EXPECT_FALSE(detalhe.B_ValidarErros->isEnabled());
         EXPECT_TRUE(detalhe.B_Processar->isEnabled());
     });
     EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("I"));
-    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE MENSAGEM_ERRO IS NOT NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE MENSAGEM_ERRO IS NOT NULL")),
+              0);
 }
 
 TEST_F(IntegracaoEPTADetalheTest, TheSameFileReplacesThePendingLinesAndIsRefusedOnceImported) {
     show();
     importNew(sample(kComErros));
-    const int firstKey = session.scalar(QStringLiteral("SELECT MIN(ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM "
-                                                       "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")).toInt();
+    const int firstKey = session
+                             .scalar(QStringLiteral("SELECT MIN(ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM "
+                                                    "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"))
+                             .toInt();
     openCurrent([this](Detalhe& detalhe) {
         desktop.answerFileDialog(sample(kComErros));
         desktop.answerMessage(ui::ModalResult::No);
@@ -223,8 +251,10 @@ TEST_F(IntegracaoEPTADetalheTest, TheSameFileReplacesThePendingLinesAndIsRefused
         EXPECT_EQ(detalhe.qryImportacaoItem.recordCount(), 8);
     });
     EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")), 8);
-    EXPECT_GT(session.scalar(QStringLiteral("SELECT MIN(ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM "
-                                            "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")).toInt(),
+    EXPECT_GT(session
+                  .scalar(QStringLiteral("SELECT MIN(ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM "
+                                         "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"))
+                  .toInt(),
               firstKey);
 
     // Another file of that header: imported, its lines added; then itself again, refused as not pending.
@@ -253,11 +283,12 @@ TEST_F(IntegracaoEPTADetalheTest, AnImportStopsAtTheFirstLineItCannotStoreAndKee
         int stored;
         const char* lastLog;
     } cases[] = {
-        {"curto.txt", records[0] + '\n' + records[1] + '\n' + records[2].left(80) + "\r\n" + records[2],
-         2, "Registro 3: Posições 81-98 (DATA_ABASTECIMENTO)"},
+        {"curto.txt", records[0] + '\n' + records[1] + '\n' + records[2].left(80) + "\r\n" + records[2], 2,
+         "Registro 3: Posições 81-98 (DATA_ABASTECIMENTO)"},
         {"binario.txt", records[0] + '\n' + QByteArray("1VEI\x00\x01\x02 lixo", 12) + '\n', 1,
          "Registro 2: Posição 5: caractere de controle (código 0)"},
-        {"data.txt", sampleBytes(kDataInvalida), 1, "Registro 2: Posições 81-98 (DATA_ABASTECIMENTO): \"31/02/2024"},
+        {"data.txt", sampleBytes(kDataInvalida), 1,
+         "Registro 2: Posições 81-98 (DATA_ABASTECIMENTO): \"31/02/2024"},
     };
     show();
     for (const auto& c : cases) {
@@ -270,9 +301,10 @@ TEST_F(IntegracaoEPTADetalheTest, AnImportStopsAtTheFirstLineItCannotStoreAndKee
             EXPECT_EQ(lastLogColour(detalhe), QColor(255, 0, 0));
         });
         EXPECT_EQ(headerValue("NOME_ARQUIVO").toString(), QFileInfo(path).completeBaseName()) << c.name;
-        EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE ID_IMPORTACAO_DADOS_EPTA = %1")
-                            .arg(headerValue("ID_IMPORTACAO_DADOS_EPTA").toInt())),
-                  c.stored)
+        EXPECT_EQ(
+            count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE ID_IMPORTACAO_DADOS_EPTA = %1")
+                      .arg(headerValue("ID_IMPORTACAO_DADOS_EPTA").toInt())),
+            c.stored)
             << c.name;
     }
 }
@@ -311,7 +343,8 @@ TEST_F(IntegracaoEPTADetalheTest, AProcessingErrorLeavesTheImportImportedWithThe
         ASSERT_EQ(situacao(detalhe), QStringLiteral("I"));
         desktop.answerMessage(ui::ModalResult::Yes);
         detalhe.B_Processar->click();
-        EXPECT_TRUE(logOf(detalhe).last().startsWith(QStringLiteral("Falha no Processamento, Erro: ORA-20001: Linha 2")))
+        EXPECT_TRUE(logOf(detalhe).last().startsWith(
+            QStringLiteral("Falha no Processamento, Erro: ORA-20001: Linha 2")))
             << logOf(detalhe).last().toStdString();
         EXPECT_EQ(lastLogColour(detalhe), QColor(255, 0, 0));
         EXPECT_EQ(situacao(detalhe), QStringLiteral("I"));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
-#include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 
@@ -26,7 +26,8 @@ TEST_F(IntegracaoEPTATest, OpensOnTodayForTheSessionCompanyAmongTheHeadCompanies
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Integração EPTA-VRK"));
     EXPECT_TRUE(window->windowState().testFlag(Qt::WindowMaximized));
     EXPECT_EQ(column(window->qryEmpresa, "EMPRESA"),
-              (QStringList{QStringLiteral("1-TRANSPORTADORA NUBRA LTDA"), QStringLiteral("2-Logística Serra Azul S.A.")}));
+              (QStringList{QStringLiteral("1-TRANSPORTADORA NUBRA LTDA"),
+                           QStringLiteral("2-Logística Serra Azul S.A.")}));
     EXPECT_EQ(window->cmbEmpresa->keyValue().toInt(), EmpresaAtual().toInt());
     EXPECT_EQ(window->edtDataInicial->date(), DataHoraServidor().date());
     EXPECT_EQ(window->edtDataFinal->date(), DataHoraServidor().date());
@@ -35,7 +36,8 @@ TEST_F(IntegracaoEPTATest, OpensOnTodayForTheSessionCompanyAmongTheHeadCompanies
     EXPECT_TRUE(window->ckbProcessados->isChecked());
     EXPECT_FALSE(window->ckbCancelados->isChecked());
     EXPECT_EQ(window->PageControl1->currentWidget(), window->tabImportacoes);
-    for (ui::SpeedButton* hidden : {window->B_Novo, window->B_Altera, window->B_Exclui, window->B_Filtro, window->B_Print})
+    for (ui::SpeedButton* hidden :
+         {window->B_Novo, window->B_Altera, window->B_Exclui, window->B_Filtro, window->B_Print})
         EXPECT_FALSE(hidden->isVisibleTo(window.get())) << hidden->objectName().toStdString();
     EXPECT_TRUE(window->B_Localiza->isVisibleTo(window.get()));
     // every requery also refreshes the parameters tab
@@ -50,7 +52,7 @@ TEST_F(IntegracaoEPTATest, ListsTheImportsOfTheCompanyPeriodAndTickedSituations)
     insertHeader(3, at(13, 0, 0, 0), "R");     // the day after
     insertHeader(4, at(9, 23, 59, 59), "R");   // the day before
     insertHeader(5, at(11, 8, 0, 0), "C");
-    insertHeader(6, at(11, 9, 0, 0), "X");     // no known situation
+    insertHeader(6, at(11, 9, 0, 0), "X");  // no known situation
     insertHeader(7, at(11, 10, 0, 0), "R", 2);
     insertHeader(8, at(11, 11, 0, 0), "R");
     show();
@@ -62,10 +64,8 @@ TEST_F(IntegracaoEPTATest, ListsTheImportsOfTheCompanyPeriodAndTickedSituations)
         int empresa;
         QStringList expected;  // newest first
     } cases[] = {
-        {true, true, true, false, 1, {"2", "8", "1"}},
-        {true, true, true, true, 1, {"2", "8", "5", "1"}},
-        {false, false, false, false, 1, {}},
-        {false, false, false, true, 1, {"5"}},
+        {true, true, true, false, 1, {"2", "8", "1"}}, {true, true, true, true, 1, {"2", "8", "5", "1"}},
+        {false, false, false, false, 1, {}},           {false, false, false, true, 1, {"5"}},
         {false, false, true, false, 2, {"7"}},
     };
     for (const Case& c : cases) {
@@ -105,7 +105,10 @@ TEST_F(IntegracaoEPTATest, ANewHeaderIsPendingWithTheNextKeyTheServerTimeAndTheD
     EXPECT_EQ(header.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asInteger(), 2);
     EXPECT_EQ(header.fieldByName(QStringLiteral("SITUACAO")).asString(), QStringLiteral("P"));
     EXPECT_EQ(header.fieldByName(QStringLiteral("USUARIO_IMPORTACAO")).asString(), UsuarioBanco());
-    EXPECT_LE(std::abs(header.fieldByName(QStringLiteral("DATA_IMPORTACAO")).asDateTime().secsTo(DataHoraServidor())), 2);
+    EXPECT_LE(
+        std::abs(
+            header.fieldByName(QStringLiteral("DATA_IMPORTACAO")).asDateTime().secsTo(DataHoraServidor())),
+        2);
 }
 
 TEST_F(IntegracaoEPTATest, ImportCommandsFollowTheRights) {
@@ -113,8 +116,9 @@ TEST_F(IntegracaoEPTATest, ImportCommandsFollowTheRights) {
     EXPECT_TRUE(window->B_Adiciona->isEnabled());
     EXPECT_TRUE(window->B_Excluir->isEnabled());
 
-    session.exec(QStringLiteral("INSERT INTO NUBRA.RESTRICAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
-                                "VALUES ('ANA', 1, 0, 1)"));
+    session.exec(
+        QStringLiteral("INSERT INTO NUBRA.RESTRICAO_USUARIO (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) "
+                       "VALUES ('ANA', 1, 0, 1)"));
     window.reset();
     show();
     EXPECT_FALSE(window->B_Adiciona->isEnabled());
@@ -131,7 +135,8 @@ TEST_F(IntegracaoEPTATest, SwitchingTheLanguageTranslatesCaptionsBandsAndTheSave
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("EPTA-VRK Integration"));
     EXPECT_EQ(window->ckbCancelados->text(), QStringLiteral("Cancelled"));
-    EXPECT_EQ(plates.columnByFieldName(QStringLiteral("CONTA_CONTABIL"))->caption(), QStringLiteral("Account"));
+    EXPECT_EQ(plates.columnByFieldName(QStringLiteral("CONTA_CONTABIL"))->caption(),
+              QStringLiteral("Account"));
     EXPECT_EQ(plates.bands().at(1).caption, QStringLiteral("To Vehicle"));
     EXPECT_EQ(window->btnGravarConfiguracao->text(), QStringLiteral("&Edit"));
     window->btnGravarConfiguracao->click();
@@ -152,7 +157,8 @@ TEST_F(IntegracaoEPTATest, TheParametersTabOpensOnTheProductMapping) {
 
 TEST_F(IntegracaoEPTATest, TheStoredFileOpensFromAPrivateFolderUnderASafeName) {
     const QDateTime now = DataHoraServidor();
-    insertHeader(1, now, "I", 1, QStringLiteral("abast_0305"), QStringLiteral("txt"), QStringLiteral("linha 1\r\nlinha 2"));
+    insertHeader(1, now, "I", 1, QStringLiteral("abast_0305"), QStringLiteral("txt"),
+                 QStringLiteral("linha 1\r\nlinha 2"));
     insertHeader(2, now, "P");  // nothing imported yet
     insertHeader(3, now, "I", 1, QStringLiteral("..\\../semext"), {}, QStringLiteral("x"));
     insertHeader(4, now, "I", 1, QStringLiteral("run"), QStringLiteral("sh"), QStringLiteral("rm -rf ~"));
@@ -168,14 +174,17 @@ TEST_F(IntegracaoEPTATest, TheStoredFileOpensFromAPrivateFolderUnderASafeName) {
     file.close();
     EXPECT_EQ(file.permissions() & (QFileDevice::ExeOwner | QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
-    session.exec(QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA SET ARQUIVO_IMPORTADO = 'novo' "
-                                "WHERE ID_IMPORTACAO_DADOS_EPTA = 1"));
+    session.exec(
+        QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA SET ARQUIVO_IMPORTADO = 'novo' "
+                       "WHERE ID_IMPORTACAO_DADOS_EPTA = 1"));
     window->abrirArquivoImportado(1);  // an earlier copy is overwritten
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("novo"));
 
     window->abrirArquivoImportado(2);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ImportacaoEPTA-VRK2\\d{14}\\.txt$")).match(opened().fileName()).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^ImportacaoEPTA-VRK2\\d{14}\\.txt$"))
+                    .match(opened().fileName())
+                    .hasMatch())
         << opened().fileName().toStdString();
     EXPECT_EQ(opened().size(), 0);
 
@@ -191,7 +200,8 @@ TEST_F(IntegracaoEPTATest, TheStoredFileOpensFromAPrivateFolderUnderASafeName) {
 }
 
 TEST_F(IntegracaoEPTATest, AFileTheDesktopCannotOpenIsReported) {
-    insertHeader(1, DataHoraServidor(), "I", 1, QStringLiteral("abast"), QStringLiteral("txt"), QStringLiteral("x"));
+    insertHeader(1, DataHoraServidor(), "I", 1, QStringLiteral("abast"), QStringLiteral("txt"),
+                 QStringLiteral("x"));
     show();
     desktop.setShellOpenSucceeds(false);
     window->MainTable.first();

@@ -14,17 +14,35 @@ using epta::SupplyFileName;
 // A record laid out by field: each value padded to its width, in file order from position 1.
 QString record(std::initializer_list<std::pair<const char*, int>> fields) {
     QString line;
-    for (const auto& [value, width] : fields) line += QString::fromUtf8(value).leftJustified(width, u' ', true);
+    for (const auto& [value, width] : fields)
+        line += QString::fromUtf8(value).leftJustified(width, u' ', true);
     return line;
 }
 
 // A valid record of company 1, product 001, attendant 701.
 QString validRecord() {
-    return record({{"1", 1}, {"VEIABC1D23", 10}, {"0000120350", 10}, {"", 10}, {"EPTA-000001", 20},
-                   {"001", 3}, {"001", 3}, {"00001", 5}, {"00002", 5}, {"00003", 5}, {"00004", 5}, {"001", 3},
-                   {"04/03/2024", 10}, {"07:01:10", 8}, {"0000000000000000701", 19}, {"0000150,500", 11},
-                   {"00011122233396", 14}, {"00012345678909", 14}, {"05,899", 6}, {"0000888,30", 10},
-                   {"0000045001", 10}, {"00000000000001234600", 20}});
+    return record({{"1", 1},
+                   {"VEIABC1D23", 10},
+                   {"0000120350", 10},
+                   {"", 10},
+                   {"EPTA-000001", 20},
+                   {"001", 3},
+                   {"001", 3},
+                   {"00001", 5},
+                   {"00002", 5},
+                   {"00003", 5},
+                   {"00004", 5},
+                   {"001", 3},
+                   {"04/03/2024", 10},
+                   {"07:01:10", 8},
+                   {"0000000000000000701", 19},
+                   {"0000150,500", 11},
+                   {"00011122233396", 14},
+                   {"00012345678909", 14},
+                   {"05,899", 6},
+                   {"0000888,30", 10},
+                   {"0000045001", 10},
+                   {"00000000000001234600", 20}});
 }
 
 int column(const char* name) {
@@ -52,8 +70,15 @@ TEST(SupplyFileText, TheByteOrderMarkDecidesElseUtf8WhenValidElseWindows1252) {
         QByteArray bytes;
         QString text;
     } cases[] = {
-        {"UTF-8 mark", QByteArray("\xEF\xBB\xBF" "A\xC3\xA7"), QStringLiteral("Aç")},
-        {"UTF-16 LE mark", QByteArray("\xFF\xFE" "A\0\xE7\0", 6), QStringLiteral("Aç")},
+        {"UTF-8 mark",
+         QByteArray("\xEF\xBB\xBF"
+                    "A\xC3\xA7"),
+         QStringLiteral("Aç")},
+        {"UTF-16 LE mark",
+         QByteArray("\xFF\xFE"
+                    "A\0\xE7\0",
+                    6),
+         QStringLiteral("Aç")},
         {"UTF-16 BE mark", QByteArray("\xFE\xFF\0A\0\xE7", 6), QStringLiteral("Aç")},
         {"valid UTF-8", QByteArray("A\xC3\xA7"), QStringLiteral("Aç")},
         {"Windows-1252", QByteArray("A\xE7 \x80\x93"), QStringLiteral("Aç €“")},
@@ -71,10 +96,10 @@ TEST(SupplyFileText, TrimsTheWholeTextAndCutsLinesAtCrLfLfOrCr) {
         {QString(), {}},
         {QStringLiteral(" \t\r\n  \r\n"), {}},
         {QStringLiteral("a\r\nb\nc\rd\r\n\r\n  "), {"a", "b", "c", "d"}},
-        {QStringLiteral("a\r\n\r\nb"), {"a", "", "b"}},     // a blank line in the middle stays
-        {QStringLiteral("\x01  1ABC \r\n"), {"1ABC"}},      // leading blanks go too, trailing ones of the text
-        {QStringLiteral("a \r\n b"), {"a ", " b"}},         // a line keeps its own blanks
-        {QStringLiteral("a\n\rb"), {"a", "", "b"}},         // LF then CR: two ends
+        {QStringLiteral("a\r\n\r\nb"), {"a", "", "b"}},  // a blank line in the middle stays
+        {QStringLiteral("\x01  1ABC \r\n"), {"1ABC"}},   // leading blanks go too, trailing ones of the text
+        {QStringLiteral("a \r\n b"), {"a ", " b"}},      // a line keeps its own blanks
+        {QStringLiteral("a\n\rb"), {"a", "", "b"}},      // LF then CR: two ends
     };
     for (const auto& c : cases) {
         QStringList lines;
@@ -138,7 +163,8 @@ TEST(SupplyRecordReader, ShortAndLongRecords) {
     for (const char* missing : {"CPF_CNPJ_FRENTISTA", "VALOR_UNITARIO", "ENCERRANTE_BOMBA"})
         EXPECT_TRUE(shortValues[column(missing)].isNull()) << missing;
     // Cut inside a field: what there is of it.
-    EXPECT_EQ(epta::readSupplyRecord(validRecord().left(124))[column("QUANTIDADE")], QStringLiteral("0000150"));
+    EXPECT_EQ(epta::readSupplyRecord(validRecord().left(124))[column("QUANTIDADE")],
+              QStringLiteral("0000150"));
     // Characters past position 202 are no field.
     EXPECT_EQ(epta::readSupplyRecord(validRecord() + QStringLiteral("XYZ"))[column("ENCERRANTE_BOMBA")],
               QStringLiteral("00000000000001234600"));
@@ -166,11 +192,15 @@ TEST(SupplyRecordReader, RefusesWhatItsColumnCannotTakeNamingTheField) {
         QString line;
         const char* message;
     } cases[] = {
-        {"record shorter than 81", validRecord().left(80), "Posições 81-98 (DATA_ABASTECIMENTO): \" \" não é uma data"},
+        {"record shorter than 81", validRecord().left(80),
+         "Posições 81-98 (DATA_ABASTECIMENTO): \" \" não é uma data"},
         {"blank line", QString(), "Posições 81-98 (DATA_ABASTECIMENTO): \" \""},
-        {"blank company", changed(52, QStringLiteral("   ")), "Posições 52-54 (CODIGO_EMPRESA): \"   \" não é um número."},
-        {"company in letters", changed(52, QStringLiteral("ABC")), "(CODIGO_EMPRESA): \"ABC\" não é um número."},
-        {"day that does not exist", changed(81, QStringLiteral("31/02/2024")), "\"31/02/2024 07:01:10\" não é uma data"},
+        {"blank company", changed(52, QStringLiteral("   ")),
+         "Posições 52-54 (CODIGO_EMPRESA): \"   \" não é um número."},
+        {"company in letters", changed(52, QStringLiteral("ABC")),
+         "(CODIGO_EMPRESA): \"ABC\" não é um número."},
+        {"day that does not exist", changed(81, QStringLiteral("31/02/2024")),
+         "\"31/02/2024 07:01:10\" não é uma data"},
         {"hour 25", changed(91, QStringLiteral("25:00:00")), "não é uma data e hora válida"},
         {"attendant past 64 bits", changed(99, QStringLiteral("9999999999999999999")),
          "(CODIGO_FRENTISTA): \"9999999999999999999\" não é um código numérico"},
@@ -179,5 +209,6 @@ TEST(SupplyRecordReader, RefusesWhatItsColumnCannotTakeNamingTheField) {
         {"C1 control", changed(5, QString(QChar(0x81))), "Posição 5: caractere de controle (código 129)"},
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(refusal(c.line).contains(QString::fromUtf8(c.message))) << c.name << ": " << refusal(c.line).toStdString();
+        EXPECT_TRUE(refusal(c.line).contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << refusal(c.line).toStdString();
 }

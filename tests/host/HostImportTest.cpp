@@ -17,10 +17,12 @@ QVariant scalar(const QString& database, const char* sql) {
     sqlite3_busy_timeout(connection, 10000);
     sqlite3_stmt* statement = nullptr;
     QVariant value;
-    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+    if (sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
         value = sqlite3_column_type(statement, 0) == SQLITE_NULL
                     ? QVariant()
-                    : QVariant(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
+                    : QVariant(QString::fromUtf8(
+                          reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))));
     sqlite3_finalize(statement);
     sqlite3_close(connection);
     return value;
@@ -45,12 +47,15 @@ QString importScript(const QString& file) {
 
 TEST(NubraHostImport, TheDemoScriptRunsTheMainJob) {
     const HostRun host;
-    const HostRun::Result result = host.run(QString(), {QStringLiteral("--script"), QStringLiteral(NUBRA_DEMO_SCRIPT)});
+    const HostRun::Result result =
+        host.run(QString(), {QStringLiteral("--script"), QStringLiteral(NUBRA_DEMO_SCRIPT)});
     ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
-    for (const char* said : {"- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.",
-                             "green\tDados Validados com Sucesso!", "green\tRegistros Processados com Sucesso!",
-                             "green\tRegistros Cancelado com Sucesso!", "abastecimentos_validos\tCancelado\t3\t0"})
-        EXPECT_TRUE(result.output.contains(QString::fromUtf8(said))) << said << "\n" << result.output.toStdString();
+    for (const char* said :
+         {"- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.",
+          "green\tDados Validados com Sucesso!", "green\tRegistros Processados com Sucesso!",
+          "green\tRegistros Cancelado com Sucesso!", "abastecimentos_validos\tCancelado\t3\t0"})
+        EXPECT_TRUE(result.output.contains(QString::fromUtf8(said))) << said << "\n"
+                                                                     << result.output.toStdString();
 }
 
 TEST(NubraHostImport, AHostKilledInTheMiddleOfAnImportLeavesWholeLinesOfAPendingImport) {
@@ -60,24 +65,32 @@ TEST(NubraHostImport, AHostKilledInTheMiddleOfAnImportLeavesWholeLinesOfAPending
     std::unique_ptr<QProcess> importing = host.start(importScript(file));
     const QString database = host.database();
     // Killed once a few groups of lines are committed.
-    for (int wait = 0; wait < 600 && scalar(database, "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\"").toInt() < 500; ++wait)
+    for (int wait = 0;
+         wait < 600 &&
+         scalar(database, "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\"").toInt() < 500;
+         ++wait)
         QThread::msleep(50);
     importing->kill();
     importing->waitForFinished();
 
-    const int stored = scalar(database, "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\"").toInt();
+    const int stored =
+        scalar(database, "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\"").toInt();
     EXPECT_GE(stored, 500);
     EXPECT_LT(stored, 40000);
-    EXPECT_EQ(scalar(database, "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" "
-                               "WHERE ENCERRANTE_BOMBA IS NULL OR MENSAGEM_ERRO IS NOT NULL").toInt(), 0);
+    EXPECT_EQ(scalar(database,
+                     "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" "
+                     "WHERE ENCERRANTE_BOMBA IS NULL OR MENSAGEM_ERRO IS NOT NULL")
+                  .toInt(),
+              0);
     EXPECT_EQ(scalar(database, "SELECT SITUACAO FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\"").toString(),
               QStringLiteral("P"));
 
-    const HostRun::Result reopened = host.run(QStringLiteral(
-        "dump cxGridImportacoesDBBandedTableView1\n"
-        "click B_Alterar\nexpect enabled B_Importar\nexpect disabled B_Processar\nclose\n"));
+    const HostRun::Result reopened = host.run(
+        QStringLiteral("dump cxGridImportacoesDBBandedTableView1\n"
+                       "click B_Alterar\nexpect enabled B_Importar\nexpect disabled B_Processar\nclose\n"));
     EXPECT_EQ(reopened.exitCode, 0) << reopened.output.toStdString();
-    EXPECT_TRUE(reopened.output.contains(QStringLiteral("\tPendente\t%1\t0").arg(stored))) << reopened.output.toStdString();
+    EXPECT_TRUE(reopened.output.contains(QStringLiteral("\tPendente\t%1\t0").arg(stored)))
+        << reopened.output.toStdString();
 }
 
 TEST(NubraHostImport, TwoHostsImportingIntoOneDatabaseAtOnceBothKeepEveryLine) {
@@ -93,11 +106,17 @@ TEST(NubraHostImport, TwoHostsImportingIntoOneDatabaseAtOnceBothKeepEveryLine) {
     EXPECT_EQ(doneB.exitCode, 0) << doneB.output.toStdString();
 
     const QString database = host.database();
-    EXPECT_EQ(scalar(database, "SELECT GROUP_CONCAT(NOME_ARQUIVO || ':' || SITUACAO || ':' || N, ' ') FROM ("
-                               "SELECT H.NOME_ARQUIVO, H.SITUACAO, COUNT(*) N FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\" H "
-                               "JOIN \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" I USING (ID_IMPORTACAO_DADOS_EPTA) "
-                               "GROUP BY H.ID_IMPORTACAO_DADOS_EPTA ORDER BY H.NOME_ARQUIVO)").toString(),
-              QStringLiteral("posto_a:I:1500 posto_b:I:1500"));
-    EXPECT_EQ(scalar(database, "SELECT COUNT(DISTINCT ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM "
-                               "\"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\"").toInt(), 3000);
+    EXPECT_EQ(
+        scalar(database,
+               "SELECT GROUP_CONCAT(NOME_ARQUIVO || ':' || SITUACAO || ':' || N, ' ') FROM ("
+               "SELECT H.NOME_ARQUIVO, H.SITUACAO, COUNT(*) N FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\" H "
+               "JOIN \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" I USING (ID_IMPORTACAO_DADOS_EPTA) "
+               "GROUP BY H.ID_IMPORTACAO_DADOS_EPTA ORDER BY H.NOME_ARQUIVO)")
+            .toString(),
+        QStringLiteral("posto_a:I:1500 posto_b:I:1500"));
+    EXPECT_EQ(scalar(database,
+                     "SELECT COUNT(DISTINCT ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM "
+                     "\"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\"")
+                  .toInt(),
+              3000);
 }

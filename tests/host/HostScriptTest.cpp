@@ -61,7 +61,8 @@ TEST(NubraHost, TheLanguageFollowsTheHostIntoTheDetailScreen) {
                  }),
                  {QStringLiteral("--language"), QStringLiteral("3")});
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
-    EXPECT_TRUE(result.output.contains(QStringLiteral("window F_IntegracaoEPTADetalhe: EPTA-VRK Integration Details")))
+    EXPECT_TRUE(result.output.contains(
+        QStringLiteral("window F_IntegracaoEPTADetalhe: EPTA-VRK Integration Details")))
         << result.output.toStdString();
 }
 

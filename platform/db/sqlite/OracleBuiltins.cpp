@@ -33,12 +33,13 @@ struct SequenceStatement {
 void nextval(sqlite3_context* context, int, sqlite3_value** argv) {
     auto& cached = *static_cast<SequenceStatement*>(sqlite3_user_data(context));
     if (!cached.statement) {
-        const QByteArray sql = QStringLiteral("UPDATE \"%1\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
-                                              "WHERE SEQUENCE_NAME = ?1 RETURNING LAST_NUMBER")
+        const QByteArray sql = QStringLiteral(
+                                   "UPDATE \"%1\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
+                                   "WHERE SEQUENCE_NAME = ?1 RETURNING LAST_NUMBER")
                                    .arg(QLatin1String(kSequenceTable))
                                    .toUtf8();
-        if (sqlite3_prepare_v3(sqlite3_context_db_handle(context), sql.constData(), -1, SQLITE_PREPARE_PERSISTENT,
-                               &cached.statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v3(sqlite3_context_db_handle(context), sql.constData(), -1,
+                               SQLITE_PREPARE_PERSISTENT, &cached.statement, nullptr) != SQLITE_OK)
             return resultError(context, QStringLiteral("ORA-02289: sequence does not exist"));
     }
     sqlite3_bind_value(cached.statement, 1, argv[0]);
@@ -136,10 +137,15 @@ struct Builtin {
 };
 
 const Builtin kBuiltins[] = {
-    {"ORA_SYSDATE", 0, sysdate, false},  {"NVL", 2, nvl, true},               {"LPAD", 2, lpad, true},
-    {"LPAD", 3, lpad, true},             {"SUBSTR", 2, substr, true},
-    {"SUBSTR", 3, substr, true},         {"TO_DATE", 1, toDate, true},
-    {"TO_DATE", 2, toDate, true},        {"UPPER", 1, changeCase<true>, true},
+    {"ORA_SYSDATE", 0, sysdate, false},
+    {"NVL", 2, nvl, true},
+    {"LPAD", 2, lpad, true},
+    {"LPAD", 3, lpad, true},
+    {"SUBSTR", 2, substr, true},
+    {"SUBSTR", 3, substr, true},
+    {"TO_DATE", 1, toDate, true},
+    {"TO_DATE", 2, toDate, true},
+    {"UPPER", 1, changeCase<true>, true},
     {"LOWER", 1, changeCase<false>, true},
 };
 
@@ -151,15 +157,17 @@ void registerOracleBuiltins(sqlite3* connection, const ConnectionInfo& info) {
     };
     for (const Builtin& builtin : kBuiltins)
         check(sqlite3_create_function_v2(connection, builtin.name, builtin.arguments,
-                                         SQLITE_UTF8 | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0), nullptr,
-                                         builtin.function, nullptr, nullptr, nullptr));
-    check(sqlite3_create_function_v2(connection, "ORA_NEXTVAL", 1, SQLITE_UTF8, new SequenceStatement, nextval,
-                                     nullptr, nullptr, [](void* data) { delete static_cast<SequenceStatement*>(data); }));
-    check(sqlite3_create_function_v2(connection, "ORA_USER", 0, SQLITE_UTF8, new ConnectionInfo(info), user, nullptr,
-                                     nullptr, [](void* data) { delete static_cast<ConnectionInfo*>(data); }));
+                                         SQLITE_UTF8 | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0),
+                                         nullptr, builtin.function, nullptr, nullptr, nullptr));
+    check(sqlite3_create_function_v2(connection, "ORA_NEXTVAL", 1, SQLITE_UTF8, new SequenceStatement,
+                                     nextval, nullptr, nullptr,
+                                     [](void* data) { delete static_cast<SequenceStatement*>(data); }));
+    check(sqlite3_create_function_v2(connection, "ORA_USER", 0, SQLITE_UTF8, new ConnectionInfo(info), user,
+                                     nullptr, nullptr,
+                                     [](void* data) { delete static_cast<ConnectionInfo*>(data); }));
     registerOracleConversions(connection);
-    check(sqlite3_exec(connection, "CREATE TEMP VIEW IF NOT EXISTS DUAL AS SELECT 'X' AS DUMMY", nullptr, nullptr,
-                       nullptr));
+    check(sqlite3_exec(connection, "CREATE TEMP VIEW IF NOT EXISTS DUAL AS SELECT 'X' AS DUMMY", nullptr,
+                       nullptr, nullptr));
 }
 
 }  // namespace db::sqlite

@@ -25,8 +25,8 @@ TEST_F(ProgressLogTest, LinesReachTheViewWhenPublishedOnePerLineOfText) {
     EXPECT_EQ(log.lines().rowCount(), 0);  // nothing shown before the run says so
     EXPECT_EQ(log.lines().lineCount(), 6);
     log.flush();
-    EXPECT_EQ(shown(log.lines()), (QStringList{"Iniciando", "- primeira", "- segunda", "- terceira", "",
-                                               "<b>sem marcação</b>"}));
+    EXPECT_EQ(shown(log.lines()),
+              (QStringList{"Iniciando", "- primeira", "- segunda", "- terceira", "", "<b>sem marcação</b>"}));
     const QModelIndex error = log.lines().index(1);
     EXPECT_EQ(error.data(Qt::ForegroundRole).value<QColor>(), QColor(255, 0, 0));
     EXPECT_TRUE(error.data(Qt::FontRole).value<QFont>().bold());
