@@ -356,7 +356,7 @@ TEST_F(IntegracaoEPTADetalheTest, AProcessingErrorLeavesTheImportImportedWithThe
 }
 
 TEST_F(IntegracaoEPTADetalheTest, DeletingFromTheListTakesPendingImportsOnly) {
-    const QDateTime today = DataHoraServidor();
+    const QDateTime today(DataHoraServidor().date(), QTime(12, 0));  // a minute before stays on the day
     insertHeader(1, today, "P");
     insertLine(11, 1, {});
     insertHeader(2, today.addSecs(-60), "I");

@@ -81,7 +81,8 @@ TEST_F(IntegracaoEPTATest, ListsTheImportsOfTheCompanyPeriodAndTickedSituations)
 }
 
 TEST_F(IntegracaoEPTATest, CountsLinesAndProcessedLinesAndDescribesTheSituation) {
-    const QDateTime now = DataHoraServidor();
+    // Noon of the server's day: the earlier headers stay on the listed day whatever the hour.
+    const QDateTime now(DataHoraServidor().date(), QTime(12, 0));
     insertHeader(1, now, "R");
     insertLine(11, 1, 7);
     insertLine(12, 1, 0);  // zero counts as not processed
@@ -156,7 +157,8 @@ TEST_F(IntegracaoEPTATest, TheParametersTabOpensOnTheProductMapping) {
 }
 
 TEST_F(IntegracaoEPTATest, TheStoredFileOpensFromAPrivateFolderUnderASafeName) {
-    const QDateTime now = DataHoraServidor();
+    // Noon of the server's day: the earlier headers stay on the listed day whatever the hour.
+    const QDateTime now(DataHoraServidor().date(), QTime(12, 0));
     insertHeader(1, now, "I", 1, QStringLiteral("abast_0305"), QStringLiteral("txt"),
                  QStringLiteral("linha 1\r\nlinha 2"));
     insertHeader(2, now, "P");  // nothing imported yet
