@@ -344,6 +344,7 @@ void Query::post() {
     if (!isEditing()) return;
     fire(m_events.beforePost);
     Row& row = m_rows[m_current];
+    row.values.squeeze();
     const bool inserting = m_state == DataSetState::Insert;
     if (m_cachedUpdates) {
         if (!inserting && row.status == RowStatus::Unmodified && row.values != m_editSnapshot)

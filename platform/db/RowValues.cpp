@@ -130,11 +130,13 @@ RowValues::RowValues(qsizetype count) : RowValues(QVariantList(count)) {}
 RowValues::RowValues(const QVariantList& values) : m_data(encode(values)) {}
 
 qsizetype RowValues::size() const {
+    if (!m_unpacked.isEmpty()) return m_unpacked.size();
     return m_data.isEmpty() ? 0 : read<quint32>(m_data.constData());
 }
 
 QVariant RowValues::at(qsizetype column) const {
     Q_ASSERT(column >= 0 && column < size());
+    if (!m_unpacked.isEmpty()) return m_unpacked.at(column);
     const char* base = m_data.constData();
     const qsizetype count = size();
     const qsizetype previousEnd =
@@ -169,12 +171,21 @@ QVariant RowValues::at(qsizetype column) const {
 }
 
 void RowValues::set(qsizetype column, const QVariant& value) {
-    QVariantList values = toList();
-    values[column] = value;
-    m_data = encode(values);
+    if (m_unpacked.isEmpty()) {
+        m_unpacked = toList();
+        m_data.clear();
+    }
+    m_unpacked[column] = value;
+}
+
+void RowValues::squeeze() {
+    if (m_unpacked.isEmpty()) return;
+    m_data = encode(m_unpacked);
+    m_unpacked.clear();
 }
 
 QVariantList RowValues::toList() const {
+    if (!m_unpacked.isEmpty()) return m_unpacked;
     QVariantList values;
     const qsizetype count = size();
     values.reserve(count);
@@ -183,7 +194,7 @@ QVariantList RowValues::toList() const {
 }
 
 bool RowValues::sameAs(const RowValues& other) const {
-    if (m_data == other.m_data) return true;
+    if (m_unpacked.isEmpty() && other.m_unpacked.isEmpty() && m_data == other.m_data) return true;
     const qsizetype count = size();
     if (count != other.size()) return false;
     for (qsizetype i = 0; i < count; ++i)

@@ -12,7 +12,8 @@ namespace db {
 // UTF-16, numbers as SQLite gives them), shared between copies until one of them changes. A cell becomes a
 // QVariant only when it is read, so a query of a hundred thousand records costs about a third of what a
 // list of QVariants would. Values of other types (rare: what a screen writes into a field of another kind)
-// are kept serialized.
+// are kept serialized. A record being edited is unpacked into QVariants until squeeze() packs it again, so
+// writing its fields one by one costs one packing, not one per field.
 class NUBRA_DB_EXPORT RowValues {
 public:
     RowValues() = default;
@@ -27,8 +28,10 @@ public:
     QVariant value(qsizetype column) const {
         return column >= 0 && column < size() ? at(column) : QVariant();
     }
-    // Rewrites the record with one cell changed (an edit: rare next to reading).
+    // Changes one cell, unpacking the record first if it is packed.
     void set(qsizetype column, const QVariant& value);
+    // Packs an unpacked record again (its edit is over).
+    void squeeze();
     QVariantList toList() const;
 
     // Cell by cell as QVariants compare (1 and 1.0 are the same value).
@@ -42,6 +45,8 @@ private:
     // [count: u32][where each cell's bytes end: u32 x count][kind of each cell: u8 x count][cells], each cell
     // starting at an even offset so that a text's UTF-16 is copied out whole.
     QByteArray m_data;
+    // The cells while the record is being edited; m_data is then empty.
+    QVariantList m_unpacked;
 };
 
 }  // namespace db
