@@ -7,20 +7,9 @@ namespace search {
 
 namespace {
 
-// The LIKE pattern of a typed word: its own wildcards and the escape character stand for themselves.
-QString escapedForLike(const QString& value) {
-    QString escaped;
-    escaped.reserve(value.size());
-    for (const QChar c : value) {
-        if (c == u'\\' || c == u'%' || c == u'_') escaped += u'\\';
-        escaped += c;
-    }
-    return escaped;
-}
-
 QString likeComparison(const QString& pattern) {
     db::checkLikePattern(pattern);
-    return QStringLiteral("LIKE ") + sqlStringLiteral(pattern) + QStringLiteral(" ESCAPE '\\' ");
+    return QStringLiteral("LIKE ") + sqlStringLiteral(pattern) + u' ';
 }
 
 }  // namespace
@@ -32,9 +21,9 @@ QString sqlStringLiteral(const QString& value) {
 QString predicado(const QString& operador, const QString& valor) {
     db::checkTypedText(valor);
     const QString value = valor.trimmed();
-    if (operador == u"Contendo") return likeComparison(u'%' + escapedForLike(value) + u'%');
-    if (operador == u"Iniciado") return likeComparison(escapedForLike(value) + u'%');
-    if (operador == u"Finalizado") return likeComparison(u'%' + escapedForLike(value));
+    if (operador == u"Contendo") return likeComparison(u'%' + value + u'%');
+    if (operador == u"Iniciado") return likeComparison(value + u'%');
+    if (operador == u"Finalizado") return likeComparison(u'%' + value);
     return operador + u' ' + sqlStringLiteral(value) + u' ';
 }
 

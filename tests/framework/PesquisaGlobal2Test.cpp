@@ -25,7 +25,7 @@ TEST_F(PesquisaGlobal2Test, OneHitWaitsForTheUserAndEnterInThePanelSearches) {
         EXPECT_EQ(QApplication::focusWidget(), dialog.DBGrid1);
         EXPECT_EQ(dialog.Query->sql(),
                   (QStringList{"SELECT * FROM (", kMaterials, ")", kWhereMarker,
-                               "WHERE Upper(\"Descrição\") LIKE '%D''ÁGUA%' ESCAPE '\\' ", kOrderByMarker}));
+                               "WHERE Upper(\"Descrição\") LIKE '%D''ÁGUA%' ", kOrderByMarker}));
         press(Qt::Key_Return);  // in the grid: accept
     });
     EXPECT_EQ(dialog.Open(kMaterials, 1, 2, 1, pgWordSearch).toInt(), 5005);

@@ -14,23 +14,24 @@ struct PredicadoCase {
     const char* expected;
 };
 
-// The typed word never ends its literal, and in LIKE only the dialog's own percent signs are wildcards.
+// The typed word never ends its literal; in LIKE its percent signs and underscores are wildcards.
 const PredicadoCase kPredicados[] = {
-    {"Contendo", "DIESEL", "LIKE '%DIESEL%' ESCAPE '\\' "},
-    {"Iniciado", "  ÓLEO ", "LIKE 'ÓLEO%' ESCAPE '\\' "},
-    {"Finalizado", "S10", "LIKE '%S10' ESCAPE '\\' "},
-    {"Contendo", "D'ÁGUA", "LIKE '%D''ÁGUA%' ESCAPE '\\' "},
-    {"Contendo", "'; DELETE FROM X; --", "LIKE '%''; DELETE FROM X; --%' ESCAPE '\\' "},
-    {"Contendo", "100%", "LIKE '%100\\%%' ESCAPE '\\' "},
-    {"Iniciado", "S_0", "LIKE 'S\\_0%' ESCAPE '\\' "},
-    {"Finalizado", "C:\\", "LIKE '%C:\\\\' ESCAPE '\\' "},
-    {"Contendo", "", "LIKE '%%' ESCAPE '\\' "},
+    {"Contendo", "DIESEL", "LIKE '%DIESEL%' "},
+    {"Iniciado", "  ÓLEO ", "LIKE 'ÓLEO%' "},
+    {"Finalizado", "S10", "LIKE '%S10' "},
+    {"Contendo", "D'ÁGUA", "LIKE '%D''ÁGUA%' "},
+    {"Contendo", "'; DELETE FROM X; --", "LIKE '%''; DELETE FROM X; --%' "},
+    {"Contendo", "100%", "LIKE '%100%%' "},
+    {"Iniciado", "S_0", "LIKE 'S_0%' "},
+    {"Finalizado", "C:\\", "LIKE '%C:\\' "},
+    {"Contendo", "'%' OR '1'='1", "LIKE '%''%'' OR ''1''=''1%' "},
+    {"Contendo", "", "LIKE '%%' "},
     {"=", "D'ÁGUA", "= 'D''ÁGUA' "},
     {"<>", " 5001 ", "<> '5001' "},
-    {">=", "100%_\\", ">= '100%_\\' "},  // no LIKE: nothing to escape
+    {">=", "100%_\\", ">= '100%_\\' "},
 };
 
-TEST(PesquisaGlobalPredicado, EscapesTheWordForEveryOperator) {
+TEST(PesquisaGlobalPredicado, KeepsTheWordOneLiteralForEveryOperator) {
     for (const PredicadoCase& c : kPredicados)
         EXPECT_EQ(search::predicado(QString::fromUtf8(c.operador), QString::fromUtf8(c.valor)),
                   QString::fromUtf8(c.expected))
@@ -44,9 +45,9 @@ TEST(PesquisaGlobalPredicado, CaseModesConvertOnlyPlainLettersOfTheWord) {
         const char* word;
         const char* expected;
     } cases[] = {
-        {CaseMode::Upper, "d'água", "WHERE Upper(\"Descrição\") LIKE '%D''áGUA%' ESCAPE '\\' "},
-        {CaseMode::Lower, "D'ÁGUA", "WHERE Lower(\"Descrição\") LIKE '%d''Água%' ESCAPE '\\' "},
-        {CaseMode::Identical, "D'água", "WHERE \"Descrição\" LIKE '%D''água%' ESCAPE '\\' "},
+        {CaseMode::Upper, "d'água", "WHERE Upper(\"Descrição\") LIKE '%D''áGUA%' "},
+        {CaseMode::Lower, "D'ÁGUA", "WHERE Lower(\"Descrição\") LIKE '%d''Água%' "},
+        {CaseMode::Identical, "D'água", "WHERE \"Descrição\" LIKE '%D''água%' "},
     };
     for (const Case& c : cases)
         EXPECT_EQ(search::searchCondition(QStringLiteral("Descrição"), QString::fromUtf8(c.word), c.mode,
@@ -140,8 +141,9 @@ TEST(PesquisaGlobalPredicado, WordsWithControlCharactersOrPastTheLikeLimitAreRef
         {"Iniciado", QStringLiteral("\x7f\t"), {}},
         {"Contendo", QString(49'998, u'x'), {}},
         {"Contendo", QString(49'999, u'x'), tooLong},
-        {"Iniciado", QString(25'000, u'%'), tooLong},  // each escaped: 50 001 bytes
-        {"=", QString(100'000, u'x'), {}},             // no pattern
+        {"Iniciado", QString(49'999, u'%'), {}},
+        {"Iniciado", QString(50'000, u'%'), tooLong},
+        {"=", QString(100'000, u'x'), {}},  // no pattern
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operador);
