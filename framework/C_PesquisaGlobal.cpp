@@ -14,6 +14,7 @@
 #include "TitleOrder.h"
 #include "platform/db/Query.h"
 #include "platform/db/TypedText.h"
+#include "platform/ui/AsciiCase.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -107,7 +108,7 @@ void TF_PesquisaGlobal::B_PesquisaClick() {
 }
 
 void TF_PesquisaGlobal::setWordSearchParameter() {
-    const QString word = upperAsciiLetters(Word_Search->text()).trimmed();
+    const QString word = ui::upperAscii(Word_Search->text()).trimmed();
     const QString pattern = RadioButton1->isChecked()   ? u'%' + word + u'%'
                             : RadioButton2->isChecked() ? word + u'%'
                                                         : u'%' + word;

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "PopupMenuKeys.h"
+#include "SearchPredicate.h"
 #include "SearchStatement.h"
 #include "platform/ui/ToolbarStrip.h"
 
@@ -12,10 +13,7 @@ TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 TF_PesquisaGlobal2::TF_PesquisaGlobal2()
     : NumberedSearchDialog(
           QStringLiteral("F_PesquisaGlobal2"), QSize(705, 440), QStringLiteral("&Pesquisar"),
-          QStringLiteral("&Localizar"),
-          {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-           QStringLiteral(">="), QStringLiteral("<>")}) {
+          QStringLiteral("&Localizar"), search::searchOperators(u"Contendo")) {
     ToolBar1 = Panel_ToolBar->toolBar();
     ToolButton1 = Panel_ToolBar->addSeparator(QStringLiteral("ToolButton1"), 8);
     B_Pesquisa = new ui::SpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), {},

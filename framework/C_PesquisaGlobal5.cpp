@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "PopupMenuKeys.h"
+#include "SearchPredicate.h"
 #include "SearchStatement.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Guard.h"
@@ -27,10 +28,7 @@ bool isRowId(const QString& name) {
 TF_PesquisaGlobal5::TF_PesquisaGlobal5()
     : NumberedSearchDialog(
           QStringLiteral("F_PesquisaGlobal5"), QSize(540, 438), QStringLiteral("&Localizar"),
-          QStringLiteral("Localizar"),
-          {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-           QStringLiteral(">="), QStringLiteral("<>")}) {
+          QStringLiteral("Localizar"), search::searchOperators()) {
     ToolBar2 = Panel_ToolBar->toolBar();
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolButton2 = Panel_ToolBar->addDivider(QStringLiteral("ToolButton2"), 8);

@@ -2,6 +2,7 @@
 
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/TypedText.h"
+#include "platform/ui/AsciiCase.h"
 
 namespace search {
 
@@ -14,6 +15,14 @@ QString likeComparison(const QString& pattern) {
 
 }  // namespace
 
+QStringList searchOperators(QStringView first) {
+    QStringList operators;
+    for (const LikeOperator& like : kLikeOperators) operators << like.word.toString();
+    operators.move(operators.indexOf(first), 0);
+    for (const QStringView comparison : kComparisonOperators) operators << comparison.toString();
+    return operators;
+}
+
 QString sqlStringLiteral(const QString& value) {
     return db::quoted(value, u'\'');
 }
@@ -21,9 +30,8 @@ QString sqlStringLiteral(const QString& value) {
 QString predicado(const QString& operador, const QString& valor) {
     db::checkTypedText(valor);
     const QString value = valor.trimmed();
-    if (operador == u"Contendo") return likeComparison(u'%' + value + u'%');
-    if (operador == u"Iniciado") return likeComparison(value + u'%');
-    if (operador == u"Finalizado") return likeComparison(u'%' + value);
+    for (const LikeOperator& like : kLikeOperators)
+        if (operador == like.word) return likeComparison(like.before.toString() + value + like.after.toString());
     return operador + u' ' + sqlStringLiteral(value) + u' ';
 }
 
@@ -33,11 +41,11 @@ QString searchCondition(const QString& field, const QString& word, CaseMode mode
     switch (mode) {
         case CaseMode::Upper:
             expression = QStringLiteral("Upper(%1)").arg(expression);
-            value = upperAsciiLetters(word);
+            value = ui::upperAscii(word);
             break;
         case CaseMode::Lower:
             expression = QStringLiteral("Lower(%1)").arg(expression);
-            value = lowerAsciiLetters(word);
+            value = ui::lowerAscii(word);
             break;
         case CaseMode::Identical:
             break;

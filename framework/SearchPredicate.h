@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QStringView>
 
 #include "QueryMarkers.h"
-#include "boundary/AsciiCase.h"
 
 // The condition of a word search of the search dialogs, written as SQL text. The typed word reaches the
 // statement only as a string literal with every single quote doubled, so no typed text ever leaves its
@@ -18,6 +19,24 @@ enum class CaseMode {
     Lower,     // the word in small letters (A–Z only) against Lower of the field
     Identical  // the word as typed against the field as stored
 };
+
+// An operator word that compares by LIKE: the pattern is `before`, the word, `after`.
+struct LikeOperator {
+    QStringView word;
+    QStringView before;
+    QStringView after;
+};
+inline constexpr LikeOperator kLikeOperators[] = {
+    {u"Iniciado", u"", u"%"},
+    {u"Finalizado", u"%", u""},
+    {u"Contendo", u"%", u"%"},
+};
+// The comparisons, written into the condition as they are.
+inline constexpr QStringView kComparisonOperators[] = {u"=", u"<", u"<=", u">", u">=", u"<>"};
+
+// The operators a numbered search dialog offers: the LIKE words in the order above with `first` moved to
+// the front, then the comparisons.
+QStringList searchOperators(QStringView first = kLikeOperators[0].word);
 
 // `value` as an SQL string literal: in single quotes, each single quote inside doubled.
 QString sqlStringLiteral(const QString& value);

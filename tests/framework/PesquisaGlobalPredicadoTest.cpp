@@ -38,6 +38,15 @@ TEST(PesquisaGlobalPredicado, KeepsTheWordOneLiteralForEveryOperator) {
             << c.operador << " " << c.valor;
 }
 
+// The numbered dialogs offer one list of operators: TF_PesquisaGlobal5 as it stands, TF_PesquisaGlobal2
+// with "Contendo" first.
+TEST(PesquisaGlobalPredicado, BothNumberedDialogsOfferTheSameOperators) {
+    EXPECT_EQ(search::searchOperators(),
+              (QStringList{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}));
+    EXPECT_EQ(search::searchOperators(u"Contendo"),
+              (QStringList{"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}));
+}
+
 TEST(PesquisaGlobalPredicado, CaseModesConvertOnlyPlainLettersOfTheWord) {
     using search::CaseMode;
     struct Case {
