@@ -14,7 +14,7 @@ namespace {
 class TemporaryQuery : public db::Query {
 public:
     explicit TemporaryQuery(const QStringList& sql) {
-        setDatabaseName(kDataBaseName);
+        setDatabaseName(boundary::kDataBaseName);
         setSql(sql);
     }
 };

@@ -36,7 +36,7 @@ QRadioButton* modeButton(const QString& name, const QString& caption, const QStr
 }  // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal()
-    : SearchDialog(QStringLiteral("F_PesquisaGlobal"), QSize(426, 336), QStringLiteral("&Pesquisar")) {
+    : forms::SearchDialog(QStringLiteral("F_PesquisaGlobal"), QSize(426, 336), QStringLiteral("&Pesquisar")) {
     ToolBar1 = Panel_ToolBar->toolBar();
     ToolButton1 = Panel_ToolBar->addSeparator(QStringLiteral("ToolButton1"), 8);
 
@@ -71,10 +71,10 @@ TF_PesquisaGlobal::TF_PesquisaGlobal()
     panelLayout->addLayout(modeRow);
     panelLayout->addLayout(searchRow);
 
-    Pesquisar2 =
-        addMenuItem(*PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), Qt::Key_Return);
+    Pesquisar2 = forms::addMenuItem(*PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
+                                    Qt::Key_Return);
     ui::onTriggered(Pesquisar2, [this] { Pesquisar2Click(); });
-    setPopupMenu(*Panel1, *PopupMenu2);
+    forms::setPopupMenu(*Panel1, *PopupMenu2);
 }
 
 QVariant TF_PesquisaGlobal::Open() {
@@ -132,11 +132,11 @@ void OrdenaPorTitulo(ui::DataGrid& Grid, const ui::GridColumn& Column) {
     // Changing the statement keeps the values of the parameters it still names.
     const QStringList previous = query->sql();
     query->close();
-    query->setSql(search::alternatingTitleOrder(query->sqlText(), Column.fieldName()));
+    query->setSql(forms::search::alternatingTitleOrder(query->sqlText(), Column.fieldName()));
     try {
         query->open();
     } catch (const std::exception&) {
-        ui::messageDlg(libraryText(QStringLiteral("Erro no filtro!")), ui::MessageKind::Error,
+        ui::messageDlg(forms::libraryText(QStringLiteral("Erro no filtro!")), ui::MessageKind::Error,
                        ui::MessageButton::Ok);
         query->close();
         query->setSql(previous);

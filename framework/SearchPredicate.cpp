@@ -4,7 +4,7 @@
 #include "platform/db/TypedText.h"
 #include "platform/ui/AsciiCase.h"
 
-namespace search {
+namespace forms::search {
 
 namespace {
 
@@ -31,7 +31,8 @@ QString predicado(const QString& operador, const QString& valor) {
     db::checkTypedText(valor);
     const QString value = valor.trimmed();
     for (const LikeOperator& like : kLikeOperators)
-        if (operador == like.word) return likeComparison(like.before.toString() + value + like.after.toString());
+        if (operador == like.word)
+            return likeComparison(like.before.toString() + value + like.after.toString());
     return operador + u' ' + sqlStringLiteral(value) + u' ';
 }
 
@@ -53,4 +54,4 @@ QString searchCondition(const QString& field, const QString& word, CaseMode mode
     return QStringLiteral("WHERE ") + expression + u' ' + predicado(operador, value);
 }
 
-}  // namespace search
+}  // namespace forms::search

@@ -11,7 +11,7 @@
 // literal. In the LIKE comparisons the word's own percent signs and underscores are wildcards, as the user
 // types them ("S_0" finds S10 and S500); a backslash is an ordinary character.
 
-namespace search {
+namespace forms::search {
 
 // How the word and the field are compared.
 enum class CaseMode {
@@ -52,4 +52,4 @@ QString predicado(const QString& operador, const QString& valor);
 //   WHERE Upper("Descrição") LIKE '%ÓLEO%'
 QString searchCondition(const QString& field, const QString& word, CaseMode mode, const QString& operador);
 
-}  // namespace search
+}  // namespace forms::search

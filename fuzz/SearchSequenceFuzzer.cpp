@@ -57,8 +57,8 @@ bool containsPattern(const QString& text, const QString& word) {
 }
 
 QString condition(const QString& word) {
-    return search::searchCondition(QStringLiteral("Texto"), word, search::CaseMode::Identical,
-                                   QStringLiteral("Contendo"));
+    return forms::search::searchCondition(QStringLiteral("Texto"), word, forms::search::CaseMode::Identical,
+                                          QStringLiteral("Contendo"));
 }
 
 }  // namespace
@@ -89,18 +89,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     QStringList lines =
-        search::searchStatement(QStringLiteral("SELECT ID, TEXTO \"Texto\" FROM \"%1\"").arg(kTable));
+        forms::search::searchStatement(QStringLiteral("SELECT ID, TEXTO \"Texto\" FROM \"%1\"").arg(kTable));
     db::Query& query = base.query;
     const auto open = [&] {
         query.close();
         query.setSql(lines);
         query.open();  // an error here escapes: the statement must never fail
     };
-    lines = search::withSearchCondition(lines, firstCondition);
+    lines = forms::search::withSearchCondition(lines, firstCondition);
     open();
-    lines = orderedStatement(lines, QStringLiteral("Texto"));
+    lines = forms::orderedStatement(lines, QStringLiteral("Texto"));
     open();
-    lines = search::withSearchCondition(lines, secondCondition);
+    lines = forms::search::withSearchCondition(lines, secondCondition);
     open();
 
     // The stored text is null when empty, as in the ERP's database, and a null matches no pattern.

@@ -28,7 +28,7 @@ void loadLibrary() {
     json_maps::createJsonConstants();
     s_application = std::make_unique<ui::LibraryApplication>();
     // The grids need no deferred start-up here: they are ready before the first window is made.
-    CriaPesquisasGlobais(*s_application);
+    forms::CriaPesquisasGlobais(*s_application);
     F_Erro = s_application->adopt(new TF_Erro);
     DataModule_Library = s_application->adopt(new TDataModule_Library);
     ui::setShortDateFormat(QStringLiteral("dd/mm/yyyy"));

@@ -126,9 +126,9 @@ TEST_F(PesquisaGlobal5Test, SearchesAndTitleClicksKeepOneConditionAndAnAscending
         clickTitle(*dialog.DBGrid1, QStringLiteral("Código"));
         clickTitle(*dialog.DBGrid1, QStringLiteral("Código"));
         EXPECT_EQ(column(*dialog.Query, 0), (QStringList{"5001", "5002", "5005"}));
-        EXPECT_EQ(dialog.Query->sql(), (QStringList{"SELECT * FROM (", kMaterials, ")", kWhereMarker,
+        EXPECT_EQ(dialog.Query->sql(), (QStringList{"SELECT * FROM (", kMaterials, ")", forms::kWhereMarker,
                                                     "WHERE Upper(\"Descrição\") LIKE '%ÓLEO%' ",
-                                                    kOrderByMarker, "ORDER BY \"Código\""}));
+                                                    forms::kOrderByMarker, "ORDER BY \"Código\""}));
         press(Qt::Key_Escape);
     });
     lookUp(kMaterials, pgWordSearch, QStringLiteral(" Descrição "));

@@ -33,7 +33,7 @@ const PredicadoCase kPredicados[] = {
 
 TEST(PesquisaGlobalPredicado, KeepsTheWordOneLiteralForEveryOperator) {
     for (const PredicadoCase& c : kPredicados)
-        EXPECT_EQ(search::predicado(QString::fromUtf8(c.operador), QString::fromUtf8(c.valor)),
+        EXPECT_EQ(forms::search::predicado(QString::fromUtf8(c.operador), QString::fromUtf8(c.valor)),
                   QString::fromUtf8(c.expected))
             << c.operador << " " << c.valor;
 }
@@ -41,14 +41,14 @@ TEST(PesquisaGlobalPredicado, KeepsTheWordOneLiteralForEveryOperator) {
 // The numbered dialogs offer one list of operators: TF_PesquisaGlobal5 as it stands, TF_PesquisaGlobal2
 // with "Contendo" first.
 TEST(PesquisaGlobalPredicado, BothNumberedDialogsOfferTheSameOperators) {
-    EXPECT_EQ(search::searchOperators(),
+    EXPECT_EQ(forms::search::searchOperators(),
               (QStringList{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}));
-    EXPECT_EQ(search::searchOperators(u"Contendo"),
+    EXPECT_EQ(forms::search::searchOperators(u"Contendo"),
               (QStringList{"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}));
 }
 
 TEST(PesquisaGlobalPredicado, CaseModesConvertOnlyPlainLettersOfTheWord) {
-    using search::CaseMode;
+    using forms::search::CaseMode;
     struct Case {
         CaseMode mode;
         const char* word;
@@ -59,38 +59,41 @@ TEST(PesquisaGlobalPredicado, CaseModesConvertOnlyPlainLettersOfTheWord) {
         {CaseMode::Identical, "D'água", "WHERE \"Descrição\" LIKE '%D''água%' "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(search::searchCondition(QStringLiteral("Descrição"), QString::fromUtf8(c.word), c.mode,
-                                          QStringLiteral("Contendo")),
+        EXPECT_EQ(forms::search::searchCondition(QStringLiteral("Descrição"), QString::fromUtf8(c.word),
+                                                 c.mode, QStringLiteral("Contendo")),
                   QString::fromUtf8(c.expected));
-    EXPECT_EQ(search::searchCondition(QStringLiteral("Nome \"curto\""), QStringLiteral("x"),
-                                      CaseMode::Identical, QStringLiteral("=")),
+    EXPECT_EQ(forms::search::searchCondition(QStringLiteral("Nome \"curto\""), QStringLiteral("x"),
+                                             CaseMode::Identical, QStringLiteral("=")),
               QStringLiteral("WHERE \"Nome \"\"curto\"\"\" = 'x' "));
 }
 
 TEST(PesquisaGlobalStatement, SearchesAndTitleClicksKeepOneConditionBeforeTheOrder) {
     const QString sql = QStringLiteral("SELECT CODIGO \"Código\" FROM T");
-    const QString where = kWhereMarker;
-    const QString orderBy = kOrderByMarker;
-    EXPECT_EQ(search::searchStatement(sql), (QStringList{"SELECT * FROM (", sql, ")", where, orderBy}));
+    const QString where = forms::kWhereMarker;
+    const QString orderBy = forms::kOrderByMarker;
+    EXPECT_EQ(forms::search::searchStatement(sql),
+              (QStringList{"SELECT * FROM (", sql, ")", where, orderBy}));
 
-    QStringList lines = search::searchStatement(sql, QStringLiteral("  Descrição \"x\" "));
+    QStringList lines = forms::search::searchStatement(sql, QStringLiteral("  Descrição \"x\" "));
     const QString initialOrder = QStringLiteral("ORDER BY \"Descrição \"\"x\"\"\"");
     EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", where, orderBy, initialOrder}));
 
-    lines = search::withSearchCondition(lines, QStringLiteral("WHERE 1"));
-    lines = search::withSearchCondition(lines, QStringLiteral("WHERE 2"));
+    lines = forms::search::withSearchCondition(lines, QStringLiteral("WHERE 1"));
+    lines = forms::search::withSearchCondition(lines, QStringLiteral("WHERE 2"));
     EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", where, "WHERE 2", orderBy, initialOrder}));
 
-    lines = orderedStatement(lines, QStringLiteral("Código"));
-    lines = orderedStatement(lines, QStringLiteral("Código"));  // always ascending: the same statement
+    lines = forms::orderedStatement(lines, QStringLiteral("Código"));
+    lines = forms::orderedStatement(lines, QStringLiteral("Código"));  // always ascending: the same statement
     const QStringList ordered{"SELECT * FROM (", sql, ")", where, "WHERE 2", orderBy, "ORDER BY \"Código\""};
     EXPECT_EQ(lines, ordered);
-    EXPECT_EQ(search::withSearchCondition(lines, QStringLiteral("WHERE 3")).at(4), QStringLiteral("WHERE 3"));
+    EXPECT_EQ(forms::search::withSearchCondition(lines, QStringLiteral("WHERE 3")).at(4),
+              QStringLiteral("WHERE 3"));
 
     // A caller's statement that carries the markers itself: the last lines holding them count.
     const QString listQuery =
         QStringLiteral("SELECT * FROM T\n/* Clausula WHERE */\n/* Clausula ORDER BY */");
-    lines = search::withSearchCondition(search::searchStatement(listQuery), QStringLiteral("WHERE 4"));
+    lines = forms::search::withSearchCondition(forms::search::searchStatement(listQuery),
+                                               QStringLiteral("WHERE 4"));
     EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", listQuery, ")", where, "WHERE 4", orderBy}));
 }
 
@@ -112,25 +115,28 @@ TEST(PesquisaGlobalStatement, AWordHoldingLineBreaksAndMarkerTextsStaysOneLitera
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto condition = [](const char* word) {
-            return search::searchCondition(QStringLiteral("Código"), QString::fromUtf8(word),
-                                           search::CaseMode::Identical, QStringLiteral("Contendo"));
+            return forms::search::searchCondition(QStringLiteral("Código"), QString::fromUtf8(word),
+                                                  forms::search::CaseMode::Identical,
+                                                  QStringLiteral("Contendo"));
         };
-        QStringList lines = search::withSearchCondition(search::searchStatement(sql), condition(c.firstWord));
-        lines = orderedStatement(lines, QStringLiteral("Código"));
-        EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", kWhereMarker, condition(c.firstWord),
-                                      kOrderByMarker, "ORDER BY \"Código\""}));
-        lines = search::withSearchCondition(lines, condition(c.secondWord));
-        EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", kWhereMarker, condition(c.secondWord),
-                                      kOrderByMarker, "ORDER BY \"Código\""}));
+        QStringList lines =
+            forms::search::withSearchCondition(forms::search::searchStatement(sql), condition(c.firstWord));
+        lines = forms::orderedStatement(lines, QStringLiteral("Código"));
+        EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", forms::kWhereMarker,
+                                      condition(c.firstWord), forms::kOrderByMarker, "ORDER BY \"Código\""}));
+        lines = forms::search::withSearchCondition(lines, condition(c.secondWord));
+        EXPECT_EQ(lines,
+                  (QStringList{"SELECT * FROM (", sql, ")", forms::kWhereMarker, condition(c.secondWord),
+                               forms::kOrderByMarker, "ORDER BY \"Código\""}));
     }
 }
 
 TEST(PesquisaGlobalStatement, QuotingIsOnePassOverLongWords) {
     const QString quotes(10'000'000, u'\'');
-    const QString literal = search::sqlStringLiteral(quotes);
+    const QString literal = forms::search::sqlStringLiteral(quotes);
     EXPECT_EQ(literal.size(), 2 * quotes.size() + 2);
     EXPECT_EQ(literal.count(u'\''), literal.size());
-    EXPECT_EQ(quotedIdentifier(QStringLiteral("X\"Y")), QStringLiteral("\"X\"\"Y\""));
+    EXPECT_EQ(forms::quotedIdentifier(QStringLiteral("X\"Y")), QStringLiteral("\"X\"\"Y\""));
 }
 
 // A word the database could not take whole is refused in words the user understands, before any search.
@@ -158,7 +164,7 @@ TEST(PesquisaGlobalPredicado, WordsWithControlCharactersOrPastTheLikeLimitAreRef
         SCOPED_TRACE(c.operador);
         QString error;
         try {
-            search::predicado(QString::fromUtf8(c.operador), c.word);
+            forms::search::predicado(QString::fromUtf8(c.operador), c.word);
         } catch (const db::DatabaseError& refused) {
             error = refused.message();
         }
