@@ -6,7 +6,7 @@ LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccac
 
 HOST       := $(BUILD_DIR)/host/nubra-host
 
-.PHONY: test demo run deps build bench clean
+.PHONY: test demo run deps build bench format-check clean
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
@@ -24,6 +24,10 @@ bench: build
 	$(BUILD_DIR)/bench/db_bench
 	$(BUILD_DIR)/bench/import_bench
 	$(BUILD_DIR)/bench/epta_screen_bench
+
+# The tracked sources against .clang-format (needs clang-format; not part of test).
+format-check:
+	@tools/format.sh --check
 
 deps:
 	@tools/install-deps.sh

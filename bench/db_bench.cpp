@@ -3,11 +3,11 @@
 //  2. insert rows one by one through a cached query and its update-statement set, committing each row,
 //     against the same insert statement run on the driver with the same commit per row.
 // Prints rows per second for each and the ratio of the layer to the driver.
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sqlite3.h>
 
 #include "platform/db/Database.h"
 #include "platform/db/Engine.h"
@@ -20,27 +20,31 @@ namespace {
 constexpr int kScrollRows = 100000;
 constexpr int kInsertRows = 2000;
 // Both insert runs write into an empty table of their own, so neither pays for the other's rows.
-const QString kInsert =
-    QStringLiteral("INSERT INTO NUBRA_FRO.ITEM_NOVO (ID, NOME, VALOR, DATA) VALUES (:ID, :NOME, :VALOR, :DATA)");
+const QString kInsert = QStringLiteral(
+    "INSERT INTO NUBRA_FRO.ITEM_NOVO (ID, NOME, VALOR, DATA) VALUES (:ID, :NOME, :VALOR, :DATA)");
 
 void createTable(const QString& path) {
     sqlite3* connection = nullptr;
     sqlite3_open(path.toUtf8().constData(), &connection);
-    sqlite3_exec(connection,
-                 "CREATE TABLE \"NUBRA_FRO.ITEM\" (ID INTEGER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER, DATA DATE);"
-                 "CREATE TABLE \"NUBRA_FRO.ITEM_NOVO\" (ID INTEGER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER,"
-                 " DATA DATE);"
-                 "CREATE TABLE \"NUBRA_FRO.ITEM_DIRETO\" (ID INTEGER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER,"
-                 " DATA DATE);"
-                 "BEGIN;"
-                 "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000)"
-                 " INSERT INTO \"NUBRA_FRO.ITEM\" SELECT I, 'ITEM ' || I, I * 1.5, 46000 + I / 100.0 FROM N;"
-                 "COMMIT;",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(
+        connection,
+        "CREATE TABLE \"NUBRA_FRO.ITEM\" (ID INTEGER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER, DATA "
+        "DATE);"
+        "CREATE TABLE \"NUBRA_FRO.ITEM_NOVO\" (ID INTEGER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER,"
+        " DATA DATE);"
+        "CREATE TABLE \"NUBRA_FRO.ITEM_DIRETO\" (ID INTEGER PRIMARY KEY, NOME VARCHAR2(40), VALOR NUMBER,"
+        " DATA DATE);"
+        "BEGIN;"
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 100000)"
+        " INSERT INTO \"NUBRA_FRO.ITEM\" SELECT I, 'ITEM ' || I, I * 1.5, 46000 + I / 100.0 FROM N;"
+        "COMMIT;",
+        nullptr, nullptr, nullptr);
     sqlite3_close(connection);
 }
 
-double perSecond(int rows, qint64 nanoseconds) { return rows * 1e9 / static_cast<double>(nanoseconds); }
+double perSecond(int rows, qint64 nanoseconds) {
+    return rows * 1e9 / static_cast<double>(nanoseconds);
+}
 
 double scrollRowsPerSecond() {
     Query query;
@@ -85,16 +89,18 @@ double layerInsertRowsPerSecond(Database& database) {
 }
 
 double driverInsertRowsPerSecond(DriverConnection& connection) {
-    const QString insert = QString(kInsert).replace(QStringLiteral("ITEM_NOVO "), QStringLiteral("ITEM_DIRETO "));
+    const QString insert =
+        QString(kInsert).replace(QStringLiteral("ITEM_NOVO "), QStringLiteral("ITEM_DIRETO "));
     QElapsedTimer timer;
     timer.start();
     for (int i = 0; i < kInsertRows; ++i) {
         connection.beginTransaction();
-        connection.execute(insert, {{QStringLiteral("ID"), i, ParamType::Number},
-                                    {QStringLiteral("NOME"), QStringLiteral("NOVO %1").arg(i), ParamType::Text},
-                                    {QStringLiteral("VALOR"), i * 2.5, ParamType::Number},
-                                    {QStringLiteral("DATA"), QDateTime(QDate(2026, 12, 16), QTime(10, 0)),
-                                     ParamType::DateTime}});
+        connection.execute(
+            insert,
+            {{QStringLiteral("ID"), i, ParamType::Number},
+             {QStringLiteral("NOME"), QStringLiteral("NOVO %1").arg(i), ParamType::Text},
+             {QStringLiteral("VALOR"), i * 2.5, ParamType::Number},
+             {QStringLiteral("DATA"), QDateTime(QDate(2026, 12, 16), QTime(10, 0)), ParamType::DateTime}});
         connection.commit();
     }
     return perSecond(kInsertRows, timer.nsecsElapsed());

@@ -77,7 +77,7 @@ private:
 ScreenResult screenRun(LibrarySession& session, const QString& file, int lines) {
     ui::ScriptedDesktop desktop;
     ui::DesktopOverride use(desktop);
-    FormPtr<TF_IntegracaoEPTA> window = CreateForm<TF_IntegracaoEPTA>();
+    forms::FormPtr<TF_IntegracaoEPTA> window = forms::CreateForm<TF_IntegracaoEPTA>();
     window->show();
     ScreenResult result;
     desktop.answerFileDialog(file);

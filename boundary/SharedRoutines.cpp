@@ -2,11 +2,11 @@
 
 #include <QRegularExpression>
 
-#include "AsciiCase.h"
 #include "LibraryError.h"
 #include "SharedRoutines.h"
 #include "U_Datamodule_Library.h"
 #include "platform/db/Query.h"
+#include "platform/ui/AsciiCase.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ namespace {
 class TemporaryQuery : public db::Query {
 public:
     explicit TemporaryQuery(const QStringList& sql) {
-        setDatabaseName(kDataBaseName);
+        setDatabaseName(boundary::kDataBaseName);
         setSql(sql);
     }
 };
@@ -35,7 +35,7 @@ QString NomeEmpresa(double codigoEmpresa) {
         {QStringLiteral("select RAZAO_SOCIAL NOME from NUBRA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")});
     query.paramByName(QStringLiteral("empresa")).setAsFloat(codigoEmpresa);
     query.open();
-    return upperAsciiLetters(query.fieldByName(QStringLiteral("NOME")).asString());
+    return ui::upperAscii(query.fieldByName(QStringLiteral("NOME")).asString());
 }
 
 QImage LogotipoEmpresa() {

@@ -74,7 +74,7 @@ TDataModule_Library::TDataModule_Library(QObject* parent, const QString& hostPro
     setObjectName(QStringLiteral("DataModule_Library"));
     siLangDispatcher_Main.setObjectName(QStringLiteral("siLangDispatcher_Main"));
     Database1.setObjectName(QStringLiteral("Database1"));
-    Database1.setDatabaseName(kDataBaseName);
+    Database1.setDatabaseName(boundary::kDataBaseName);
     Database1.setDriverName(QStringLiteral("ORACLE"));
     Database1.params() = designTimeParameters();
     Database1.setAfterConnect([this](db::Database& sender) { Database1AfterConnect(sender); });
@@ -106,7 +106,7 @@ void TDataModule_Library::Database1AfterConnect(db::Database& Sender) {
 
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     db::Query query;
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(kSetEmpresa);
     query.paramByName(QStringLiteral("empresa")).setAsFloat(codigo_empresa);
     query.execSql();

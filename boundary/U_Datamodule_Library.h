@@ -10,6 +10,8 @@
 #include "platform/ui/LanguageDispatcher.h"
 #include "platform/ui/StyleRepository.h"
 
+namespace boundary {
+
 // The name every query of the library gives its database; it resolves, without regard to case, to
 // Database1 of the library's data module.
 inline const QString kDataBaseName = QStringLiteral("Data_Base");
@@ -20,6 +22,8 @@ struct ImageList {
     QSize imageSize;
     QList<QPixmap> images;
 };
+
+}  // namespace boundary
 
 // The library's one non-visual container: the database component every query of the library runs on, the
 // language dispatcher the translated windows link to, the grids' translation and the shared grid styles.
@@ -40,9 +44,9 @@ public:
     // setting here.
     db::Database Database1;
 
-    ImageList imageListVeiculos{{256, 150}, {}};
-    ImageList ImageListCheckListVeiculos{{256, 150}, {}};
-    ImageList ImageListPneus{{48, 70}, {}};
+    boundary::ImageList imageListVeiculos{{256, 150}, {}};
+    boundary::ImageList ImageListCheckListVeiculos{{256, 150}, {}};
+    boundary::ImageList ImageListPneus{{48, 70}, {}};
 
     // The grids' own texts, translated when "traducaodevexpress.ini" lies beside the host program.
     ui::GridLocalizer cxLocalizer;

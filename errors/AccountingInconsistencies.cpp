@@ -12,7 +12,7 @@ namespace {
 
 void executeBlock(const QString& block) {
     db::Query query;
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(block);
     query.execSql();
 }
@@ -47,8 +47,8 @@ void TF_Erro::ProcessAccountingInconsistencies(const QString& message) {
 }
 
 bool TF_Erro::ShowInconsistencyReport() {
-    const FormPtr<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia =
-        CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+    const forms::FormPtr<TF_ProcessarContabilizacaoInconsistencia> F_ProcessarContabilizacaoInconsistencia =
+        forms::CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
     db::Query& inconsistencias = F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia;
     inconsistencias.close();
     inconsistencias.open();

@@ -6,6 +6,8 @@
 
 #include "platform/ui/Fonts.h"
 
+namespace errors {
+
 namespace {
 
 const QColor kBandBlue(0x1C, 0x3F, 0x94);
@@ -69,3 +71,5 @@ QPixmap exclamationGlyph() {
     painter.drawEllipse(QRectF(20.5, 34, 7, 7));
     return picture;
 }
+
+}  // namespace errors

@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QSize>
 
+namespace errors {
+
 // The pictures of the error dialog, drawn by the library itself.
 
 // The dialog's background: a white field in a thin blue frame with, at the left, a blue band carrying the
@@ -11,3 +13,5 @@ QPixmap errorDialogBackground(QSize size);
 
 // A white exclamation mark on a dark-blue disc, 48 × 49.
 QPixmap exclamationGlyph();
+
+}  // namespace errors

@@ -1,5 +1,7 @@
 #include "InconsistencyReport.h"
 
+namespace errors {
+
 using report::Band;
 using report::Element;
 using report::ElementKind;
@@ -115,3 +117,5 @@ InconsistencyReport::InconsistencyReport()
     pplbPeriodo = ppHeaderBand1.find(QStringLiteral("pplbPeriodo"));
     ppDBMemo1 = ppDetailBand1.find(QStringLiteral("ppDBMemo1"));
 }
+
+}  // namespace errors

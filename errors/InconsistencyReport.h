@@ -4,6 +4,8 @@
 
 #include "platform/report/BandReport.h"
 
+namespace errors {
+
 // The printed list of the accounting inconsistencies: A4 portrait, a header with the title, the company and
 // the period and the column captions; one detail per inconsistency with its whole description wrapped over
 // as many lines as it needs; a footer with the issue date and the page number.
@@ -35,3 +37,5 @@ protected:
         if (onBeforePrint) onBeforePrint();
     }
 };
+
+}  // namespace errors

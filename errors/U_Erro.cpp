@@ -31,7 +31,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // The message the database has for a raw error text; an empty text when it has none.
 QString mensagemErro(const QString& raw) {
     db::Query query;
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(QStringLiteral("select nubra.pkg_erro.mensagem_erro(:1) mensagem from dual"));
     query.paramByName(QStringLiteral("1")).setAsString(raw);
     query.open();
@@ -88,7 +88,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(rect());
-    Image1->setPixmap(errorDialogBackground(size()));
+    Image1->setPixmap(errors::errorDialogBackground(size()));
 
     SpeedButton1 = new QToolButton(this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
@@ -105,7 +105,7 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setGeometry(164, 14, 53, 57);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setPixmap(exclamationGlyph());
+    Image2->setPixmap(errors::exclamationGlyph());
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -187,7 +187,7 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
     ui::desktop().setClipboardText(linesText(entries));
 }
 
-void installExceptionHandler(ui::LibraryApplication& application, TF_Erro& dialog) {
+void errors::installExceptionHandler(ui::LibraryApplication& application, TF_Erro& dialog) {
     application.setExceptionHandler([&dialog](std::exception_ptr error) { dialog.Translate(error); },
                                     &dialog);
 }

@@ -23,7 +23,7 @@ class TranslationTable;
 // One instance, F_Erro, lives from load to unload and is reused for every error. The load sequence creates it
 // owned by the application object, DBSync makes it the application's exception handler:
 //   F_Erro = app.adopt(new TF_Erro);
-//   installExceptionHandler(app, *F_Erro);
+//   errors::installExceptionHandler(app, *F_Erro);
 class TF_Erro : public QDialog {
     Q_OBJECT
 public:
@@ -73,4 +73,6 @@ extern TF_Erro* F_Erro;
 
 // Makes `dialog` the exception handler of `application`. The handler goes with the dialog: once the dialog is
 // destroyed, escaped exceptions get the application's default handling instead.
+namespace errors {
 void installExceptionHandler(ui::LibraryApplication& application, TF_Erro& dialog);
+}  // namespace errors

@@ -58,7 +58,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime->setHandler([this] { B_ImprimeClick(); });
 
     DS_Inconsistencia.setDataSet(&Q_Inconsistencia);
-    Q_Inconsistencia.setDatabaseName(kDataBaseName);
+    Q_Inconsistencia.setDatabaseName(boundary::kDataBaseName);
     Q_Inconsistencia.setSql(kInconsistenciaSql);
     buildGrid();
     Relatorio.setDataSet(&Q_Inconsistencia);

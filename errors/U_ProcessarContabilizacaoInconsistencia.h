@@ -34,7 +34,7 @@ public:
     db::Query Q_Inconsistencia;
     QWidget* ToolButton1;
     ui::SpeedButton* B_Imprime;
-    InconsistencyReport Relatorio;
+    errors::InconsistencyReport Relatorio;
     ui::GridTableView* cxGrid1DBTableView1;
     ui::GridColumn* cxGrid1DBTableView1CODIGO_EMPRESA;
     ui::GridColumn* cxGrid1DBTableView1DATA;

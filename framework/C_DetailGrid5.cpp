@@ -56,15 +56,16 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent, ui::LanguageDispatcher* dispatch
     layout->addWidget(m_clientArea, 1);
     createMenus();
 
-    siLang_F_DetailGrid5 = new ui::TranslationTable(QStringLiteral("siLang_F_DetailGrid5"), *this,
-                                                    dispatcher ? dispatcher : libraryLanguageDispatcher());
-    addDetailGrid5Texts(*siLang_F_DetailGrid5);
-    siLang_F_DetailGrid5->addGlossary(libraryGlossary());
+    siLang_F_DetailGrid5 =
+        new ui::TranslationTable(QStringLiteral("siLang_F_DetailGrid5"), *this,
+                                 dispatcher ? dispatcher : forms::libraryLanguageDispatcher());
+    forms::addDetailGrid5Texts(*siLang_F_DetailGrid5);
+    siLang_F_DetailGrid5->addGlossary(forms::libraryGlossary());
 
     ui::prepareDialogKeys(*this);
     ui::installKeyPreview(*this, [this](QKeyEvent& key) { return FormKeyPress(key); });
     // Installed last, so it sees a key first: shortcuts come before Enter navigation.
-    installPopupMenuKeys(*this);
+    forms::installPopupMenuKeys(*this);
 
     m_onShow = [this] { FormShow(); };
 }
@@ -88,25 +89,25 @@ void TF_DetailGrid5::createToolbar() {
 void TF_DetailGrid5::createMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Novo1 = addMenuItem(*PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert);
-    Grava1 =
-        addMenuItem(*PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"), Qt::CTRL | Qt::Key_S);
-    N1 = addMenuSeparator(*PopupMenu1, QStringLiteral("N1"));
-    Sair1 = addMenuItem(*PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), Qt::Key_Escape);
+    Novo1 = forms::addMenuItem(*PopupMenu1, QStringLiteral("Novo1"), QStringLiteral("&Novo"), Qt::Key_Insert);
+    Grava1 = forms::addMenuItem(*PopupMenu1, QStringLiteral("Grava1"), QStringLiteral("&Grava"),
+                                Qt::CTRL | Qt::Key_S);
+    N1 = forms::addMenuSeparator(*PopupMenu1, QStringLiteral("N1"));
+    Sair1 = forms::addMenuItem(*PopupMenu1, QStringLiteral("Sair1"), QStringLiteral("&Sair"), Qt::Key_Escape);
     ui::onTriggered(Novo1, [this] { Novo1Click(); });
     ui::onTriggered(Grava1, [this] { Grava1Click(); });
     ui::onTriggered(Sair1, [this] { Sair1Click(); });
-    setPopupMenu(*this, *PopupMenu1);
+    forms::setPopupMenu(*this, *PopupMenu1);
 
     // For a descendant's inner grid: setPopupMenu(*grid, *PopupMenu2) and handlers of its own.
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Adiciona1 =
-        addMenuItem(*PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"), Qt::Key_Insert);
-    Modifica1 =
-        addMenuItem(*PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"), Qt::Key_Return);
-    Exclui1 = addMenuItem(*PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
-                          Qt::CTRL | Qt::Key_Delete);
+    Adiciona1 = forms::addMenuItem(*PopupMenu2, QStringLiteral("Adiciona1"), QStringLiteral("&Adiciona"),
+                                   Qt::Key_Insert);
+    Modifica1 = forms::addMenuItem(*PopupMenu2, QStringLiteral("Modifica1"), QStringLiteral("&Modifica"),
+                                   Qt::Key_Return);
+    Exclui1 = forms::addMenuItem(*PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
+                                 Qt::CTRL | Qt::Key_Delete);
 }
 
 // --- Entry points ---
@@ -157,7 +158,7 @@ void TF_DetailGrid5::ConsultaRegistro(db::Query& MTable) {
 void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::ModalResult& Retorno) {
     if (!Pergunta && Retorno != ui::ModalResult::Yes) return;
     readPermissions();
-    if (NO_Delete) refuse(kNoDeleteString);
+    if (NO_Delete) refuse(forms::kNoDeleteString);
     if (Pergunta)
         Retorno =
             ui::messageDlg(siLang_F_DetailGrid5->string(QStringLiteral("IDS_0")),
@@ -168,7 +169,7 @@ void TF_DetailGrid5::ExcluiRegistro(db::Query& MTable, bool Pergunta, ui::ModalR
 }
 
 void TF_DetailGrid5::readPermissions() {
-    const PermissionFlags flags = LePermissoes();
+    const forms::PermissionFlags flags = forms::LePermissoes();
     NO_Insert = flags.NO_Insert;
     NO_Update = flags.NO_Update;
     NO_Delete = flags.NO_Delete;
@@ -188,7 +189,7 @@ void TF_DetailGrid5::showModally() {
 // --- Building blocks ---
 
 void TF_DetailGrid5::Novo() {
-    if (NO_Insert) refuse(kNoInsertString);
+    if (NO_Insert) refuse(forms::kNoInsertString);
     MainTable->insert();
     m_rowIsNew = true;
 }
@@ -230,8 +231,8 @@ void TF_DetailGrid5::saveInTransaction(const std::function<void()>& change, bool
 void TF_DetailGrid5::checkMaySave() {
     const bool changesData = MainTable->isEditing() || MainTable->updatesPending();
     if (!changesData) return;
-    if (m_rowIsNew && NO_Insert) refuse(kNoInsertString);
-    if (!m_rowIsNew && NO_Update) refuse(kNoUpdateString);
+    if (m_rowIsNew && NO_Insert) refuse(forms::kNoInsertString);
+    if (!m_rowIsNew && NO_Update) refuse(forms::kNoUpdateString);
 }
 
 void TF_DetailGrid5::refuse(const char* stringId) {
@@ -257,7 +258,7 @@ void TF_DetailGrid5::ExecutaOnExit() {
 }
 
 void TF_DetailGrid5::CliqueTitulo(ui::GridColumn& Column) {
-    orderByColumnTitle(Column);
+    forms::orderByColumnTitle(Column);
 }
 
 // --- Window events ---
@@ -331,14 +332,14 @@ bool TF_DetailGrid5::hasUnsavedChanges() const {
 }
 
 bool TF_DetailGrid5::FormKeyPress(QKeyEvent& Key) {
-    return NavegaComEnter(*this, Key, MemoEnter::InsertsLineBreak);
+    return forms::NavegaComEnter(*this, Key, forms::MemoEnter::InsertsLineBreak);
 }
 
 // --- Commands ---
 
 void TF_DetailGrid5::B_NovoClick() {
     // Refused before anything is saved, so the user is not left with a saved row and no new one.
-    if (NO_Insert) refuse(kNoInsertString);
+    if (NO_Insert) refuse(forms::kNoInsertString);
     ExecutaOnExit();
     Grava();
     Novo();

@@ -26,7 +26,7 @@ class TranslationTable;
 // cached updates, applies them through the list's update statements and commits, all in one transaction,
 // with OnCommit for the descendant's own work in it.
 //
-// A descendant screen (made like every framework window with CreateForm, FormLifecycle.h):
+// A descendant screen (made like every framework window with forms::CreateForm, FormLifecycle.h):
 //   class TF_Placa : public TF_DetailGrid5 {
 //   public:
 //       explicit TF_Placa(db::DataSource& DS_MainTable) {
@@ -34,7 +34,7 @@ class TranslationTable;
 //           edtPlaca->bind(&DS_MainTable, "PLACA");
 //           FirstTabField = edtPlaca;                          // focused whenever the window is shown
 //           OnCommit = [](bool deleting) { ... };              // more work inside the transaction
-//           setPopupMenu(*grdLinhas, *PopupMenu2);             // an inner grid's menu (PopupMenuKeys.h)
+//           forms::setPopupMenu(*grdLinhas, *PopupMenu2);      // an inner grid's menu (PopupMenuKeys.h)
 //       }
 //       void FormShow() override {                             // replaced handlers call the base first
 //           TF_DetailGrid5::FormShow();
@@ -42,7 +42,7 @@ class TranslationTable;
 //       }
 //   };
 // A list screen creates it once, calls an entry point with its MainTable and re-queries after it returns:
-//   detalhe = CreateForm<TF_Placa>(DS_MainTable);        // in FormCreate; a FormPtr member releases it
+//   detalhe = forms::CreateForm<TF_Placa>(DS_MainTable); // in FormCreate; a FormPtr member releases it
 //   detalhe->AlteraRegistro(MainTable);                   // in B_AlteraClick; NovoRegistro, ConsultaRegistro
 //   ui::ModalResult resposta = ui::ModalResult::None;     //   alike
 //   detalhe->ExcluiRegistro(MainTable, true, resposta);   // asks, then deletes on Yes

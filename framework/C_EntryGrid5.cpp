@@ -63,14 +63,15 @@ struct MenuItemRow {
     QAction* TF_EntryGrid5::*item;
     ui::SpeedButton* TF_EntryGrid5::*button;
     QKeyCombination shortcut;
-    bool PermissionFlags::*refusedWhen;  // the flag under which the item clicks nothing
+    bool forms::PermissionFlags::*refusedWhen;  // the flag under which the item clicks nothing
 };
 
 const MenuItemRow kMenuItems[] = {
-    {"Novo1", &TF_EntryGrid5::Novo1, &TF_EntryGrid5::B_Novo, Qt::Key_Insert, &PermissionFlags::NO_Insert},
+    {"Novo1", &TF_EntryGrid5::Novo1, &TF_EntryGrid5::B_Novo, Qt::Key_Insert,
+     &forms::PermissionFlags::NO_Insert},
     {"Altera1", &TF_EntryGrid5::Altera1, &TF_EntryGrid5::B_Altera, Qt::ALT | Qt::Key_Return, nullptr},
     {"Exclui1", &TF_EntryGrid5::Exclui1, &TF_EntryGrid5::B_Exclui, Qt::CTRL | Qt::Key_Delete,
-     &PermissionFlags::NO_Delete},
+     &forms::PermissionFlags::NO_Delete},
     {"N1", nullptr, nullptr, {}, nullptr},
     {"Filtro1", &TF_EntryGrid5::Filtro1, &TF_EntryGrid5::B_Filtro, Qt::CTRL | Qt::Key_F, nullptr},
     {"Imprime1", &TF_EntryGrid5::Imprime1, &TF_EntryGrid5::B_Print, Qt::CTRL | Qt::Key_P, nullptr},
@@ -114,7 +115,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     layout->addWidget(m_clientArea, 1);
 
     MainTable.setObjectName(QStringLiteral("MainTable"));
-    MainTable.setDatabaseName(kDataBaseName);
+    MainTable.setDatabaseName(boundary::kDataBaseName);
     MainTable.setCachedUpdates(true);
     MainTable.setUpdateObject(&UPD_MainTable);
     MainTable.events().afterOpen = [this](db::Query& dataSet) { MainTableAfterOpen(dataSet); };
@@ -126,7 +127,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     DS_MainTable.setObjectName(QStringLiteral("DS_MainTable"));
     DS_MainTable.setDataSet(&MainTable);
     Q_Criterio_Filtro2.setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
-    prepareCriteriaTable(Q_Criterio_Filtro2, Upd_Criterio);
+    forms::prepareCriteriaTable(Q_Criterio_Filtro2, Upd_Criterio);
 
     buildToolbar();
     buildPopupMenu();
@@ -134,7 +135,7 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     ui::prepareDialogKeys(*this);
     ui::installKeyPreview(*this, [this](QKeyEvent& key) { return m_keyPreview && FormKeyPress(key); });
     // Installed last, so it sees a key first: shortcuts (Alt+Enter) come before Enter navigation.
-    installPopupMenuKeys(*this);
+    forms::installPopupMenuKeys(*this);
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() = default;
@@ -169,11 +170,11 @@ void TF_EntryGrid5::buildPopupMenu() {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     for (const MenuItemRow& row : kMenuItems) {
         if (!row.button) {
-            addMenuSeparator(*PopupMenu1, QLatin1String(row.name));
+            forms::addMenuSeparator(*PopupMenu1, QLatin1String(row.name));
             continue;
         }
-        QAction* item =
-            addMenuItem(*PopupMenu1, QLatin1String(row.name), (this->*row.button)->text(), row.shortcut);
+        QAction* item = forms::addMenuItem(*PopupMenu1, QLatin1String(row.name), (this->*row.button)->text(),
+                                           row.shortcut);
         ui::onTriggered(item, [this, row] {
             // The restriction holds however the item is reached, also for a hidden button that stays enabled.
             if (row.refusedWhen && m_flags.*row.refusedWhen) return;
@@ -181,7 +182,7 @@ void TF_EntryGrid5::buildPopupMenu() {
         });
         this->*row.item = item;
     }
-    setPopupMenu(*this, *PopupMenu1);
+    forms::setPopupMenu(*this, *PopupMenu1);
 }
 
 void TF_EntryGrid5::buildTranslations() {
@@ -195,7 +196,7 @@ void TF_EntryGrid5::buildTranslations() {
             rows.push_back({QLatin1String(caption.menuItem), ui::TextProperty::Caption, caption.texts});
     }
     siLang_F_EntryGrid5->addRows(rows);
-    siLang_F_EntryGrid5->addGlossary(libraryGlossary());
+    siLang_F_EntryGrid5->addGlossary(forms::libraryGlossary());
     siLang_F_EntryGrid5->addStrings({{QStringLiteral("IDS_0"), {"Listagem ", "Listado", "Report"}}});
     siLang_F_EntryGrid5->setDialogCaptions(
         {ui::standardDialogCaptions(1), ui::standardDialogCaptions(2), ui::standardDialogCaptions(3)});
@@ -206,7 +207,7 @@ void TF_EntryGrid5::FormCreate() {}
 void TF_EntryGrid5::FormShow() {
     if (!Q_Criterio_Filtro2.isActive()) Q_Criterio_Filtro2.open();
     ui::desktop().processPendingMessages();
-    m_flags = LePermissoes();
+    m_flags = forms::LePermissoes();
     MainTable.open();
     Ativa_Desativa_Botoes();
 }
@@ -220,7 +221,7 @@ void TF_EntryGrid5::FormDestroy() {
 }
 
 bool TF_EntryGrid5::FormKeyPress(QKeyEvent& Key) {
-    return NavegaComEnter(*this, Key, MemoEnter::MovesToNextControl);
+    return forms::NavegaComEnter(*this, Key, forms::MemoEnter::MovesToNextControl);
 }
 
 void TF_EntryGrid5::B_LocalizaClick() {
@@ -290,11 +291,11 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
 }
 
 void TF_EntryGrid5::CliqueTitulo(ui::GridColumn& Column) {
-    orderByColumnTitle(Column);
+    forms::orderByColumnTitle(Column);
 }
 
 void TF_EntryGrid5::CliqueTituloCxGrid(ui::GridView& pGrid, ui::GridColumn& Column) {
-    orderByFocusedColumn(pGrid, Column);
+    forms::orderByFocusedColumn(pGrid, Column);
 }
 
 void TF_EntryGrid5::showEvent(QShowEvent* event) {

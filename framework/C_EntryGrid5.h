@@ -28,7 +28,7 @@ class GridView;
 // and on shortcut keys. It reads the user's restriction flags from the database when shown, keeps the buttons
 // in step with the data and orders the query by a clicked column title.
 //
-// A descendant (made with CreateForm, FormLifecycle.h):
+// A descendant (made with forms::CreateForm, FormLifecycle.h):
 //  1. gives MainTable its statement (with the WHERE and ORDER BY marker lines, QueryMarkers.h, to be filtered
 //     and ordered) and parameters, and UPD_MainTable its insert, modify and delete statements;
 //  2. puts its grid, bound to DS_MainTable, into clientArea() and stores it in Grid, cxGridTV or
@@ -129,7 +129,7 @@ public:
     bool keyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool on) { m_keyPreview = on; }
     // The restriction flags read by the last FormShow.
-    const PermissionFlags& permissionFlags() const { return m_flags; }
+    const forms::PermissionFlags& permissionFlags() const { return m_flags; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -142,6 +142,6 @@ private:
     void buildTranslations();
 
     QWidget* m_clientArea;
-    PermissionFlags m_flags;
+    forms::PermissionFlags m_flags;
     bool m_keyPreview = false;
 };

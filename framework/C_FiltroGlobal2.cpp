@@ -57,20 +57,20 @@ Control* boundControl(const char* name, db::DataSource& source, const char* fiel
     return control;
 }
 
-CriterionKind kindOf(const db::Query& Q, const QString& column) {
+forms::CriterionKind kindOf(const db::Query& Q, const QString& column) {
     const db::Field* field = Q.findField(column);
-    if (!field) throw InvalidCriteria();  // only a column of the query reaches the statement
+    if (!field) throw forms::InvalidCriteria();  // only a column of the query reaches the statement
     switch (field->kind()) {
         case db::FieldKind::Text:
-            return CriterionKind::Text;
+            return forms::CriterionKind::Text;
         case db::FieldKind::DateTime:
-            return CriterionKind::DateTime;
+            return forms::CriterionKind::DateTime;
         default:
-            return CriterionKind::Number;
+            return forms::CriterionKind::Number;
     }
 }
 
-Criterion criterionOf(const db::Query& row) {
+forms::Criterion criterionOf(const db::Query& row) {
     const auto text = [&row](const char* name) { return row.fieldByName(QLatin1String(name)).asString(); };
     return {text("CONECTOR"), text("CAMPO"), text("OPERADOR"), text("VALOR1"), text("VALOR2")};
 }
@@ -89,7 +89,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     B_Cancela->setHandler([this] { B_Cancela1Click(); });
 
     Q_Criterio.setObjectName(QStringLiteral("Q_Criterio"));
-    prepareCriteriaTable(Q_Criterio, Upd_Criterio);
+    forms::prepareCriteriaTable(Q_Criterio, Upd_Criterio);
     Q_Criterio.events().afterInsert = [this](db::Query& DataSet) { Q_CriterioAfterInsert(DataSet); };
     Q_Criterio.events().afterScroll = [this](db::Query&) {
         DBEdit1Click();
@@ -98,7 +98,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     DS_Criterio.setObjectName(QStringLiteral("DS_Criterio"));
     DS_Criterio.setDataSet(&Q_Criterio);
     QryTeste.setObjectName(QStringLiteral("QryTeste"));
-    QryTeste.setDatabaseName(kDataBaseName);
+    QryTeste.setDatabaseName(boundary::kDataBaseName);
 
     Panel1 = new QFrame(clientArea());
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -108,7 +108,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Panel1);
     clientArea()->setFixedSize(602, 309);
-    translateWithGlossary(*this, QStringLiteral("siLang_F_FiltroGlobal2"));
+    forms::translateWithGlossary(*this, QStringLiteral("siLang_F_FiltroGlobal2"));
 }
 
 void TF_FiltroGlobal2::buildCriteriaEditor(QWidget* parent) {
@@ -253,19 +253,20 @@ void TF_FiltroGlobal2::Filtro(db::Query& Q) {
     if (ui::desktop().showModal(*this) != ui::ModalResult::Ok) return;
     Q_Criterio.checkBrowseMode();
 
-    QList<Criterion> criteria;
+    QList<forms::Criterion> criteria;
     for (Q_Criterio.first(); !Q_Criterio.eof(); Q_Criterio.next()) criteria << criterionOf(Q_Criterio);
     try {
-        const FilteredStatement filtered =
-            filteredStatement(Q.sql(), criteria, [&Q](const QString& column) { return kindOf(Q, column); });
-        if (!statementRuns(filtered.statement, !criteria.isEmpty())) throw InvalidCriteria();
+        const forms::FilteredStatement filtered = forms::filteredStatement(
+            Q.sql(), criteria, [&Q](const QString& column) { return kindOf(Q, column); });
+        if (!statementRuns(filtered.statement, !criteria.isEmpty())) throw forms::InvalidCriteria();
         applyCriteria(Q, filtered.statement + filtered.tail);
         OK = true;
-    } catch (const InvalidDate&) {
-        ui::messageDlg(libraryText(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")),
+    } catch (const forms::InvalidDate&) {
+        ui::messageDlg(forms::libraryText(QStringLiteral("Data Inválida!\n\rFormato válido : DD/MM/AAAA")),
                        ui::MessageKind::Error);
-    } catch (const InvalidCriteria&) {
-        ui::messageDlg(libraryText(QStringLiteral("Erro no Critério de Seleção!")), ui::MessageKind::Error);
+    } catch (const forms::InvalidCriteria&) {
+        ui::messageDlg(forms::libraryText(QStringLiteral("Erro no Critério de Seleção!")),
+                       ui::MessageKind::Error);
     }
     for (db::Param& value : ParametersValues) value.clear();
 }

@@ -20,15 +20,15 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = addMenuItem(*PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
-                        QKeySequence(Qt::Key_Escape));
+    Sair1 = forms::addMenuItem(*PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                               QKeySequence(Qt::Key_Escape));
     ui::bindToButton(*Sair1, *B_Sair);
-    setPopupMenu(*this, *PopupMenu3);
+    forms::setPopupMenu(*this, *PopupMenu3);
 
     ui::prepareDialogKeys(*this);
     ui::installKeyPreview(*this, [this](QKeyEvent& key) { return FormKeyPress(key); });
     // Installed last, so it sees a key first: shortcuts come before Enter navigation.
-    installPopupMenuKeys(*this);
+    forms::installPopupMenuKeys(*this);
 }
 
 void TF_Single_Form5::FormCreate() {
@@ -38,7 +38,7 @@ void TF_Single_Form5::FormCreate() {
 void TF_Single_Form5::FormShow() {}
 
 bool TF_Single_Form5::FormKeyPress(QKeyEvent& Key) {
-    return NavegaComEnter(*this, Key, MemoEnter::InsertsLineBreak);
+    return forms::NavegaComEnter(*this, Key, forms::MemoEnter::InsertsLineBreak);
 }
 
 void TF_Single_Form5::FormDestroy() {}

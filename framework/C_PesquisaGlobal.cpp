@@ -14,6 +14,7 @@
 #include "TitleOrder.h"
 #include "platform/db/Query.h"
 #include "platform/db/TypedText.h"
+#include "platform/ui/AsciiCase.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -35,7 +36,7 @@ QRadioButton* modeButton(const QString& name, const QString& caption, const QStr
 }  // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal()
-    : SearchDialog(QStringLiteral("F_PesquisaGlobal"), QSize(426, 336), QStringLiteral("&Pesquisar")) {
+    : forms::SearchDialog(QStringLiteral("F_PesquisaGlobal"), QSize(426, 336), QStringLiteral("&Pesquisar")) {
     ToolBar1 = Panel_ToolBar->toolBar();
     ToolButton1 = Panel_ToolBar->addSeparator(QStringLiteral("ToolButton1"), 8);
 
@@ -70,10 +71,10 @@ TF_PesquisaGlobal::TF_PesquisaGlobal()
     panelLayout->addLayout(modeRow);
     panelLayout->addLayout(searchRow);
 
-    Pesquisar2 =
-        addMenuItem(*PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"), Qt::Key_Return);
+    Pesquisar2 = forms::addMenuItem(*PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
+                                    Qt::Key_Return);
     ui::onTriggered(Pesquisar2, [this] { Pesquisar2Click(); });
-    setPopupMenu(*Panel1, *PopupMenu2);
+    forms::setPopupMenu(*Panel1, *PopupMenu2);
 }
 
 QVariant TF_PesquisaGlobal::Open() {
@@ -107,7 +108,7 @@ void TF_PesquisaGlobal::B_PesquisaClick() {
 }
 
 void TF_PesquisaGlobal::setWordSearchParameter() {
-    const QString word = upperAsciiLetters(Word_Search->text()).trimmed();
+    const QString word = ui::upperAscii(Word_Search->text()).trimmed();
     const QString pattern = RadioButton1->isChecked()   ? u'%' + word + u'%'
                             : RadioButton2->isChecked() ? word + u'%'
                                                         : u'%' + word;
@@ -131,11 +132,11 @@ void OrdenaPorTitulo(ui::DataGrid& Grid, const ui::GridColumn& Column) {
     // Changing the statement keeps the values of the parameters it still names.
     const QStringList previous = query->sql();
     query->close();
-    query->setSql(search::alternatingTitleOrder(query->sqlText(), Column.fieldName()));
+    query->setSql(forms::search::alternatingTitleOrder(query->sqlText(), Column.fieldName()));
     try {
         query->open();
     } catch (const std::exception&) {
-        ui::messageDlg(libraryText(QStringLiteral("Erro no filtro!")), ui::MessageKind::Error,
+        ui::messageDlg(forms::libraryText(QStringLiteral("Erro no filtro!")), ui::MessageKind::Error,
                        ui::MessageButton::Ok);
         query->close();
         query->setSql(previous);

@@ -20,7 +20,7 @@ class QWidget;
 //   F_PesquisaGlobal->WordSearch = true;
 //   const QVariant codigo = F_PesquisaGlobal->Open();
 //   const QVariant nome = F_PesquisaGlobal->GetResults(2);
-class TF_PesquisaGlobal : public SearchDialog {
+class TF_PesquisaGlobal : public forms::SearchDialog {
     Q_OBJECT
 public:
     TF_PesquisaGlobal();
@@ -60,8 +60,8 @@ private:
 };
 
 // Orders the query of `Grid` by the clicked column, alternating ascending and descending (see
-// search::alternatingTitleOrder), with the SQL-wait cursor meanwhile. The statement's parameters keep their
-// values. When the new statement fails, "Erro no filtro!" is shown, the old statement is put back and
+// forms::search::alternatingTitleOrder), with the SQL-wait cursor meanwhile. The statement's parameters keep
+// their values. When the new statement fails, "Erro no filtro!" is shown, the old statement is put back and
 // opened, and the command ends silently. A grid without a query is left alone.
 void OrdenaPorTitulo(ui::DataGrid& Grid, const ui::GridColumn& Column);
 

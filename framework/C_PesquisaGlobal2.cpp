@@ -4,18 +4,16 @@
 #include <QLineEdit>
 
 #include "PopupMenuKeys.h"
+#include "SearchPredicate.h"
 #include "SearchStatement.h"
 #include "platform/ui/ToolbarStrip.h"
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
 TF_PesquisaGlobal2::TF_PesquisaGlobal2()
-    : NumberedSearchDialog(
-          QStringLiteral("F_PesquisaGlobal2"), QSize(705, 440), QStringLiteral("&Pesquisar"),
-          QStringLiteral("&Localizar"),
-          {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-           QStringLiteral(">="), QStringLiteral("<>")}) {
+    : forms::NumberedSearchDialog(QStringLiteral("F_PesquisaGlobal2"), QSize(705, 440),
+                                  QStringLiteral("&Pesquisar"), QStringLiteral("&Localizar"),
+                                  forms::search::searchOperators(u"Contendo")) {
     ToolBar1 = Panel_ToolBar->toolBar();
     ToolButton1 = Panel_ToolBar->addSeparator(QStringLiteral("ToolButton1"), 8);
     B_Pesquisa = new ui::SpeedButton(QStringLiteral("B_Pesquisa"), QStringLiteral("&Pesquisar"), {},
@@ -24,12 +22,12 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2()
     searchRow().addWidget(B_Pesquisa);
     setSearchButton(*B_Pesquisa);
 
-    setPopupMenu(*Panel1, *PopupMenu2);
+    forms::setPopupMenu(*Panel1, *PopupMenu2);
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style) {
-    return openSearch(search::searchStatement(SQL), ResultField, DefaultField, DefaultOperator, Style);
+    return openSearch(forms::search::searchStatement(SQL), ResultField, DefaultField, DefaultOperator, Style);
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick() {

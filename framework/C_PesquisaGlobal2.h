@@ -9,7 +9,7 @@ class QWidget;
 // acceptance by itself: the user always accepts the row.
 //
 //   const QVariant codigo = F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch);  // 1 = "Contendo"
-class TF_PesquisaGlobal2 : public NumberedSearchDialog {
+class TF_PesquisaGlobal2 : public forms::NumberedSearchDialog {
     Q_OBJECT
 public:
     TF_PesquisaGlobal2();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "PopupMenuKeys.h"
+#include "SearchPredicate.h"
 #include "SearchStatement.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Guard.h"
@@ -25,12 +26,9 @@ bool isRowId(const QString& name) {
 }  // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5()
-    : NumberedSearchDialog(
-          QStringLiteral("F_PesquisaGlobal5"), QSize(540, 438), QStringLiteral("&Localizar"),
-          QStringLiteral("Localizar"),
-          {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
-           QStringLiteral("="), QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"),
-           QStringLiteral(">="), QStringLiteral("<>")}) {
+    : forms::NumberedSearchDialog(QStringLiteral("F_PesquisaGlobal5"), QSize(540, 438),
+                                  QStringLiteral("&Localizar"), QStringLiteral("Localizar"),
+                                  forms::search::searchOperators()) {
     ToolBar2 = Panel_ToolBar->toolBar();
     ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
     ToolButton2 = Panel_ToolBar->addDivider(QStringLiteral("ToolButton2"), 8);
@@ -41,19 +39,19 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5()
     B_Localiza->setHandler([this] { B_LocalizaClick(); });
     setSearchButton(*B_Localiza);
 
-    setPopupMenu(*Word_Search, *PopupMenu2);
+    forms::setPopupMenu(*Word_Search, *PopupMenu2);
     ui::guardedConnect(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
-    return openSearch(search::searchStatement(SQL, OrderField), ResultField, DefaultField, DefaultOperator,
-                      Style);
+    return openSearch(forms::search::searchStatement(SQL, OrderField), ResultField, DefaultField,
+                      DefaultOperator, Style);
 }
 
 void TF_PesquisaGlobal5::fillFieldChoice(int DefaultField) {
     // The field is chosen by its place among all the statement's columns before the row identifier goes.
-    NumberedSearchDialog::fillFieldChoice(DefaultField);
+    forms::NumberedSearchDialog::fillFieldChoice(DefaultField);
     for (int index = ComboBox1->count() - 1; index >= 0; --index)
         if (isRowId(ComboBox1->itemText(index))) {
             ComboBox1->removeItem(index);
@@ -72,7 +70,7 @@ void TF_PesquisaGlobal5::FormShow() {
 }
 
 void TF_PesquisaGlobal5::changeEvent(QEvent* event) {
-    NumberedSearchDialog::changeEvent(event);
+    forms::NumberedSearchDialog::changeEvent(event);
     // A word box that had no focus yet when its window became active loses its selection (Qt deselects it
     // later, from the event loop): select the word again after that.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() &&
@@ -81,7 +79,7 @@ void TF_PesquisaGlobal5::changeEvent(QEvent* event) {
 }
 
 void TF_PesquisaGlobal5::QueryAfterOpen() {
-    NumberedSearchDialog::QueryAfterOpen();
+    forms::NumberedSearchDialog::QueryAfterOpen();
     for (ui::GridColumn* column : DBGrid1->columns())
         if (isRowId(column->fieldName())) column->setVisible(false);
 }

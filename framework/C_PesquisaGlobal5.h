@@ -14,7 +14,7 @@ class QWidget;
 //       "SELECT CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM NUBRA_MAT.MATERIAL", 1, 2, 3,
 //       pgWordSearch, "");
 //   if (codigo.isNull()) return;  // cancelled
-class TF_PesquisaGlobal5 : public NumberedSearchDialog {
+class TF_PesquisaGlobal5 : public forms::NumberedSearchDialog {
     Q_OBJECT
 public:
     TF_PesquisaGlobal5();

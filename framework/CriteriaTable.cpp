@@ -4,13 +4,15 @@
 #include "platform/db/Field.h"
 #include "platform/db/Query.h"
 
+namespace forms {
+
 void prepareCriteriaTable(db::Query& table, db::UpdateSql& updates) {
     QStringList columns;
     for (const CriteriaColumn& column : kCriteriaColumns)
         columns << QStringLiteral("CAST(NULL AS VARCHAR2(%1)) %2")
                        .arg(column.width)
                        .arg(QLatin1String(column.name));
-    table.setDatabaseName(kDataBaseName);
+    table.setDatabaseName(boundary::kDataBaseName);
     table.setSql(QStringList{QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")),
                              QStringLiteral("FROM DUAL WHERE 1 = 0")});
     updates.setInsertSql({QStringLiteral("/* inserido para permitir inserir */")});
@@ -19,6 +21,8 @@ void prepareCriteriaTable(db::Query& table, db::UpdateSql& updates) {
     table.setCachedUpdates(true);
     table.setUpdateObject(&updates);
 }
+
+}  // namespace forms
 
 void CopiaRegistros(db::Query& destino, db::Query& origem) {
     destino.close();

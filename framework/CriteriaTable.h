@@ -7,6 +7,8 @@ class Query;
 class UpdateSql;
 }  // namespace db
 
+namespace forms {
+
 // A column of the criteria table: its name and its width in characters. All are text.
 struct CriteriaColumn {
     const char* name;
@@ -27,6 +29,8 @@ inline constexpr std::array<CriteriaColumn, 5> kCriteriaColumns{{
 // returns no rows (so every open starts it empty), edited through cached updates whose statements, in
 // `updates`, are SQL comments: its rows never reach the database.
 void prepareCriteriaTable(db::Query& table, db::UpdateSql& updates);
+
+}  // namespace forms
 
 // Empties `destino` (closing and re-opening it) and appends a copy of every row of `origem`, field by
 // position, nulls kept.

@@ -5,6 +5,8 @@
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/ui/TranslationTable.h"
 
+namespace forms {
+
 void addDetailGrid5Texts(ui::TranslationTable& siLang) {
     struct Caption {
         std::initializer_list<const char*> components;
@@ -46,3 +48,5 @@ void addDetailGrid5Texts(ui::TranslationTable& siLang) {
 ui::LanguageDispatcher* libraryLanguageDispatcher() {
     return DataModule_Library ? &DataModule_Library->siLangDispatcher_Main : nullptr;
 }
+
+}  // namespace forms

@@ -7,6 +7,8 @@
 
 #include "platform/ui/data/DataGrid.h"
 
+namespace forms {
+
 namespace {
 
 // What Tab would do: the next control of the window in tab order that can take the focus.
@@ -48,3 +50,5 @@ bool NavegaComEnter(QWidget& window, QKeyEvent& key, MemoEnter memoEnter) {
     focusNextControl(window, focused);
     return true;
 }
+
+}  // namespace forms

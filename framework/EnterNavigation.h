@@ -3,6 +3,8 @@
 class QKeyEvent;
 class QWidget;
 
+namespace forms {
+
 // Whether Enter in a multi-line text editor inserts a line break (single forms and the record editor) or
 // moves on like everywhere else (the list screen).
 enum class MemoEnter { InsertsLineBreak, MovesToNextControl };
@@ -13,3 +15,5 @@ enum class MemoEnter { InsertsLineBreak, MovesToNextControl };
 // alone when `memoEnter` says so; anywhere else it is swallowed and the focus moves to the next control in
 // tab order. Returns true when the key is swallowed.
 bool NavegaComEnter(QWidget& window, QKeyEvent& key, MemoEnter memoEnter);
+
+}  // namespace forms

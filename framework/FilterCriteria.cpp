@@ -7,6 +7,8 @@
 #include "platform/db/SqlTokenizer.h"
 #include "platform/ui/data/TextInput.h"
 
+namespace forms {
+
 namespace {
 
 // The SQL operator of each operator word and how its value part is made.
@@ -134,3 +136,5 @@ FilteredStatement filteredStatement(const QStringList& sql, const QList<Criterio
     }
     return result;
 }
+
+}  // namespace forms

@@ -6,6 +6,8 @@
 #include <functional>
 #include <stdexcept>
 
+namespace forms {
+
 // How the filter dialog turns its criteria rows into the WHERE clause of a list's statement. Pure text work:
 // the dialog supplies the rows and the kind of each column; the statement is tried on the database by the
 // dialog itself.
@@ -56,3 +58,5 @@ struct FilteredStatement {
 };
 FilteredStatement filteredStatement(const QStringList& sql, const QList<Criterion>& criteria,
                                     const ColumnKind& kindOf);
+
+}  // namespace forms

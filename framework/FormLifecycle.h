@@ -5,12 +5,14 @@
 
 #include "platform/ui/Guard.h"
 
+namespace forms {
+
 // The framework's windows have a creation handler (FormCreate) and a destruction handler (FormDestroy) that a
 // descendant replaces, calling the base first. A C++ constructor or destructor cannot reach a descendant's
 // override, so a framework window is made with CreateForm, which runs FormCreate once the whole window
 // exists, and lives in a FormPtr, which runs FormDestroy before deleting it:
 //
-//   FormPtr<TF_IntegracaoEPTA> window = CreateForm<TF_IntegracaoEPTA>();
+//   forms::FormPtr<TF_IntegracaoEPTA> window = forms::CreateForm<TF_IntegracaoEPTA>();
 //
 // A FormPtr owns its window: give the window no Qt parent that would delete it too.
 
@@ -33,3 +35,5 @@ FormPtr<Form> CreateForm(Args&&... args) {
     form->FormCreate();
     return FormPtr<Form>(form.release());
 }
+
+}  // namespace forms

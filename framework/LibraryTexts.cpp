@@ -2,6 +2,8 @@
 
 #include "framework/DetailGrid5Texts.h"
 
+namespace forms {
+
 const std::vector<ui::LanguageTexts>& libraryGlossary() {
     // An entry whose texts are equal says the word is the same in that language.
     static const std::vector<ui::LanguageTexts> glossary{
@@ -80,3 +82,5 @@ ui::TranslationTable* translateWithGlossary(QWidget& window, const QString& tabl
     table->addGlossary(libraryGlossary());
     return table;
 }
+
+}  // namespace forms

@@ -17,6 +17,8 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/data/DataGrid.h"
 
+namespace forms {
+
 NumberedSearchDialog::NumberedSearchDialog(const QString& name, QSize clientSize,
                                            const QString& searchItemCaption, const QString& localizarCaption,
                                            const QStringList& operators)
@@ -109,3 +111,5 @@ void NumberedSearchDialog::DBGrid1TitleClick(ui::GridColumn& Column) {
 void NumberedSearchDialog::Localizar1Click() {
     searchThenFocusGrid();
 }
+
+}  // namespace forms

@@ -11,6 +11,8 @@ class QRadioButton;
 // The style argument of the numbered search dialogs' Open: the grid only, or the grid with the search panel.
 enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
 
+namespace forms {
+
 // What TF_PesquisaGlobal5 and TF_PesquisaGlobal2 share. Open wraps the caller's statement (see
 // SearchStatement.h) and offers its columns in ComboBox1; a word search puts the condition built from the
 // field, the operator of ComboBox2, the case mode and the word after the WHERE marker; a title click orders
@@ -60,3 +62,5 @@ private:
     QHBoxLayout* m_searchRow;
     pgStyle m_style = pgSingle;
 };
+
+}  // namespace forms

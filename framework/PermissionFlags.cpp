@@ -3,9 +3,11 @@
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/Query.h"
 
+namespace forms {
+
 PermissionFlags LePermissoes() {
     db::Query query;
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(
         QStringLiteral("SELECT NVL(nubra.pkg_nubra.get_NO_INSERT,0) NO_INSERT, "
                        "NVL(nubra.pkg_nubra.get_NO_UPDATE,0) NO_UPDATE, "
@@ -16,3 +18,5 @@ PermissionFlags LePermissoes() {
     };
     return {isSet("NO_INSERT"), isSet("NO_UPDATE"), isSet("NO_DELETE")};
 }
+
+}  // namespace forms

@@ -7,6 +7,8 @@
 #include <QMenu>
 #include <QPointer>
 
+namespace forms {
+
 namespace {
 
 // Ties a right-click menu to its owner: a child of the owner, found by its type.
@@ -105,3 +107,5 @@ QAction* shortcutItem(const QWidget& focused, const QWidget& window, const QKeyS
 void installPopupMenuKeys(QWidget& window) {
     qApp->installEventFilter(new PopupMenuKeyFilter(window));
 }
+
+}  // namespace forms

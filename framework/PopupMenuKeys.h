@@ -7,6 +7,8 @@ class QAction;
 class QMenu;
 class QWidget;
 
+namespace forms {
+
 // Right-click menus of the framework's windows and their shortcut keys. A control may own a right-click menu;
 // a shortcut key pressed anywhere in the window is looked for in the menu of the focused control, then in
 // those of its enclosing controls outward, ending with the window's own; the first enabled item with that
@@ -14,8 +16,8 @@ class QWidget;
 // (Enter searches in the word box and accepts in the grid), which Qt's own shortcuts, all active at once,
 // cannot do: they would see an ambiguous key and run neither. Keys no item takes reach the control as usual.
 //
-//   setPopupMenu(*DBGrid1, *PopupMenu1);
-//   installPopupMenuKeys(*this);
+//   forms::setPopupMenu(*DBGrid1, *PopupMenu1);
+//   forms::installPopupMenuKeys(*this);
 
 // Makes `menu` the right-click menu of `owner` (it replaces the control's own context menu).
 void setPopupMenu(QWidget& owner, QMenu& menu);
@@ -37,3 +39,5 @@ QAction* shortcutItem(const QWidget& focused, const QWidget& window, const QKeyS
 // Routes the keys pressed in `window` to the items of its controls' right-click menus (for the window's
 // life).
 void installPopupMenuKeys(QWidget& window);
+
+}  // namespace forms

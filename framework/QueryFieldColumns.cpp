@@ -6,6 +6,8 @@
 
 #include "platform/ui/data/GridView.h"
 
+namespace forms {
+
 namespace {
 
 constexpr int kSampledRows = 200;  // enough rows to size a column by; a long result is not read through
@@ -56,3 +58,5 @@ bool showQueryFields(ui::GridView& grid) {
     }
     return true;
 }
+
+}  // namespace forms

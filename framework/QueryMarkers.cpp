@@ -4,6 +4,8 @@
 
 #include "platform/db/SqlTokenizer.h"
 
+namespace forms {
+
 namespace {
 
 using Kind = db::SqlToken::Kind;
@@ -69,3 +71,5 @@ QStringList orderedStatement(const QStringList& sql, const QString& fieldName, c
     if (!direction.isEmpty()) orderLine += QLatin1Char(' ') + direction;
     return lines << kOrderByMarker << orderLine;
 }
+
+}  // namespace forms

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace forms {
+
 // The marker lines of a list's statement: whole-line SQL comments where the framework may put a WHERE clause
 // of its own (the filter) and where the ORDER BY tail it owns begins (a title click). A statement to be
 // filtered has no WHERE clause of its own at its outer level and no ORDER BY before the ORDER BY marker.
@@ -26,3 +28,5 @@ QString quotedIdentifier(const QString& name);
 // added when the statement has none, then the ORDER BY marker and "ORDER BY "<field>"", followed by a blank
 // and `direction` when one is given. A filter placed after the WHERE marker stays in place.
 QStringList orderedStatement(const QStringList& sql, const QString& fieldName, const QString& direction = {});
+
+}  // namespace forms

@@ -21,6 +21,8 @@
 #include "platform/ui/Windows.h"
 #include "platform/ui/data/DataGrid.h"
 
+namespace forms {
+
 namespace {
 
 QFont dialogFont(bool bold = false) {
@@ -37,7 +39,7 @@ SearchDialog::SearchDialog(const QString& name, QSize clientSize, const QString&
 
     Query = new db::Query(this);
     Query->setObjectName(QStringLiteral("Query"));
-    Query->setDatabaseName(kDataBaseName);
+    Query->setDatabaseName(boundary::kDataBaseName);
     Query->events().afterOpen = [this](db::Query&) { QueryAfterOpen(); };
     DataSource1 = new db::DataSource(this);
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
@@ -131,3 +133,5 @@ ui::ModalResult SearchDialog::showSearch() {
 QVariant SearchDialog::currentValue(int resultField) const {
     return Query->field(resultField - 1).value();
 }
+
+}  // namespace forms

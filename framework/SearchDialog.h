@@ -23,6 +23,8 @@ class ToolbarStrip;
 class TranslationTable;
 }  // namespace ui
 
+namespace forms {
+
 // What the three search dialogs share: the white toolbar strip with "&OK" and "&Cancela", the search panel
 // `Panel1` with the word box, the read-only grid of `Query` (on "Data_Base") that accepts a row on a double
 // click, and the right-click menu `PopupMenu1` of the grid: search (F3), accept (Enter), cancel (Esc).
@@ -80,3 +82,5 @@ private:
     // Made on the first showing: the dialogs are made at load, before the data module and its dispatcher.
     ui::TranslationTable* m_siLang = nullptr;
 };
+
+}  // namespace forms

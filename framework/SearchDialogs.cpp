@@ -7,6 +7,8 @@
 #include "C_PesquisaGlobal5.h"
 #include "platform/ui/LibraryApplication.h"
 
+namespace forms {
+
 namespace {
 
 template <class Dialog>
@@ -36,3 +38,5 @@ void LiberaPesquisasGlobais() {
     release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal);
 }
+
+}  // namespace forms

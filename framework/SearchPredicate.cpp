@@ -2,28 +2,26 @@
 
 #include "platform/db/SqlTokenizer.h"
 #include "platform/db/TypedText.h"
+#include "platform/ui/AsciiCase.h"
 
-namespace search {
+namespace forms::search {
 
 namespace {
 
-// The LIKE pattern of a typed word: its own wildcards and the escape character stand for themselves.
-QString escapedForLike(const QString& value) {
-    QString escaped;
-    escaped.reserve(value.size());
-    for (const QChar c : value) {
-        if (c == u'\\' || c == u'%' || c == u'_') escaped += u'\\';
-        escaped += c;
-    }
-    return escaped;
-}
-
 QString likeComparison(const QString& pattern) {
     db::checkLikePattern(pattern);
-    return QStringLiteral("LIKE ") + sqlStringLiteral(pattern) + QStringLiteral(" ESCAPE '\\' ");
+    return QStringLiteral("LIKE ") + sqlStringLiteral(pattern) + u' ';
 }
 
 }  // namespace
+
+QStringList searchOperators(QStringView first) {
+    QStringList operators;
+    for (const LikeOperator& like : kLikeOperators) operators << like.word.toString();
+    operators.move(operators.indexOf(first), 0);
+    for (const QStringView comparison : kComparisonOperators) operators << comparison.toString();
+    return operators;
+}
 
 QString sqlStringLiteral(const QString& value) {
     return db::quoted(value, u'\'');
@@ -32,9 +30,9 @@ QString sqlStringLiteral(const QString& value) {
 QString predicado(const QString& operador, const QString& valor) {
     db::checkTypedText(valor);
     const QString value = valor.trimmed();
-    if (operador == u"Contendo") return likeComparison(u'%' + escapedForLike(value) + u'%');
-    if (operador == u"Iniciado") return likeComparison(escapedForLike(value) + u'%');
-    if (operador == u"Finalizado") return likeComparison(u'%' + escapedForLike(value));
+    for (const LikeOperator& like : kLikeOperators)
+        if (operador == like.word)
+            return likeComparison(like.before.toString() + value + like.after.toString());
     return operador + u' ' + sqlStringLiteral(value) + u' ';
 }
 
@@ -44,11 +42,11 @@ QString searchCondition(const QString& field, const QString& word, CaseMode mode
     switch (mode) {
         case CaseMode::Upper:
             expression = QStringLiteral("Upper(%1)").arg(expression);
-            value = upperAsciiLetters(word);
+            value = ui::upperAscii(word);
             break;
         case CaseMode::Lower:
             expression = QStringLiteral("Lower(%1)").arg(expression);
-            value = lowerAsciiLetters(word);
+            value = ui::lowerAscii(word);
             break;
         case CaseMode::Identical:
             break;
@@ -56,4 +54,4 @@ QString searchCondition(const QString& field, const QString& word, CaseMode mode
     return QStringLiteral("WHERE ") + expression + u' ' + predicado(operador, value);
 }
 
-}  // namespace search
+}  // namespace forms::search

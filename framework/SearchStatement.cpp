@@ -2,7 +2,7 @@
 
 #include "SearchPredicate.h"
 
-namespace search {
+namespace forms::search {
 
 QStringList searchStatement(const QString& sql, const QString& orderField) {
     QStringList lines{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"), kWhereMarker,
@@ -20,4 +20,4 @@ QStringList withSearchCondition(QStringList lines, const QString& condition) {
     return lines;
 }
 
-}  // namespace search
+}  // namespace forms::search

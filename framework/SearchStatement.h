@@ -18,7 +18,7 @@
 // A word search puts its condition line right after the WHERE marker; a title click replaces everything
 // from the ORDER BY marker on (orderedStatement of QueryMarkers.h).
 
-namespace search {
+namespace forms::search {
 
 // The wrapped statement; the ORDER BY line only when `orderField` is not empty (it is trimmed and quoted).
 QStringList searchStatement(const QString& sql, const QString& orderField = {});
@@ -28,4 +28,4 @@ QStringList searchStatement(const QString& sql, const QString& orderField = {});
 // searchStatement (both markers, the WHERE marker first).
 QStringList withSearchCondition(QStringList lines, const QString& condition);
 
-}  // namespace search
+}  // namespace forms::search

@@ -5,6 +5,8 @@
 #include "platform/ui/Desktop.h"
 #include "platform/ui/data/GridView.h"
 
+namespace forms {
+
 void orderByColumnTitle(ui::GridColumn& column) {
     const ui::SqlWaitCursor wait;
     db::Query* query = column.view().query();
@@ -48,3 +50,5 @@ void reopenWithStatement(db::Query& query, const QStringList& statement) {
         std::rethrow_exception(error);
     }
 }
+
+}  // namespace forms

@@ -10,6 +10,8 @@ class GridColumn;
 class GridView;
 }  // namespace ui
 
+namespace forms {
+
 // Ordering a list by a clicked column title, shared by the list screen and the record editor. Both show the
 // SQL-wait cursor while they run and put the default one back whatever happens; a grid without a query is
 // left alone.
@@ -26,3 +28,5 @@ void orderByFocusedColumn(ui::GridView& view, ui::GridColumn& column);
 // statement back and is reopened (if it was open) before the error goes on to the caller, so one bad title
 // click never leaves a list that fails on every later requery.
 void reopenWithStatement(db::Query& query, const QStringList& statement);
+
+}  // namespace forms

@@ -3,7 +3,7 @@
 #include "SearchPredicate.h"
 #include "platform/db/SqlTokenizer.h"
 
-namespace search {
+namespace forms::search {
 
 namespace {
 
@@ -66,4 +66,4 @@ QString alternatingTitleOrder(const QString& sql, const QString& fieldName) {
     return statement;
 }
 
-}  // namespace search
+}  // namespace forms::search

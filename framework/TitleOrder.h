@@ -7,7 +7,7 @@
 // parentheses (a sub-query, a window function), in a literal, a comment or a quoted name belongs to the
 // text around them.
 
-namespace search {
+namespace forms::search {
 
 // A statement cut at its own WHERE and ORDER BY keywords.
 struct OuterClauses {
@@ -25,4 +25,4 @@ OuterClauses outerClauses(const QString& sql);
 // column name and nothing else, the new statement has no order at all.
 QString alternatingTitleOrder(const QString& sql, const QString& fieldName);
 
-}  // namespace search
+}  // namespace forms::search

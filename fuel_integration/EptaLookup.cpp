@@ -8,7 +8,7 @@ namespace epta {
 
 std::optional<QVariantMap> firstRow(const QStringList& sql, std::initializer_list<db::BoundValue> params) {
     db::Query query;
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(sql);
     for (const db::BoundValue& param : params)
         query.paramByName(param.name).setValue(param.value, param.type);

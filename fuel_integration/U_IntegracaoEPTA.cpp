@@ -34,7 +34,7 @@ void bindDate(db::Query& query, const char* name, const QDate& date) {
 
 void prepare(db::Query& query, const char* name, const QStringList& sql, db::UpdateSql* updates = nullptr) {
     query.setObjectName(QLatin1String(name));
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(sql);
     if (!updates) return;
     query.setCachedUpdates(true);
@@ -126,7 +126,7 @@ void TF_IntegracaoEPTA::prepareQueries() {
 void TF_IntegracaoEPTA::FormCreate() {
     TF_EntryGrid5::FormCreate();
     setWindowState(windowState() | Qt::WindowMaximized);
-    F_IntegracaoEPTADetalhe = CreateForm<TF_IntegracaoEPTADetalhe>(*this);
+    F_IntegracaoEPTADetalhe = forms::CreateForm<TF_IntegracaoEPTADetalhe>(*this);
     F_IntegracaoEPTADetalhe->MainTable = &MainTable;  // also for a delete, which never shows it
 }
 

@@ -92,7 +92,7 @@ public:
 
     ui::TranslationTable* siLang_F_IntegracaoEPTA;
     // The detail screen of one import, made once with this window and released with it.
-    FormPtr<TF_IntegracaoEPTADetalhe> F_IntegracaoEPTADetalhe;
+    forms::FormPtr<TF_IntegracaoEPTADetalhe> F_IntegracaoEPTADetalhe;
 
     // The list.
     void FormCreate() override;

@@ -17,7 +17,7 @@ void TF_IntegracaoEPTA::cxGridImportacoesDBBandedTableView1NOME_ARQUIVOPropertie
 
 void TF_IntegracaoEPTA::abrirArquivoImportado(double ID_IMPORTACAO_DADOS_EPTA) {
     db::Query query;
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(epta::sql::arquivoImportado());
     query.paramByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).setAsFloat(ID_IMPORTACAO_DADOS_EPTA);
     query.open();

@@ -31,7 +31,7 @@ const QColor kSelecaoFundo = QColor(10, 36, 106);
 
 void prepare(db::Query& query, const char* name, const QStringList& sql) {
     query.setObjectName(QLatin1String(name));
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(sql);
 }
 

@@ -1,6 +1,8 @@
 // The statement of the numbered search dialogs through search, title click and search again, run on an
 // in-memory database whose rows hold the words: the statement never fails, and the last search returns
-// exactly the rows holding its word. The input is the two words, split at the first byte 0x01.
+// exactly the rows its word matches as a LIKE pattern (percent signs and underscores typed are wildcards,
+// everything else stands for itself). The input is the two words, split at the first byte 0x01.
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -37,9 +39,26 @@ void require(bool holds) {
     if (!holds) std::abort();
 }
 
+// Whether "Contendo" with `word` matches `text`: the word's LIKE pattern as a regular expression of its own.
+bool containsPattern(const QString& text, const QString& word) {
+    QString expression, literal;  // literal text is escaped a run at a time, so no character is split
+    for (const QChar c : word) {
+        if (c != u'%' && c != u'_') {
+            literal += c;
+            continue;
+        }
+        expression +=
+            QRegularExpression::escape(literal) + (c == u'%' ? QStringLiteral(".*") : QStringLiteral("."));
+        literal.clear();
+    }
+    expression += QRegularExpression::escape(literal);
+    const QRegularExpression pattern(expression, QRegularExpression::DotMatchesEverythingOption);
+    return pattern.match(text).hasMatch();
+}
+
 QString condition(const QString& word) {
-    return search::searchCondition(QStringLiteral("Texto"), word, search::CaseMode::Identical,
-                                   QStringLiteral("Contendo"));
+    return forms::search::searchCondition(QStringLiteral("Texto"), word, forms::search::CaseMode::Identical,
+                                          QStringLiteral("Contendo"));
 }
 
 }  // namespace
@@ -70,26 +89,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     QStringList lines =
-        search::searchStatement(QStringLiteral("SELECT ID, TEXTO \"Texto\" FROM \"%1\"").arg(kTable));
+        forms::search::searchStatement(QStringLiteral("SELECT ID, TEXTO \"Texto\" FROM \"%1\"").arg(kTable));
     db::Query& query = base.query;
     const auto open = [&] {
         query.close();
         query.setSql(lines);
         query.open();  // an error here escapes: the statement must never fail
     };
-    lines = search::withSearchCondition(lines, firstCondition);
+    lines = forms::search::withSearchCondition(lines, firstCondition);
     open();
-    lines = orderedStatement(lines, QStringLiteral("Texto"));
+    lines = forms::orderedStatement(lines, QStringLiteral("Texto"));
     open();
-    lines = search::withSearchCondition(lines, secondCondition);
+    lines = forms::search::withSearchCondition(lines, secondCondition);
     open();
 
-    // The stored text is null when empty, as in the ERP's database, and a null holds no word.
+    // The stored text is null when empty, as in the ERP's database, and a null matches no pattern.
     const QString word = second.trimmed();
     qsizetype expected = 0;
-    for (const QString& text : texts) expected += !text.isEmpty() && text.contains(word);
+    for (const QString& text : texts) expected += !text.isEmpty() && containsPattern(text, word);
     require(query.recordCount() == expected);
     for (int row = 0; row < query.recordCount(); ++row)
-        require(texts.at(query.valueAt(row, 0).toInt()).contains(word));
+        require(containsPattern(texts.at(query.valueAt(row, 0).toInt()), word));
     return 0;
 }

@@ -30,7 +30,7 @@ QDateTime horaLocal() {
 // F_IntegracaoEPTA when it still names that window.
 class IntegrationWindow {
 public:
-    IntegrationWindow() : m_form(CreateForm<TF_IntegracaoEPTA>()) { F_IntegracaoEPTA = m_form.get(); }
+    IntegrationWindow() : m_form(forms::CreateForm<TF_IntegracaoEPTA>()) { F_IntegracaoEPTA = m_form.get(); }
     ~IntegrationWindow() {
         if (F_IntegracaoEPTA == m_form.get()) F_IntegracaoEPTA = nullptr;
     }
@@ -40,7 +40,7 @@ public:
     TF_IntegracaoEPTA& form() const { return *m_form; }
 
 private:
-    FormPtr<TF_IntegracaoEPTA> m_form;
+    forms::FormPtr<TF_IntegracaoEPTA> m_form;
 };
 
 // A modeless window kept by the application object until unload.
@@ -63,7 +63,7 @@ int idiomaDosParametros(const db::ParameterList& params) {
 void DBSync(db::DatabaseHandle handle) {
     ui::LibraryApplication& application = libraryApplication();
     application.applicationWindow();
-    installExceptionHandler(application, *F_Erro);
+    errors::installExceptionHandler(application, *F_Erro);
     db::Database& Database1 = DataModule_Library->Database1;
     Database1.closeDataSets();
     Database1.close();
@@ -94,7 +94,7 @@ void Ex_F_IntegracaoEPTA(bool modal) {
 void LibExit() {
     if (ui::LibraryApplication* application = ui::LibraryApplication::instance())
         application->clearExceptionHandler();
-    LiberaPesquisasGlobais();
+    forms::LiberaPesquisasGlobais();
     delete std::exchange(F_Erro, nullptr);
     delete std::exchange(DataModule_Library, nullptr);
 }

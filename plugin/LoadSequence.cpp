@@ -6,6 +6,7 @@
 #include "boundary/U_Datamodule_Library.h"
 #include "errors/U_Erro.h"
 #include "framework/SearchDialogs.h"
+#include "json_maps/JsonConstants.h"
 #include "json_maps/U_MapeamentoDadosPlugBoleto.h"
 #include "platform/ui/FormatSettings.h"
 #include "platform/ui/LibraryApplication.h"
@@ -20,12 +21,14 @@ std::unique_ptr<ui::LibraryApplication> s_application;
 }  // namespace
 
 void loadLibrary() {
-    // What the units' initialisation does in the ERP's own build: the contracts' and the maps' registrations.
+    // What the units' initialisation does in the ERP's own build: the contracts' and the maps' registrations
+    // and the JSON constants.
     service_bindings::registerServiceBindings();
     json_maps::buildPlugBoletoMaps();
+    json_maps::createJsonConstants();
     s_application = std::make_unique<ui::LibraryApplication>();
     // The grids need no deferred start-up here: they are ready before the first window is made.
-    CriaPesquisasGlobais(*s_application);
+    forms::CriaPesquisasGlobais(*s_application);
     F_Erro = s_application->adopt(new TF_Erro);
     DataModule_Library = s_application->adopt(new TDataModule_Library);
     ui::setShortDateFormat(QStringLiteral("dd/mm/yyyy"));
@@ -33,6 +36,7 @@ void loadLibrary() {
 
 void unloadLibrary() {
     json_maps::freePlugBoletoMaps();
+    json_maps::releaseJsonConstants();
     s_application.reset();
     // Only set when LibExit never ran; the application object has freed both.
     F_Erro = nullptr;

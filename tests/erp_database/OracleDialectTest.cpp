@@ -34,9 +34,11 @@ protected:
 TEST_F(OracleDialectTest, FunctionsAndOperatorsGiveWhatTheErpDatabaseGives) {
     const Case cases[] = {
         // || takes a null part for an empty text
-        {"NOME_ARQUIVO || '.' || EXTENSAO_ARQUIVO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA WHERE ID_IMPORTACAO_DADOS_EPTA = 1",
+        {"NOME_ARQUIVO || '.' || EXTENSAO_ARQUIVO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA WHERE "
+         "ID_IMPORTACAO_DADOS_EPTA = 1",
          QStringLiteral("semext.")},
-        {"NOME_ARQUIVO || '.' || EXTENSAO_ARQUIVO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA WHERE ID_IMPORTACAO_DADOS_EPTA = 2",
+        {"NOME_ARQUIVO || '.' || EXTENSAO_ARQUIVO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA WHERE "
+         "ID_IMPORTACAO_DADOS_EPTA = 2",
          QStringLiteral("abast.txt")},
         {"NULL || NULL FROM DUAL", QVariant()},
         {"CODIGO_EMPRESA || '-' || RAZAO_SOCIAL FROM NUBRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1",
@@ -53,7 +55,8 @@ TEST_F(OracleDialectTest, FunctionsAndOperatorsGiveWhatTheErpDatabaseGives) {
         {"DECODE(2, 1, 'um') FROM DUAL", QVariant()},
         {"DECODE(2.0, 2, 'dois') FROM DUAL", QStringLiteral("dois")},
         // NVL2
-        {"NVL2(EXTENSAO_ARQUIVO, 'com', 'sem') FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA WHERE ID_IMPORTACAO_DADOS_EPTA = 1",
+        {"NVL2(EXTENSAO_ARQUIVO, 'com', 'sem') FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA WHERE "
+         "ID_IMPORTACAO_DADOS_EPTA = 1",
          QStringLiteral("sem")},
         {"NVL2('x', 1, 2) FROM DUAL", 1},
         // TO_CHAR of dates (stored as day numbers) and numbers
@@ -65,7 +68,8 @@ TEST_F(OracleDialectTest, FunctionsAndOperatorsGiveWhatTheErpDatabaseGives) {
          QStringLiteral("20260305 07:08 AM")},
         {"TO_CHAR(TO_DATE('31/12/2025 23:30', 'DD/MM/YYYY HH24:MI'), 'MM/YY \"às\" HH24\"h\"') FROM DUAL",
          QStringLiteral("12/25 às 23h")},
-        {"TO_CHAR(ID_IMPORTACAO_DADOS_EPTA) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA WHERE ID_IMPORTACAO_DADOS_EPTA = 2",
+        {"TO_CHAR(ID_IMPORTACAO_DADOS_EPTA) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA WHERE "
+         "ID_IMPORTACAO_DADOS_EPTA = 2",
          QStringLiteral("2")},
         {"TO_CHAR(1234.5, 'FM9G990D00') FROM DUAL", QStringLiteral("1,234.50")},
         {"TO_CHAR(-0.5, '990.00') FROM DUAL", QStringLiteral("  -0.50")},
@@ -85,7 +89,8 @@ TEST_F(OracleDialectTest, FunctionsAndOperatorsGiveWhatTheErpDatabaseGives) {
         {"REPLACE('aa', 'a') FROM DUAL", QVariant()},
     };
     for (const Case& c : cases) {
-        const QVariant value = scalar(*connection, QStringLiteral("SELECT ") + QString::fromUtf8(c.expression));
+        const QVariant value =
+            scalar(*connection, QStringLiteral("SELECT ") + QString::fromUtf8(c.expression));
         if (c.expected.typeId() == QMetaType::Double)
             EXPECT_DOUBLE_EQ(value.toDouble(), c.expected.toDouble()) << c.expression;
         else if (c.expected.isNull())
@@ -104,5 +109,7 @@ TEST_F(OracleDialectTest, ConversionsOfWhatTheyCannotReadRaiseTheErpDatabaseErro
         {"SELECT DECODE(1, 1) FROM DUAL", "ORA-00938"},
     };
     for (const auto& [sql, error] : cases)
-        EXPECT_TRUE(errorOf([&] { query(*connection, QString::fromUtf8(sql)); }).contains(QLatin1String(error))) << sql;
+        EXPECT_TRUE(
+            errorOf([&] { query(*connection, QString::fromUtf8(sql)); }).contains(QLatin1String(error)))
+            << sql;
 }

@@ -292,7 +292,7 @@ TEST_F(ErroTest, AFailingTranslationLeavesTheHandlerWithItsOwnError) {
     EXPECT_THROW(dialog.Translate(error<LibraryError>("Placa não encontrada")), db::DatabaseError);
 
     // Installed as the application's handler, the handler's failure gets the default handling.
-    installExceptionHandler(*app, dialog);
+    errors::installExceptionHandler(*app, dialog);
     ui::reportException(error<LibraryError>("Placa não encontrada"));
     ASSERT_EQ(desktop.messages().size(), 1u);
     EXPECT_EQ(desktop.messages()[0].kind, ui::MessageKind::Error);
@@ -302,7 +302,7 @@ TEST_F(ErroTest, AFailingTranslationLeavesTheHandlerWithItsOwnError) {
 
 TEST_F(ErroTest, TheInstalledHandlerShowsEscapedErrorsUntilTheDialogIsFreed) {
     auto* F_Erro = app->adopt(new TF_Erro);
-    installExceptionHandler(*app, *F_Erro);
+    errors::installExceptionHandler(*app, *F_Erro);
     desktop.answerModal(ui::ModalResult::Ok);
     ui::reportException(error<db::DatabaseError>("UNIQUE constraint failed: X.ID"));
     ASSERT_EQ(desktop.modals().size(), 1u);

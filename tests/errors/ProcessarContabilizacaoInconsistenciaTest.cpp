@@ -65,8 +65,8 @@ TEST_F(ProcessarContabilizacaoInconsistenciaTest, ListsTheInconsistenciesByDateA
     addInconsistency("05/03/2024", 2, "REQUISICAO", longDescription());
     addInconsistency("05/03/2024", 1, "NOTA FISCAL", QStringLiteral("Conta 3101 exige objeto de custo"));
     record();
-    FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
-        CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+    forms::FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
+        forms::CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
 
     EXPECT_EQ(form->windowTitle(), "Inconsistências Contábeis");
     EXPECT_EQ(form->B_Imprime->text(), "&Imprime");
@@ -90,8 +90,8 @@ TEST_F(ProcessarContabilizacaoInconsistenciaTest, PrintsOnTheDefaultPrinterWithT
     addInconsistency("05/03/2024", 2, "REQUISICAO", longDescription());
     addInconsistency("05/03/2024", 4, "REQUISICAO", QStringLiteral("Primeira linha\n\nTerceira linha"));
     record();
-    FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
-        CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+    forms::FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
+        forms::CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
     const QString today =
         session.scalar(QStringLiteral("SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY') FROM DUAL")).toString();
     EXPECT_EQ(form->sPeriodoContabil, today + " a " + today);
@@ -129,8 +129,8 @@ TEST_F(ProcessarContabilizacaoInconsistenciaTest, PrintsOnTheDefaultPrinterWithT
 
 TEST_F(ProcessarContabilizacaoInconsistenciaTest, AllCompaniesReadTodas) {
     session.exec(QStringLiteral("BEGIN NUBRA.PKG_NUBRA.SET_EMPRESA(0); END;"));
-    FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
-        CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+    forms::FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
+        forms::CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
     EXPECT_EQ(form->sEmpresaContabil, "<Todas>");
 }
 
@@ -140,8 +140,8 @@ TEST_F(ProcessarContabilizacaoInconsistenciaTest,
     app->setExceptionHandler([&reported](std::exception_ptr error) { reported << ui::exceptionText(error); });
     session.exec(QStringLiteral("ALTER TABLE NUBRA_FIS.EMPRESA RENAME TO EMPRESA_ANTIGA"));
 
-    FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
-        CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
+    forms::FormPtr<TF_ProcessarContabilizacaoInconsistencia> form =
+        forms::CreateForm<TF_ProcessarContabilizacaoInconsistencia>();
 
     ASSERT_EQ(reported.size(), 1);
     EXPECT_TRUE(reported[0].contains(QStringLiteral("EMPRESA")));

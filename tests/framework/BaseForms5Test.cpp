@@ -56,7 +56,7 @@ TEST_F(BaseForms5Test, TheEmptyBaseWindowCarriesOnlyTheStripAndKeepsItsSize) {
 }
 
 TEST_F(BaseForms5Test, EscClicksTheExitButtonsCurrentHandler) {
-    FormPtr<TF_Simples> window = CreateForm<TF_Simples>();
+    forms::FormPtr<TF_Simples> window = forms::CreateForm<TF_Simples>();
     EXPECT_EQ(desktop.pendingMessageRuns(), 1) << "FormCreate lets the waiting messages be handled";
     EXPECT_EQ(window->B_Sair->text(), QStringLiteral("&Sair"));
     EXPECT_EQ(window->B_Sair->toolTip(), QStringLiteral("Fechar a tela"));
@@ -71,7 +71,7 @@ TEST_F(BaseForms5Test, EscClicksTheExitButtonsCurrentHandler) {
 }
 
 TEST_F(BaseForms5Test, EnterMovesToTheNextFieldButAMemoKeepsIt) {
-    FormPtr<TF_Simples> window = CreateForm<TF_Simples>();
+    forms::FormPtr<TF_Simples> window = forms::CreateForm<TF_Simples>();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->edtPlaca->setFocus();

@@ -59,7 +59,7 @@ TEST_F(DetailGrid5Test, TheWindowCarriesItsCommandsWithTheirCaptionsHintsAndShor
         EXPECT_EQ(item->shortcut(), i.shortcut);
     }
     EXPECT_TRUE(editor->N1->isSeparator());
-    EXPECT_EQ(popupMenu(*editor), editor->PopupMenu1);
+    EXPECT_EQ(forms::popupMenu(*editor), editor->PopupMenu1);
     EXPECT_EQ(editor->size(), QSize(525, 347));
     EXPECT_EQ(editor->Panel_ToolBar->objectName(), "Panel_ToolBar");
     EXPECT_TRUE(editor->findChild<QWidget*>("Template_Separator1"));
@@ -145,7 +145,7 @@ TEST_F(DetailGrid5Test, EnterInThePlainGridMovesItsColumnAlsoFromAnOpenCellEdito
 TEST_F(DetailGrid5Test, AnInnerGridsMenuTakesItsKeysBeforeTheWindowsMenu) {
     int added = 0;
     ui::onTriggered(editor->Adiciona1, [&] { ++added; });
-    setPopupMenu(*editor->grdMateriais, *editor->PopupMenu2);
+    forms::setPopupMenu(*editor->grdMateriais, *editor->PopupMenu2);
     whileShown([&] {
         activate();
         editor->grdMateriais->setFocus();

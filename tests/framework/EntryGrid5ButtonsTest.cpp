@@ -71,7 +71,8 @@ TEST_F(EntryGrid5Test, ButtonStatesFollowTheRestrictionsAndTheData) {
         SCOPED_TRACE(c.name);
         session.exec(QStringLiteral("DELETE FROM NUBRA.RESTRICAO_USUARIO WHERE USUARIO = 'ANA'"));
         restrict(c.noInsert, c.noUpdate, c.noDelete);
-        FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>(QLatin1String(c.condition));
+        forms::FormPtr<TF_ListaVeiculos> window =
+            forms::CreateForm<TF_ListaVeiculos>(QLatin1String(c.condition));
         for (const QString& name : c.hidden) window->findChild<ui::SpeedButton*>(name)->hide();
         window->show();
         EXPECT_EQ(window->permissionFlags().NO_Update, c.noUpdate);
@@ -80,8 +81,8 @@ TEST_F(EntryGrid5Test, ButtonStatesFollowTheRestrictionsAndTheData) {
 }
 
 TEST_F(EntryGrid5Test, ButtonsFollowEveryOpenPostAndDeleteAndLeaveFindFilterAndExitAlone) {
-    FormPtr<TF_ListaVeiculos> window =
-        CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_EQUIPAMENTO = 1001"));
+    forms::FormPtr<TF_ListaVeiculos> window =
+        forms::CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_EQUIPAMENTO = 1001"));
     window->B_Localiza->setEnabled(false);
     window->B_Filtro->setEnabled(false);
     window->Filtro1->setEnabled(false);
@@ -108,8 +109,8 @@ TEST_F(EntryGrid5Test, ButtonsFollowEveryOpenPostAndDeleteAndLeaveFindFilterAndE
 }
 
 TEST_F(EntryGrid5Test, ARefusedDeleteThatGivesTheRowBackGivesItsCommandsBack) {
-    FormPtr<TF_ListaVeiculos> window =
-        CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_EQUIPAMENTO = 1001"));
+    forms::FormPtr<TF_ListaVeiculos> window =
+        forms::CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_EQUIPAMENTO = 1001"));
     window->show();
     // What the record editor does when the database refuses the delete: the cached delete is undone.
     window->MainTable.deleteRecord();
@@ -120,7 +121,8 @@ TEST_F(EntryGrid5Test, ARefusedDeleteThatGivesTheRowBackGivesItsCommandsBack) {
 }
 
 TEST_F(EntryGrid5Test, MenuItemsClickWhateverHandlerTheirButtonHasAlsoWhenHidden) {
-    FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_EQUIPAMENTO < 0"));
+    forms::FormPtr<TF_ListaVeiculos> window =
+        forms::CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_EQUIPAMENTO < 0"));
     window->B_Novo->hide();
     window->B_Altera->hide();
     showActive(*window);
@@ -143,7 +145,7 @@ TEST_F(EntryGrid5Test, MenuItemsClickWhateverHandlerTheirButtonHasAlsoWhenHidden
 
 TEST_F(EntryGrid5Test, NoMenuItemGetsRoundTheRestrictionsOfAHiddenButton) {
     restrict(true, false, true);
-    FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     window->B_Novo->hide();
     window->B_Exclui->hide();
     showActive(*window);
@@ -163,7 +165,7 @@ TEST_F(EntryGrid5Test, NoMenuItemGetsRoundTheRestrictionsOfAHiddenButton) {
 }
 
 TEST_F(EntryGrid5Test, ExitClosesTheWindowAndDropsTheRememberedCriteria) {
-    FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     showActive(*window);
     db::Query& criteria = window->Q_Criterio_Filtro2;
     ASSERT_TRUE(criteria.isActive());

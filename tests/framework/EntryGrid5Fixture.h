@@ -29,9 +29,9 @@ public:
         resize(640, 300);
         QStringList sql{
             QStringLiteral("SELECT CODIGO_EQUIPAMENTO, NUMERO_PLACA, DESCRICAO, CODIGO_OBJETO_CUSTO"),
-            QStringLiteral("FROM NUBRA_FRO.EQUIPAMENTO"), kWhereMarker};
+            QStringLiteral("FROM NUBRA_FRO.EQUIPAMENTO"), forms::kWhereMarker};
         if (!condition.isEmpty()) sql << QStringLiteral("WHERE ") + condition;
-        MainTable.setSql(sql << kOrderByMarker << QStringLiteral("ORDER BY CODIGO_EQUIPAMENTO"));
+        MainTable.setSql(sql << forms::kOrderByMarker << QStringLiteral("ORDER BY CODIGO_EQUIPAMENTO"));
         UPD_MainTable.setDeleteSql({QStringLiteral(
             "DELETE FROM NUBRA_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :OLD_CODIGO_EQUIPAMENTO")});
 

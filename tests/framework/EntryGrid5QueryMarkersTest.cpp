@@ -18,13 +18,13 @@ TEST(QueryMarkers, TheLastMarkerLineCountsAndTheFirstLineNever) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(markerLine(c.lines, kOrderByMarker), c.expected);
+        EXPECT_EQ(forms::markerLine(c.lines, forms::kOrderByMarker), c.expected);
     }
 }
 
 TEST(QueryMarkers, OrderingReplacesOnlyTheTailFromTheOrderByMarker) {
-    const QString where = kWhereMarker;
-    const QString orderBy = kOrderByMarker;
+    const QString where = forms::kWhereMarker;
+    const QString orderBy = forms::kOrderByMarker;
     const struct {
         const char* name;
         QStringList sql;
@@ -70,7 +70,7 @@ TEST(QueryMarkers, OrderingReplacesOnlyTheTailFromTheOrderByMarker) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(orderedStatement(c.sql, QString::fromUtf8(c.field), QLatin1String(c.direction)),
+        EXPECT_EQ(forms::orderedStatement(c.sql, QString::fromUtf8(c.field), QLatin1String(c.direction)),
                   c.expected);
     }
 }

@@ -46,7 +46,7 @@ void clickTitle(ui::GridView& view, ui::GridColumn& column) {
 }  // namespace
 
 TEST_F(EntryGrid5Test, APlainGridsTitleClickAddsTheMarkersOnceAndOrdersAscending) {
-    FormPtr<TF_ListaMateriais> window = CreateForm<TF_ListaMateriais>();
+    forms::FormPtr<TF_ListaMateriais> window = forms::CreateForm<TF_ListaMateriais>();
     showActive(*window);
     ui::GridColumn& nome = *window->DBGrid1->column(1);
 
@@ -65,8 +65,8 @@ TEST_F(EntryGrid5Test, APlainGridsTitleClickAddsTheMarkersOnceAndOrdersAscending
 }
 
 TEST_F(EntryGrid5Test, AViewsTitleClickOrdersByTheClickedColumnTogglingTheDirection) {
-    FormPtr<TF_ListaVeiculos> window =
-        CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_OBJETO_CUSTO IN (10, 20, 30)"));
+    forms::FormPtr<TF_ListaVeiculos> window =
+        forms::CreateForm<TF_ListaVeiculos>(QStringLiteral("CODIGO_OBJETO_CUSTO IN (10, 20, 30)"));
     showActive(*window);
     ui::GridBandedTableView& view = *window->cxGridVeiculosDBBandedTV;
     ui::GridColumn& placa = *view.columnByFieldName(QStringLiteral("NUMERO_PLACA"));
@@ -102,7 +102,7 @@ TEST_F(EntryGrid5Test, AViewsTitleClickOrdersByTheClickedColumnTogglingTheDirect
 }
 
 TEST_F(EntryGrid5Test, AFailingTitleClickPutsThePreviousStatementBackAndLaterClicksStillWork) {
-    FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     ui::GridBandedTableView& view = *window->cxGridVeiculosDBBandedTV;
     ui::GridColumn& semCampo = *window->addColumn("INEXISTENTE", "Sem campo", 60, 1);
     showActive(*window);

@@ -51,7 +51,7 @@ QStringList captionsOf(TF_EntryGrid5& window, const QStringList& names) {
 }  // namespace
 
 TEST_F(EntryGrid5Test, EnterMovesToTheNextControlOnlyWithKeyPreviewOnAndAlsoFromAMemo) {
-    FormPtr<TF_ListaComCampos> window = CreateForm<TF_ListaComCampos>();
+    forms::FormPtr<TF_ListaComCampos> window = forms::CreateForm<TF_ListaComCampos>();
     showActive(*window);
     window->edtPlaca->setFocus();
     QTest::keyClick(window->edtPlaca, Qt::Key_Return);
@@ -69,7 +69,7 @@ TEST_F(EntryGrid5Test, EnterMovesToTheNextControlOnlyWithKeyPreviewOnAndAlsoFrom
 }
 
 TEST_F(EntryGrid5Test, WithKeyPreviewOnAltEnterStillReachesTheEditCommand) {
-    FormPtr<TF_ListaComCampos> window = CreateForm<TF_ListaComCampos>();
+    forms::FormPtr<TF_ListaComCampos> window = forms::CreateForm<TF_ListaComCampos>();
     showActive(*window);
     window->calls.clear();
     window->edtPlaca->setFocus();
@@ -79,8 +79,8 @@ TEST_F(EntryGrid5Test, WithKeyPreviewOnAltEnterStillReachesTheEditCommand) {
 }
 
 TEST_F(EntryGrid5Test, SwitchingTheLanguageTranslatesEveryOpenListScreen) {
-    FormPtr<TF_ListaVeiculos> first = CreateForm<TF_ListaVeiculos>();
-    FormPtr<TF_ListaVeiculos> second = CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> first = forms::CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> second = forms::CreateForm<TF_ListaVeiculos>();
     first->show();
     second->show();
     const QStringList names{"B_Novo",   "Novo1",      "B_Altera", "Altera1", "B_Exclui",
@@ -129,7 +129,7 @@ TEST_F(EntryGrid5Test, SwitchingTheLanguageTranslatesEveryOpenListScreen) {
 TEST_F(EntryGrid5Test, CreationAndDestructionRunTheDescendantsHandlers) {
     QStringList log;
     {
-        FormPtr<TF_ListaRegistrada> window = CreateForm<TF_ListaRegistrada>(log);
+        forms::FormPtr<TF_ListaRegistrada> window = forms::CreateForm<TF_ListaRegistrada>(log);
         EXPECT_EQ(window->calls, QStringList({"FormCreate"}));
         window->show();
         EXPECT_TRUE(window->MainTable.isActive());
@@ -140,7 +140,7 @@ TEST_F(EntryGrid5Test, CreationAndDestructionRunTheDescendantsHandlers) {
 
 TEST_F(EntryGrid5Test, AFailingFlagQueryLeavesMainTableClosedAndIsReported) {
     session.exec(QStringLiteral("DROP TABLE NUBRA.RESTRICAO_USUARIO"));
-    FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     window->show();
     ASSERT_EQ(desktop.messages().size(), 1u);
     EXPECT_EQ(desktop.messages()[0].kind, ui::MessageKind::Error);
@@ -148,7 +148,7 @@ TEST_F(EntryGrid5Test, AFailingFlagQueryLeavesMainTableClosedAndIsReported) {
 }
 
 TEST_F(EntryGrid5Test, TheListScreenLooksLikeTheDesktopErp) {
-    FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     showActive(*window);
     EXPECT_EQ(window->Template_Panel1->height(), 41);
     EXPECT_EQ(window->B_Novo->x(), 5);

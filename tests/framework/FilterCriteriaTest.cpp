@@ -6,18 +6,18 @@
 namespace {
 
 // The columns of the tests' query and their kinds.
-CriterionKind kindOf(const QString& column) {
-    if (column == QLatin1String("NOME")) return CriterionKind::Text;
-    if (column == QLatin1String("DATA")) return CriterionKind::DateTime;
-    if (column == QLatin1String("CODIGO")) return CriterionKind::Number;
-    throw InvalidCriteria();
+forms::CriterionKind kindOf(const QString& column) {
+    if (column == QLatin1String("NOME")) return forms::CriterionKind::Text;
+    if (column == QLatin1String("DATA")) return forms::CriterionKind::DateTime;
+    if (column == QLatin1String("CODIGO")) return forms::CriterionKind::Number;
+    throw forms::InvalidCriteria();
 }
 
 }  // namespace
 
 TEST(FilterCriteria, EachOperatorWordMakesItsConditionLine) {
     const struct {
-        Criterion criterion;
+        forms::Criterion criterion;
         bool first;
         const char* line;
     } cases[] = {
@@ -41,13 +41,13 @@ TEST(FilterCriteria, EachOperatorWordMakesItsConditionLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(conditionLine(c.criterion, c.first, kindOf), QString::fromUtf8(c.line));
+        EXPECT_EQ(forms::conditionLine(c.criterion, c.first, kindOf), QString::fromUtf8(c.line));
     }
 }
 
 TEST(FilterCriteria, CriteriaThatCannotMakeAStatementAreRefused) {
     const struct {
-        Criterion criterion;
+        forms::Criterion criterion;
         bool invalidDate;
     } cases[] = {
         {{"E", "CODIGO", "INICIADO", "1", ""}, false},
@@ -62,25 +62,25 @@ TEST(FilterCriteria, CriteriaThatCannotMakeAStatementAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE((c.criterion.campo + QLatin1Char(' ') + c.criterion.valor1).toStdString());
         if (c.invalidDate)
-            EXPECT_THROW(conditionLine(c.criterion, true, kindOf), InvalidDate);
+            EXPECT_THROW(forms::conditionLine(c.criterion, true, kindOf), forms::InvalidDate);
         else
-            EXPECT_THROW(conditionLine(c.criterion, true, kindOf), InvalidCriteria);
+            EXPECT_THROW(forms::conditionLine(c.criterion, true, kindOf), forms::InvalidCriteria);
     }
 }
 
 TEST(FilterCriteria, TheNewFilterReplacesTheOldOneAndKeepsTheOrderTail) {
     const QStringList sql{
-        QStringLiteral("SELECT NOME, CODIGO FROM T"), kWhereMarker,   QStringLiteral("WHERE "),
-        QStringLiteral("  \"CODIGO\" = 1"),           kOrderByMarker, QStringLiteral("ORDER BY NOME")};
-    const FilteredStatement two = filteredStatement(
+        QStringLiteral("SELECT NOME, CODIGO FROM T"), forms::kWhereMarker,   QStringLiteral("WHERE "),
+        QStringLiteral("  \"CODIGO\" = 1"),           forms::kOrderByMarker, QStringLiteral("ORDER BY NOME")};
+    const forms::FilteredStatement two = forms::filteredStatement(
         sql, {{"E", "NOME", "CONTENDO", "silva", ""}, {"OU", "CODIGO", "IGUAL", "10", ""}}, kindOf);
-    EXPECT_EQ(
-        two.statement,
-        QStringList({QStringLiteral("SELECT NOME, CODIGO FROM T"), kWhereMarker, QStringLiteral("WHERE "),
-                     QStringLiteral("  \"NOME\" LIKE '%silva%'"), QStringLiteral("OR  \"CODIGO\" = 10")}));
-    EXPECT_EQ(two.tail, QStringList({kOrderByMarker, QStringLiteral("ORDER BY NOME")}));
+    EXPECT_EQ(two.statement,
+              QStringList({QStringLiteral("SELECT NOME, CODIGO FROM T"), forms::kWhereMarker,
+                           QStringLiteral("WHERE "), QStringLiteral("  \"NOME\" LIKE '%silva%'"),
+                           QStringLiteral("OR  \"CODIGO\" = 10")}));
+    EXPECT_EQ(two.tail, QStringList({forms::kOrderByMarker, QStringLiteral("ORDER BY NOME")}));
 
-    const FilteredStatement none = filteredStatement(sql, {}, kindOf);
+    const forms::FilteredStatement none = forms::filteredStatement(sql, {}, kindOf);
     EXPECT_EQ(none.statement, QStringList({QStringLiteral("SELECT NOME, CODIGO FROM T")}));
     EXPECT_EQ(none.tail, two.tail);
 }

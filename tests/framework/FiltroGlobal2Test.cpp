@@ -105,9 +105,9 @@ TEST_F(FiltroGlobal2Test, RefusedOrCancelledCriteriaLeaveTheListAndTheRemembered
 
 TEST_F(FiltroGlobal2Test, ADateCriterionSelectsByDateAndKeepsTheQueryParameters) {
     db::Query employees;
-    employees.setDatabaseName(kDataBaseName);
+    employees.setDatabaseName(boundary::kDataBaseName);
     employees.setSql({QStringLiteral("SELECT CODIGO_FUNCIONARIO, NOME, DATA_DEMISSAO, :EMPRESA AS EMPRESA"),
-                      QStringLiteral("FROM NUBRA_RH.FUNCIONARIO"), kWhereMarker});
+                      QStringLiteral("FROM NUBRA_RH.FUNCIONARIO"), forms::kWhereMarker});
     employees.paramByName(QStringLiteral("EMPRESA")).setAsInteger(2);
     employees.open();
 

@@ -241,7 +241,7 @@ protected:
 };
 
 TEST_F(ListScreenPrintTest, PreviewsTheGridAsAListingTitledInTheUsersLanguage) {
-    FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     showActive(*window);
     const int rows = window->MainTable.recordCount();
     ASSERT_GT(rows, 0);
@@ -277,7 +277,7 @@ TEST_F(ListScreenPrintTest, PreviewsTheGridAsAListingTitledInTheUsersLanguage) {
 
 TEST_F(ListScreenPrintTest,
        AListingWiderThanThePortraitPagePrintsLandscapeWithoutTheColumnsThatStillDoNotFit) {
-    FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     window->cxGridVeiculosDBBandedTV->columns().at(1)->setWidth(1100);  // the plate: wider than landscape
     window->cxGridVeiculosDBBandedTV->columns().at(2)->setWidth(600);
     showActive(*window);
@@ -296,7 +296,7 @@ TEST_F(ListScreenPrintTest,
 }
 
 TEST_F(ListScreenPrintTest, WithoutAPrintableGridNothingIsShown) {
-    FormPtr<TF_ListaVeiculos> window = CreateForm<TF_ListaVeiculos>();
+    forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     showActive(*window);
     window->cxGridBandTV = nullptr;
     window->B_PrintClick();

@@ -24,8 +24,8 @@ TEST_F(PesquisaGlobal2Test, OneHitWaitsForTheUserAndEnterInThePanelSearches) {
         EXPECT_EQ(dialog.Query->recordCount(), 1);
         EXPECT_EQ(QApplication::focusWidget(), dialog.DBGrid1);
         EXPECT_EQ(dialog.Query->sql(),
-                  (QStringList{"SELECT * FROM (", kMaterials, ")", kWhereMarker,
-                               "WHERE Upper(\"Descrição\") LIKE '%D''ÁGUA%' ESCAPE '\\' ", kOrderByMarker}));
+                  (QStringList{"SELECT * FROM (", kMaterials, ")", forms::kWhereMarker,
+                               "WHERE Upper(\"Descrição\") LIKE '%D''ÁGUA%' ", forms::kOrderByMarker}));
         press(Qt::Key_Return);  // in the grid: accept
     });
     EXPECT_EQ(dialog.Open(kMaterials, 1, 2, 1, pgWordSearch).toInt(), 5005);
@@ -40,7 +40,7 @@ TEST_F(PesquisaGlobal2Test, TheRowIdentifierIsAColumnLikeAnyOther) {
         EXPECT_TRUE(rowId->isVisible());
         clickTitle(*dialog.DBGrid1, QStringLiteral("Descrição"));
         EXPECT_EQ(dialog.Query->sql().mid(3),
-                  (QStringList{kWhereMarker, kOrderByMarker, "ORDER BY \"Descrição\""}));
+                  (QStringList{forms::kWhereMarker, forms::kOrderByMarker, "ORDER BY \"Descrição\""}));
         EXPECT_EQ(column(*dialog.Query, 1).first(), QStringLiteral("5003"));
         focus(dialog.Word_Search);
         press(Qt::Key_Escape);

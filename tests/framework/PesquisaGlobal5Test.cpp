@@ -38,7 +38,7 @@ TEST_F(PesquisaGlobal5Test, AWordWithOneHitIsAcceptedAtOnceEvenWithAnApostrophe)
         statement = dialog.Query->sql();
     });
     EXPECT_EQ(lookUp().toInt(), 5005);
-    EXPECT_EQ(statement.value(4), QStringLiteral("WHERE Upper(\"Descrição\") LIKE '%D''ÁGUA%' ESCAPE '\\' "));
+    EXPECT_EQ(statement.value(4), QStringLiteral("WHERE Upper(\"Descrição\") LIKE '%D''ÁGUA%' "));
     EXPECT_FALSE(dialog.Query->isActive());
     ASSERT_EQ(desktop.modals().size(), 1u);
     EXPECT_EQ(desktop.modals().front().objectName, QStringLiteral("F_PesquisaGlobal5"));
@@ -62,17 +62,27 @@ TEST_F(PesquisaGlobal5Test, TwoHitsStayOnTheFirstRowWithTheFocusInTheWordBoxAndN
     EXPECT_FALSE(dialog.Query->isActive());
 }
 
-TEST_F(PesquisaGlobal5Test, TypedWildcardsAreSearchedLiterally) {
+// Typed percent signs and underscores match as LIKE's wildcards; quotes and backslashes stay text.
+TEST_F(PesquisaGlobal5Test, TypedWildcardsMatchAsInLike) {
+    const struct {
+        const char* word;
+        QStringList codes;
+    } cases[] = {
+        {"S_0", {"5001", "5002"}},  // S10 and S500
+        {"L_O", {"5001", "5002", "5005"}},
+        {"%", {"5001", "5002", "5003", "5004", "5005", "5006"}},
+        {"\\", {}},
+        {"%' OR '1'='1", {}},
+    };
     inDialog([&](QDialog&) {
-        for (const QString& word :
-             {QStringLiteral("S_0"), QStringLiteral("%"), QStringLiteral("\\"), QStringLiteral("D'%")}) {
-            searchFor(word);
-            EXPECT_TRUE(dialog.Query->isActive()) << qPrintable(word);
-            EXPECT_EQ(dialog.Query->recordCount(), 0) << qPrintable(word);
+        for (const auto& c : cases) {
+            searchFor(QString::fromUtf8(c.word));
+            EXPECT_TRUE(dialog.Query->isActive()) << c.word;
+            EXPECT_EQ(column(*dialog.Query, 0), c.codes) << c.word;
         }
-        searchFor(QStringLiteral("S10"));
+        searchFor(QStringLiteral("D'%GUA"));  // one hit: accepted at once
     });
-    EXPECT_EQ(lookUp().toInt(), 5001);
+    EXPECT_EQ(lookUp().toInt(), 5005);
 }
 
 TEST_F(PesquisaGlobal5Test, CaseModesAndTheWordStayFromOneSearchToTheNext) {
@@ -116,9 +126,9 @@ TEST_F(PesquisaGlobal5Test, SearchesAndTitleClicksKeepOneConditionAndAnAscending
         clickTitle(*dialog.DBGrid1, QStringLiteral("Código"));
         clickTitle(*dialog.DBGrid1, QStringLiteral("Código"));
         EXPECT_EQ(column(*dialog.Query, 0), (QStringList{"5001", "5002", "5005"}));
-        EXPECT_EQ(dialog.Query->sql(), (QStringList{"SELECT * FROM (", kMaterials, ")", kWhereMarker,
-                                                    "WHERE Upper(\"Descrição\") LIKE '%ÓLEO%' ESCAPE '\\' ",
-                                                    kOrderByMarker, "ORDER BY \"Código\""}));
+        EXPECT_EQ(dialog.Query->sql(), (QStringList{"SELECT * FROM (", kMaterials, ")", forms::kWhereMarker,
+                                                    "WHERE Upper(\"Descrição\") LIKE '%ÓLEO%' ",
+                                                    forms::kOrderByMarker, "ORDER BY \"Código\""}));
         press(Qt::Key_Escape);
     });
     lookUp(kMaterials, pgWordSearch, QStringLiteral(" Descrição "));
@@ -164,8 +174,7 @@ TEST_F(PesquisaGlobal5Test, KeysFollowTheFocusedControl) {
         EXPECT_FALSE(dialog.B_Localiza->isEnabled());
         focus(dialog.DBGrid1);
         press(Qt::Key_F3);  // searches with the empty word although the button is disabled
-        EXPECT_EQ(dialog.Query->sql().value(4),
-                  QStringLiteral("WHERE Upper(\"Código\") LIKE '%%' ESCAPE '\\' "));
+        EXPECT_EQ(dialog.Query->sql().value(4), QStringLiteral("WHERE Upper(\"Código\") LIKE '%%' "));
         EXPECT_EQ(dialog.Query->recordCount(), 6);
         EXPECT_EQ(QApplication::focusWidget(), dialog.DBGrid1);
 

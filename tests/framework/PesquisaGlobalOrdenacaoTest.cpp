@@ -45,7 +45,7 @@ const OrderCase kOrders[] = {
 
 TEST(PesquisaGlobalOrdenacao, TitleClicksOrderTheOuterQuery) {
     for (const OrderCase& c : kOrders)
-        EXPECT_EQ(search::alternatingTitleOrder(QString::fromUtf8(c.sql), QString::fromUtf8(c.field)),
+        EXPECT_EQ(forms::search::alternatingTitleOrder(QString::fromUtf8(c.sql), QString::fromUtf8(c.field)),
                   QString::fromUtf8(c.expected))
             << c.sql;
 }
@@ -54,22 +54,23 @@ TEST(PesquisaGlobalOrdenacao, ClicksOnOneTitleAlternate) {
     QString sql = QStringLiteral("SELECT A, B FROM T WHERE B = :X");
     QStringList directions;
     for (int click = 0; click < 3; ++click) {
-        sql = search::alternatingTitleOrder(sql, QStringLiteral("A"));
-        directions << search::outerClauses(sql).order;
+        sql = forms::search::alternatingTitleOrder(sql, QStringLiteral("A"));
+        directions << forms::search::outerClauses(sql).order;
     }
     EXPECT_EQ(directions, (QStringList{"\"A\" ASC /* ORDER ASC */", "\"A\" DESC /* ORDER DESC */",
                                        "\"A\" ASC /* ORDER ASC */"}));
-    EXPECT_EQ(search::outerClauses(sql).condition, QStringLiteral("B = :X"));
+    EXPECT_EQ(forms::search::outerClauses(sql).condition, QStringLiteral("B = :X"));
 }
 
 TEST(PesquisaGlobalOrdenacao, OuterClausesOfAStatement) {
-    const search::OuterClauses parts = search::outerClauses(
+    const forms::search::OuterClauses parts = forms::search::outerClauses(
         QStringLiteral("SELECT * FROM (SELECT A FROM T WHERE A = 1) where A > 0 ORDER  BY A DESC"));
     EXPECT_EQ(parts.head, QStringLiteral("SELECT * FROM (SELECT A FROM T WHERE A = 1) "));
     EXPECT_EQ(parts.condition, QStringLiteral("A > 0"));
     EXPECT_EQ(parts.order, QStringLiteral("A DESC"));
 
-    const search::OuterClauses none = search::outerClauses(QStringLiteral("SELECT ORDER_ID FROM T"));
+    const forms::search::OuterClauses none =
+        forms::search::outerClauses(QStringLiteral("SELECT ORDER_ID FROM T"));
     EXPECT_EQ(none.head, QStringLiteral("SELECT ORDER_ID FROM T"));
     EXPECT_TRUE(none.condition.isEmpty());
     EXPECT_TRUE(none.order.isEmpty());

@@ -14,73 +14,86 @@ struct PredicadoCase {
     const char* expected;
 };
 
-// The typed word never ends its literal, and in LIKE only the dialog's own percent signs are wildcards.
+// The typed word never ends its literal; in LIKE its percent signs and underscores are wildcards.
 const PredicadoCase kPredicados[] = {
-    {"Contendo", "DIESEL", "LIKE '%DIESEL%' ESCAPE '\\' "},
-    {"Iniciado", "  ÓLEO ", "LIKE 'ÓLEO%' ESCAPE '\\' "},
-    {"Finalizado", "S10", "LIKE '%S10' ESCAPE '\\' "},
-    {"Contendo", "D'ÁGUA", "LIKE '%D''ÁGUA%' ESCAPE '\\' "},
-    {"Contendo", "'; DELETE FROM X; --", "LIKE '%''; DELETE FROM X; --%' ESCAPE '\\' "},
-    {"Contendo", "100%", "LIKE '%100\\%%' ESCAPE '\\' "},
-    {"Iniciado", "S_0", "LIKE 'S\\_0%' ESCAPE '\\' "},
-    {"Finalizado", "C:\\", "LIKE '%C:\\\\' ESCAPE '\\' "},
-    {"Contendo", "", "LIKE '%%' ESCAPE '\\' "},
+    {"Contendo", "DIESEL", "LIKE '%DIESEL%' "},
+    {"Iniciado", "  ÓLEO ", "LIKE 'ÓLEO%' "},
+    {"Finalizado", "S10", "LIKE '%S10' "},
+    {"Contendo", "D'ÁGUA", "LIKE '%D''ÁGUA%' "},
+    {"Contendo", "'; DELETE FROM X; --", "LIKE '%''; DELETE FROM X; --%' "},
+    {"Contendo", "100%", "LIKE '%100%%' "},
+    {"Iniciado", "S_0", "LIKE 'S_0%' "},
+    {"Finalizado", "C:\\", "LIKE '%C:\\' "},
+    {"Contendo", "'%' OR '1'='1", "LIKE '%''%'' OR ''1''=''1%' "},
+    {"Contendo", "", "LIKE '%%' "},
     {"=", "D'ÁGUA", "= 'D''ÁGUA' "},
     {"<>", " 5001 ", "<> '5001' "},
-    {">=", "100%_\\", ">= '100%_\\' "},  // no LIKE: nothing to escape
+    {">=", "100%_\\", ">= '100%_\\' "},
 };
 
-TEST(PesquisaGlobalPredicado, EscapesTheWordForEveryOperator) {
+TEST(PesquisaGlobalPredicado, KeepsTheWordOneLiteralForEveryOperator) {
     for (const PredicadoCase& c : kPredicados)
-        EXPECT_EQ(search::predicado(QString::fromUtf8(c.operador), QString::fromUtf8(c.valor)),
+        EXPECT_EQ(forms::search::predicado(QString::fromUtf8(c.operador), QString::fromUtf8(c.valor)),
                   QString::fromUtf8(c.expected))
             << c.operador << " " << c.valor;
 }
 
+// The numbered dialogs offer one list of operators: TF_PesquisaGlobal5 as it stands, TF_PesquisaGlobal2
+// with "Contendo" first.
+TEST(PesquisaGlobalPredicado, BothNumberedDialogsOfferTheSameOperators) {
+    EXPECT_EQ(forms::search::searchOperators(),
+              (QStringList{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"}));
+    EXPECT_EQ(forms::search::searchOperators(u"Contendo"),
+              (QStringList{"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"}));
+}
+
 TEST(PesquisaGlobalPredicado, CaseModesConvertOnlyPlainLettersOfTheWord) {
-    using search::CaseMode;
+    using forms::search::CaseMode;
     struct Case {
         CaseMode mode;
         const char* word;
         const char* expected;
     } cases[] = {
-        {CaseMode::Upper, "d'água", "WHERE Upper(\"Descrição\") LIKE '%D''áGUA%' ESCAPE '\\' "},
-        {CaseMode::Lower, "D'ÁGUA", "WHERE Lower(\"Descrição\") LIKE '%d''Água%' ESCAPE '\\' "},
-        {CaseMode::Identical, "D'água", "WHERE \"Descrição\" LIKE '%D''água%' ESCAPE '\\' "},
+        {CaseMode::Upper, "d'água", "WHERE Upper(\"Descrição\") LIKE '%D''áGUA%' "},
+        {CaseMode::Lower, "D'ÁGUA", "WHERE Lower(\"Descrição\") LIKE '%d''Água%' "},
+        {CaseMode::Identical, "D'água", "WHERE \"Descrição\" LIKE '%D''água%' "},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(search::searchCondition(QStringLiteral("Descrição"), QString::fromUtf8(c.word), c.mode,
-                                          QStringLiteral("Contendo")),
+        EXPECT_EQ(forms::search::searchCondition(QStringLiteral("Descrição"), QString::fromUtf8(c.word),
+                                                 c.mode, QStringLiteral("Contendo")),
                   QString::fromUtf8(c.expected));
-    EXPECT_EQ(search::searchCondition(QStringLiteral("Nome \"curto\""), QStringLiteral("x"),
-                                      CaseMode::Identical, QStringLiteral("=")),
+    EXPECT_EQ(forms::search::searchCondition(QStringLiteral("Nome \"curto\""), QStringLiteral("x"),
+                                             CaseMode::Identical, QStringLiteral("=")),
               QStringLiteral("WHERE \"Nome \"\"curto\"\"\" = 'x' "));
 }
 
 TEST(PesquisaGlobalStatement, SearchesAndTitleClicksKeepOneConditionBeforeTheOrder) {
     const QString sql = QStringLiteral("SELECT CODIGO \"Código\" FROM T");
-    const QString where = kWhereMarker;
-    const QString orderBy = kOrderByMarker;
-    EXPECT_EQ(search::searchStatement(sql), (QStringList{"SELECT * FROM (", sql, ")", where, orderBy}));
+    const QString where = forms::kWhereMarker;
+    const QString orderBy = forms::kOrderByMarker;
+    EXPECT_EQ(forms::search::searchStatement(sql),
+              (QStringList{"SELECT * FROM (", sql, ")", where, orderBy}));
 
-    QStringList lines = search::searchStatement(sql, QStringLiteral("  Descrição \"x\" "));
+    QStringList lines = forms::search::searchStatement(sql, QStringLiteral("  Descrição \"x\" "));
     const QString initialOrder = QStringLiteral("ORDER BY \"Descrição \"\"x\"\"\"");
     EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", where, orderBy, initialOrder}));
 
-    lines = search::withSearchCondition(lines, QStringLiteral("WHERE 1"));
-    lines = search::withSearchCondition(lines, QStringLiteral("WHERE 2"));
+    lines = forms::search::withSearchCondition(lines, QStringLiteral("WHERE 1"));
+    lines = forms::search::withSearchCondition(lines, QStringLiteral("WHERE 2"));
     EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", where, "WHERE 2", orderBy, initialOrder}));
 
-    lines = orderedStatement(lines, QStringLiteral("Código"));
-    lines = orderedStatement(lines, QStringLiteral("Código"));  // always ascending: the same statement
+    lines = forms::orderedStatement(lines, QStringLiteral("Código"));
+    lines = forms::orderedStatement(lines, QStringLiteral("Código"));  // always ascending: the same statement
     const QStringList ordered{"SELECT * FROM (", sql, ")", where, "WHERE 2", orderBy, "ORDER BY \"Código\""};
     EXPECT_EQ(lines, ordered);
-    EXPECT_EQ(search::withSearchCondition(lines, QStringLiteral("WHERE 3")).at(4), QStringLiteral("WHERE 3"));
+    EXPECT_EQ(forms::search::withSearchCondition(lines, QStringLiteral("WHERE 3")).at(4),
+              QStringLiteral("WHERE 3"));
 
     // A caller's statement that carries the markers itself: the last lines holding them count.
     const QString listQuery =
         QStringLiteral("SELECT * FROM T\n/* Clausula WHERE */\n/* Clausula ORDER BY */");
-    lines = search::withSearchCondition(search::searchStatement(listQuery), QStringLiteral("WHERE 4"));
+    lines = forms::search::withSearchCondition(forms::search::searchStatement(listQuery),
+                                               QStringLiteral("WHERE 4"));
     EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", listQuery, ")", where, "WHERE 4", orderBy}));
 }
 
@@ -102,25 +115,28 @@ TEST(PesquisaGlobalStatement, AWordHoldingLineBreaksAndMarkerTextsStaysOneLitera
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto condition = [](const char* word) {
-            return search::searchCondition(QStringLiteral("Código"), QString::fromUtf8(word),
-                                           search::CaseMode::Identical, QStringLiteral("Contendo"));
+            return forms::search::searchCondition(QStringLiteral("Código"), QString::fromUtf8(word),
+                                                  forms::search::CaseMode::Identical,
+                                                  QStringLiteral("Contendo"));
         };
-        QStringList lines = search::withSearchCondition(search::searchStatement(sql), condition(c.firstWord));
-        lines = orderedStatement(lines, QStringLiteral("Código"));
-        EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", kWhereMarker, condition(c.firstWord),
-                                      kOrderByMarker, "ORDER BY \"Código\""}));
-        lines = search::withSearchCondition(lines, condition(c.secondWord));
-        EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", kWhereMarker, condition(c.secondWord),
-                                      kOrderByMarker, "ORDER BY \"Código\""}));
+        QStringList lines =
+            forms::search::withSearchCondition(forms::search::searchStatement(sql), condition(c.firstWord));
+        lines = forms::orderedStatement(lines, QStringLiteral("Código"));
+        EXPECT_EQ(lines, (QStringList{"SELECT * FROM (", sql, ")", forms::kWhereMarker,
+                                      condition(c.firstWord), forms::kOrderByMarker, "ORDER BY \"Código\""}));
+        lines = forms::search::withSearchCondition(lines, condition(c.secondWord));
+        EXPECT_EQ(lines,
+                  (QStringList{"SELECT * FROM (", sql, ")", forms::kWhereMarker, condition(c.secondWord),
+                               forms::kOrderByMarker, "ORDER BY \"Código\""}));
     }
 }
 
 TEST(PesquisaGlobalStatement, QuotingIsOnePassOverLongWords) {
     const QString quotes(10'000'000, u'\'');
-    const QString literal = search::sqlStringLiteral(quotes);
+    const QString literal = forms::search::sqlStringLiteral(quotes);
     EXPECT_EQ(literal.size(), 2 * quotes.size() + 2);
     EXPECT_EQ(literal.count(u'\''), literal.size());
-    EXPECT_EQ(quotedIdentifier(QStringLiteral("X\"Y")), QStringLiteral("\"X\"\"Y\""));
+    EXPECT_EQ(forms::quotedIdentifier(QStringLiteral("X\"Y")), QStringLiteral("\"X\"\"Y\""));
 }
 
 // A word the database could not take whole is refused in words the user understands, before any search.
@@ -140,14 +156,15 @@ TEST(PesquisaGlobalPredicado, WordsWithControlCharactersOrPastTheLikeLimitAreRef
         {"Iniciado", QStringLiteral("\x7f\t"), {}},
         {"Contendo", QString(49'998, u'x'), {}},
         {"Contendo", QString(49'999, u'x'), tooLong},
-        {"Iniciado", QString(25'000, u'%'), tooLong},  // each escaped: 50 001 bytes
-        {"=", QString(100'000, u'x'), {}},             // no pattern
+        {"Iniciado", QString(49'999, u'%'), {}},
+        {"Iniciado", QString(50'000, u'%'), tooLong},
+        {"=", QString(100'000, u'x'), {}},  // no pattern
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operador);
         QString error;
         try {
-            search::predicado(QString::fromUtf8(c.operador), c.word);
+            forms::search::predicado(QString::fromUtf8(c.operador), c.word);
         } catch (const db::DatabaseError& refused) {
             error = refused.message();
         }

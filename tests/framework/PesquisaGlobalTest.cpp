@@ -133,15 +133,15 @@ TEST_F(PesquisaGlobalTest, AnOrderThatFailsReportsErroNoFiltroAndPutsTheStatemen
 using PesquisaGlobalLifecycleTest = UiTest;
 
 TEST_F(PesquisaGlobalLifecycleTest, TheSharedDialogsLiveFromLoadToUnload) {
-    CriaPesquisasGlobais(*app);
+    forms::CriaPesquisasGlobais(*app);
     const QList<QObject*> dialogs{F_PesquisaGlobal5, F_PesquisaGlobal2, F_PesquisaGlobal};
     EXPECT_EQ(app->ownedObjects(), dialogs);
     for (QObject* dialog : dialogs) EXPECT_FALSE(static_cast<QWidget*>(dialog)->isVisible());
-    CriaPesquisasGlobais(*app);  // no second set
+    forms::CriaPesquisasGlobais(*app);  // no second set
     EXPECT_EQ(app->ownedObjects(), dialogs);
 
     QPointer<TF_PesquisaGlobal5> freed = F_PesquisaGlobal5;
-    LiberaPesquisasGlobais();
+    forms::LiberaPesquisasGlobais();
     EXPECT_EQ(F_PesquisaGlobal5, nullptr);
     EXPECT_EQ(F_PesquisaGlobal2, nullptr);
     EXPECT_EQ(F_PesquisaGlobal, nullptr);
@@ -149,7 +149,7 @@ TEST_F(PesquisaGlobalLifecycleTest, TheSharedDialogsLiveFromLoadToUnload) {
     EXPECT_TRUE(app->ownedObjects().isEmpty());
 
     // Freed by the application object instead: the references do not dangle.
-    CriaPesquisasGlobais(*app);
+    forms::CriaPesquisasGlobais(*app);
     app.reset();
     EXPECT_EQ(F_PesquisaGlobal5, nullptr);
     EXPECT_EQ(F_PesquisaGlobal2, nullptr);

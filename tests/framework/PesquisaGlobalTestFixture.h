@@ -21,10 +21,10 @@ protected:
 
     SearchDialogTest() {
         DataModule_Library = &session.module();
-        CriaPesquisasGlobais(*app);
+        forms::CriaPesquisasGlobais(*app);
     }
     ~SearchDialogTest() override {
-        LiberaPesquisasGlobais();
+        forms::LiberaPesquisasGlobais();
         DataModule_Library = nullptr;
     }
 

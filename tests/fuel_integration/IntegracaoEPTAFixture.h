@@ -19,16 +19,16 @@ class IntegracaoEPTATest : public UiTest {
 protected:
     IntegracaoEPTATest() {
         DataModule_Library = &session.module();
-        CriaPesquisasGlobais(*app);
+        forms::CriaPesquisasGlobais(*app);
     }
     ~IntegracaoEPTATest() override {
         window.reset();
-        LiberaPesquisasGlobais();
+        forms::LiberaPesquisasGlobais();
         DataModule_Library = nullptr;
     }
 
     void show() {
-        window = CreateForm<TF_IntegracaoEPTA>();
+        window = forms::CreateForm<TF_IntegracaoEPTA>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QCoreApplication::processEvents();
@@ -36,29 +36,37 @@ protected:
 
     // An import header as the screens leave one; `when` in the database's local time.
     void insertHeader(int id, const QDateTime& when, const char* situacao, int empresa = 1,
-                      const QVariant& nome = {}, const QVariant& extensao = {}, const QVariant& arquivo = {}) {
-        session.exec(QStringLiteral(
-                         "INSERT INTO NUBRA_FRO.IMPORTACAO_DADOS_EPTA (ID_IMPORTACAO_DADOS_EPTA, CODIGO_EMPRESA, "
-                         "USUARIO_IMPORTACAO, DATA_IMPORTACAO, NOME_ARQUIVO, EXTENSAO_ARQUIVO, SITUACAO, "
-                         "ARQUIVO_IMPORTADO) VALUES (:ID, :EMPRESA, 'ANA', :DATA, :NOME, :EXTENSAO, :SITUACAO, :ARQUIVO)"),
-                     {number(QStringLiteral("ID"), id), number(QStringLiteral("EMPRESA"), empresa),
-                      {QStringLiteral("DATA"), when, db::ParamType::DateTime}, text(QStringLiteral("NOME"), nome),
-                      text(QStringLiteral("EXTENSAO"), extensao), text(QStringLiteral("SITUACAO"), QLatin1String(situacao)),
-                      {QStringLiteral("ARQUIVO"), arquivo, db::ParamType::LargeText}});
+                      const QVariant& nome = {}, const QVariant& extensao = {},
+                      const QVariant& arquivo = {}) {
+        session.exec(
+            QStringLiteral(
+                "INSERT INTO NUBRA_FRO.IMPORTACAO_DADOS_EPTA (ID_IMPORTACAO_DADOS_EPTA, CODIGO_EMPRESA, "
+                "USUARIO_IMPORTACAO, DATA_IMPORTACAO, NOME_ARQUIVO, EXTENSAO_ARQUIVO, SITUACAO, "
+                "ARQUIVO_IMPORTADO) VALUES (:ID, :EMPRESA, 'ANA', :DATA, :NOME, :EXTENSAO, :SITUACAO, "
+                ":ARQUIVO)"),
+            {number(QStringLiteral("ID"), id),
+             number(QStringLiteral("EMPRESA"), empresa),
+             {QStringLiteral("DATA"), when, db::ParamType::DateTime},
+             text(QStringLiteral("NOME"), nome),
+             text(QStringLiteral("EXTENSAO"), extensao),
+             text(QStringLiteral("SITUACAO"), QLatin1String(situacao)),
+             {QStringLiteral("ARQUIVO"), arquivo, db::ParamType::LargeText}});
     }
 
     void insertLine(int id, int header, const QVariant& numeroRequisicao) {
-        session.exec(QStringLiteral("INSERT INTO NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM (ID_IMPORTACAO_DADOS_EPTA_ITEM, "
-                                    "ID_IMPORTACAO_DADOS_EPTA, NUMERO_REQUISICAO) VALUES (:ID, :HEADER, :NUMERO)"),
-                     {number(QStringLiteral("ID"), id), number(QStringLiteral("HEADER"), header),
-                      number(QStringLiteral("NUMERO"), numeroRequisicao)});
+        session.exec(
+            QStringLiteral("INSERT INTO NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM (ID_IMPORTACAO_DADOS_EPTA_ITEM, "
+                           "ID_IMPORTACAO_DADOS_EPTA, NUMERO_REQUISICAO) VALUES (:ID, :HEADER, :NUMERO)"),
+            {number(QStringLiteral("ID"), id), number(QStringLiteral("HEADER"), header),
+             number(QStringLiteral("NUMERO"), numeroRequisicao)});
     }
 
     // A column of every row of an open query, as text.
     static QStringList column(const db::Query& query, const char* field) {
         QStringList values;
         const int index = query.fieldByName(QLatin1String(field)).index();
-        for (int row = 0; row < query.recordCount(); ++row) values << db::variantText(query.valueAt(row, index));
+        for (int row = 0; row < query.recordCount(); ++row)
+            values << db::variantText(query.valueAt(row, index));
         return values;
     }
 
@@ -66,8 +74,7 @@ protected:
     void chooseInSearch(const QVariant& value) {
         desktop.answerModal([value](QDialog& dialog) {
             auto& search = static_cast<TF_PesquisaGlobal5&>(dialog);
-            if (value.isNull() ||
-                !search.Query->locate(search.Query->field(0).fieldName(), {value}))
+            if (value.isNull() || !search.Query->locate(search.Query->field(0).fieldName(), {value}))
                 return ui::closeModal(dialog, ui::ModalResult::Cancel);
             ui::closeModal(dialog, ui::ModalResult::Ok);
         });
@@ -87,5 +94,5 @@ protected:
     }
 
     LibrarySession session{LibrarySession::Contents::Demo};
-    FormPtr<TF_IntegracaoEPTA> window;
+    forms::FormPtr<TF_IntegracaoEPTA> window;
 };

@@ -25,9 +25,11 @@ protected:
     db::Query& mappings() { return window->qryDeParaProdutos; }
     QString plateField(const char* field) { return plates().fieldByName(QLatin1String(field)).asString(); }
     QString storedPlate(int id, const char* column) {
-        return stored(session, QStringLiteral("SELECT %1 FROM NUBRA_FRO.PARAMETRO_PLACA_EPTA WHERE ID_PARAMETRO_PLACA_EPTA = %2")
-                                   .arg(QLatin1String(column))
-                                   .arg(id));
+        return stored(
+            session,
+            QStringLiteral("SELECT %1 FROM NUBRA_FRO.PARAMETRO_PLACA_EPTA WHERE ID_PARAMETRO_PLACA_EPTA = %2")
+                .arg(QLatin1String(column))
+                .arg(id));
     }
     // A new plate row with what every save needs, but for the fields a test leaves out.
     void newPlate(const char* plate, const char* material, const char* conta) {
@@ -65,10 +67,14 @@ TEST_F(IntegracaoEPTAParametrosTest, AnEmptyParameterTableGetsItsRowOnEditar) {
     window->B_Localiza->performClick();
     window->btnGravarConfiguracao->click();
     EXPECT_EQ(window->qryParametros.state(), db::DataSetState::Insert);
-    window->qryParametros.fieldByName(QStringLiteral("CAMINHO_ARQUIVO_EPTA")).setAsString(QStringLiteral("/srv/epta"));
+    window->qryParametros.fieldByName(QStringLiteral("CAMINHO_ARQUIVO_EPTA"))
+        .setAsString(QStringLiteral("/srv/epta"));
     window->btnGravarConfiguracao->click();
-    EXPECT_EQ(stored(session, QStringLiteral("SELECT ID_PARAMETRO_EPTA || ':' || CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA")),
-              QStringLiteral("2:/srv/epta"));  // the demo took key 1 of the sequence
+    EXPECT_EQ(
+        stored(session,
+               QStringLiteral(
+                   "SELECT ID_PARAMETRO_EPTA || ':' || CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA")),
+        QStringLiteral("2:/srv/epta"));  // the demo took key 1 of the sequence
 }
 
 TEST_F(IntegracaoEPTAParametrosTest, TheMovementTypeIsCheckedOnLeavingItsEdit) {
@@ -101,8 +107,10 @@ TEST_F(IntegracaoEPTAParametrosTest, TheMovementTypeIsCheckedOnLeavingItsEdit) {
 TEST_F(IntegracaoEPTAParametrosTest, AProductMappingIsSavedAsSoonAsItsCodeIsAccepted) {
     ui::GridView& grid = *window->cxGridDeParaProdutosDBBandedTV;
     const auto storedTarget = [this](int id) {
-        return stored(session, QStringLiteral("SELECT CODIGO_MATERIAL_PARA FROM NUBRA_FRO.MATERIAL_DE_PARA_EPTA "
-                                              "WHERE ID_MATERIAL_DE_PARA_EPTA = %1").arg(id));
+        return stored(session,
+                      QStringLiteral("SELECT CODIGO_MATERIAL_PARA FROM NUBRA_FRO.MATERIAL_DE_PARA_EPTA "
+                                     "WHERE ID_MATERIAL_DE_PARA_EPTA = %1")
+                          .arg(id));
     };
     mappings().moveTo(3);  // 004, without a target
     EXPECT_TRUE(typeInCell(grid, "CODIGO_MATERIAL_PARA", QStringLiteral("5005")));
@@ -127,7 +135,8 @@ TEST_F(IntegracaoEPTAParametrosTest, AProductMappingIsSavedAsSoonAsItsCodeIsAcce
     chooseInSearch(5002);
     window->cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAPropertiesButtonClick();
     EXPECT_EQ(storedTarget(4), QStringLiteral("5002"));
-    EXPECT_EQ(mappings().fieldByName(QStringLiteral("DESCRICAO_MATERIAL_PARA")).asString(), QStringLiteral("ÓLEO DIESEL S500"));
+    EXPECT_EQ(mappings().fieldByName(QStringLiteral("DESCRICAO_MATERIAL_PARA")).asString(),
+              QStringLiteral("ÓLEO DIESEL S500"));
 }
 
 TEST_F(IntegracaoEPTAParametrosTest, APlateTypedInLowerCaseIsStoredInCapitalsWithItsSpace) {
@@ -135,7 +144,8 @@ TEST_F(IntegracaoEPTAParametrosTest, APlateTypedInLowerCaseIsStoredInCapitalsWit
     window->PageControl2->setCurrentWidget(window->tabPlacas);
     window->btnIncluirPlaca->performClick();
     ui::GridView& grid = *window->cxGridPlacasDBBandedTV;
-    const QModelIndex cell = grid.tableModel().index(plates().currentRow(), grid.columnByFieldName(QStringLiteral("PLACA"))->index());
+    const QModelIndex cell = grid.tableModel().index(
+        plates().currentRow(), grid.columnByFieldName(QStringLiteral("PLACA"))->index());
     grid.setCurrentIndex(cell);
     grid.edit(cell);
     auto* editor = grid.findChild<QLineEdit*>();
@@ -184,9 +194,12 @@ TEST_F(IntegracaoEPTAParametrosTest, APlateRowIsRefusedUntilEverythingItNeedsIsG
         const char* conta;
         const char* message;
     } cases[] = {
-        {nullptr, "5001", "3102", "Operação não permitida! É obrigatório informar a Placa do Veículo. Por favor verifique."},
-        {"XYZ 9A99", nullptr, "3102", "Operação não permitida! É obrigatório informar o Material. Por favor verifique."},
-        {"XYZ 9A99", "5001", nullptr, "Operação não permitida! É obrigatório informar a Conta Contábil. Por favor verifique."},
+        {nullptr, "5001", "3102",
+         "Operação não permitida! É obrigatório informar a Placa do Veículo. Por favor verifique."},
+        {"XYZ 9A99", nullptr, "3102",
+         "Operação não permitida! É obrigatório informar o Material. Por favor verifique."},
+        {"XYZ 9A99", "5001", nullptr,
+         "Operação não permitida! É obrigatório informar a Conta Contábil. Por favor verifique."},
         // the vehicle XYZ 9A99 brings cost object 30; 3101 needs one, so clear it
         {"XYZ 9A99", "5001", "3101",
          "Operação não permitida! A Conta Contábil informada exige um Objeto de Custo. Por favor verifique."},
@@ -202,13 +215,16 @@ TEST_F(IntegracaoEPTAParametrosTest, APlateRowIsRefusedUntilEverythingItNeedsIsG
         EXPECT_TRUE(plates().isEditing());  // left for the user to correct
         plates().cancel();
     }
-    EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.PARAMETRO_PLACA_EPTA")).toInt(), 4);
+    EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.PARAMETRO_PLACA_EPTA")).toInt(),
+              4);
 
     newPlate("XYZ 9A99", "5001", "3101");
     ASSERT_TRUE(typeInCell(*window->cxGridPlacasDBBandedTV, "CODIGO_OBJETO_CUSTO", QStringLiteral("20")));
     const int id = plates().fieldByName(QStringLiteral("ID_PARAMETRO_PLACA_EPTA")).asInteger();
     plates().post();
-    EXPECT_EQ(storedPlate(id, "PLACA || '/' || CODIGO_MATERIAL || '/' || CODIGO_CONTA_CONTABIL || '/' || CODIGO_OBJETO_CUSTO || '/' || CODIGO_EQUIPAMENTO"),
+    EXPECT_EQ(storedPlate(id,
+                          "PLACA || '/' || CODIGO_MATERIAL || '/' || CODIGO_CONTA_CONTABIL || '/' || "
+                          "CODIGO_OBJETO_CUSTO || '/' || CODIGO_EQUIPAMENTO"),
               QStringLiteral("XYZ 9A99/5001/111/20/1006"));
 }
 
@@ -227,16 +243,18 @@ TEST_F(IntegracaoEPTAParametrosTest, CellsRefuseMaterialsAccountsAndCostObjectsT
         const char* field;
         const char* typed;
     } refused[] = {
-        {"CONTA_CONTABIL", "3103"},  // inactive
-        {"CONTA_CONTABIL", "31"},    // has child accounts
+        {"CONTA_CONTABIL", "3103"},     // inactive
+        {"CONTA_CONTABIL", "31"},       // has child accounts
         {"CODIGO_OBJETO_CUSTO", "90"},  // inactive
     };
     for (const auto& c : refused) EXPECT_FALSE(typeInCell(grid, c.field, QLatin1String(c.typed))) << c.typed;
     QCoreApplication::processEvents();  // the grid reports a refused value once its editor is gone
-    EXPECT_EQ(shownTexts().mid(2),
-              (QStringList{QStringLiteral("Operação não permitida! Conta Contábil não localizada. Por favor verifique."),
-                           QStringLiteral("Operação não permitida! Conta Contábil não localizada. Por favor verifique."),
-                           QStringLiteral("Operação não permitida! Objeto Custo não localizada. Por favor verifique.")}));
+    EXPECT_EQ(
+        shownTexts().mid(2),
+        (QStringList{
+            QStringLiteral("Operação não permitida! Conta Contábil não localizada. Por favor verifique."),
+            QStringLiteral("Operação não permitida! Conta Contábil não localizada. Por favor verifique."),
+            QStringLiteral("Operação não permitida! Objeto Custo não localizada. Por favor verifique.")}));
 }
 
 TEST_F(IntegracaoEPTAParametrosTest, ChoosingFromALookupFillsTheRowAsTypingDoes) {
@@ -253,14 +271,17 @@ TEST_F(IntegracaoEPTAParametrosTest, ChoosingFromALookupFillsTheRowAsTypingDoes)
 
     chooseInSearch(20);
     window->cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesButtonClick();
-    EXPECT_EQ(plateField("CODIGO_OBJETO_CUSTO") + u'/' + plateField("DESC_OBJETO_CUSTO"), QStringLiteral("20/FROTA LEVE"));
+    EXPECT_EQ(plateField("CODIGO_OBJETO_CUSTO") + u'/' + plateField("DESC_OBJETO_CUSTO"),
+              QStringLiteral("20/FROTA LEVE"));
     chooseInSearch(5002);
     window->cxGridPlacasDBBandedTVCODIGO_MATERIALPropertiesButtonClick();
-    EXPECT_EQ(plateField("CODIGO_MATERIAL") + u'/' + plateField("NOME"), QStringLiteral("5002/ÓLEO DIESEL S500"));
+    EXPECT_EQ(plateField("CODIGO_MATERIAL") + u'/' + plateField("NOME"),
+              QStringLiteral("5002/ÓLEO DIESEL S500"));
 
     chooseInSearch({});  // cancelled: the cell stays as it was
     window->cxGridPlacasDBBandedTVCODIGO_MATERIALPropertiesButtonClick();
-    EXPECT_EQ(plateField("CODIGO_MATERIAL") + u'/' + plateField("NOME"), QStringLiteral("5002/ÓLEO DIESEL S500"));
+    EXPECT_EQ(plateField("CODIGO_MATERIAL") + u'/' + plateField("NOME"),
+              QStringLiteral("5002/ÓLEO DIESEL S500"));
 }
 
 TEST_F(IntegracaoEPTAParametrosTest, EditingAPlateOpensTheParametersAndGravarSavesBoth) {
@@ -269,7 +290,8 @@ TEST_F(IntegracaoEPTAParametrosTest, EditingAPlateOpensTheParametersAndGravarSav
     EXPECT_EQ(window->btnGravarConfiguracao->text(), QStringLiteral("&Gravar"));
     EXPECT_TRUE(window->qryParametros.isEditing());
     ASSERT_TRUE(typeInCell(*window->cxGridPlacasDBBandedTV, "CODIGO_OBJETO_CUSTO", QStringLiteral("30")));
-    window->qryParametros.fieldByName(QStringLiteral("CAMINHO_ARQUIVO_EPTA")).setAsString(QStringLiteral("/srv/epta"));
+    window->qryParametros.fieldByName(QStringLiteral("CAMINHO_ARQUIVO_EPTA"))
+        .setAsString(QStringLiteral("/srv/epta"));
     window->btnGravarConfiguracao->click();
     EXPECT_EQ(storedPlate(1, "CODIGO_OBJETO_CUSTO"), QStringLiteral("30"));
     EXPECT_EQ(stored(session, QStringLiteral("SELECT CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA")),
@@ -282,11 +304,13 @@ TEST_F(IntegracaoEPTAParametrosTest, DeletingAPlateAsksFirst) {
     desktop.answerMessage(ui::ModalResult::No);
     window->btnExcluirPlaca->performClick();
     EXPECT_EQ(desktop.messages().back().text, QStringLiteral("Confirma exclusão da placa?"));
-    EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.PARAMETRO_PLACA_EPTA")).toInt(), 4);
+    EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.PARAMETRO_PLACA_EPTA")).toInt(),
+              4);
 
     desktop.answerMessage(ui::ModalResult::Yes);
     window->btnExcluirPlaca->performClick();
-    EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.PARAMETRO_PLACA_EPTA")).toInt(), 3);
+    EXPECT_EQ(session.scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.PARAMETRO_PLACA_EPTA")).toInt(),
+              3);
     EXPECT_EQ(plates().recordCount(), 3);
 
     for (int i = 0; i < 3; ++i) {

@@ -7,6 +7,8 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "fuel_integration/U_IntegracaoEPTA.h"
+#include "json_maps/JsonConstants.h"
+#include "json_maps/U_MapeamentoDadosPlugBoleto.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/soap/TInvokableClassRegistry.h"
@@ -57,6 +59,15 @@ TEST_F(LoadedLibraryTest, TheLoadSequenceCreatesTheSharedObjectsOwnedByTheApplic
     const QString pessoas = service_bindings::ServiceNamespaces().uri(QStringLiteral("Embarcador.Pessoas"));
     EXPECT_TRUE(soap::RemClassRegistry().findClass(pessoas, QStringLiteral("Empresa")));
     EXPECT_EQ(soap::InvRegistry().count(), 14);  // every service interface, registered once
+    EXPECT_TRUE(json_maps::plugBoletoMaps());
+    EXPECT_TRUE(json_maps::jsonFalse() && json_maps::jsonTrue() && json_maps::jsonNull());
+}
+
+TEST(LoadSequence, UnloadReleasesTheFieldMapsAndTheJsonConstants) {
+    plugin::loadLibrary();
+    plugin::unloadLibrary();
+    EXPECT_FALSE(json_maps::plugBoletoMaps());
+    EXPECT_FALSE(json_maps::jsonFalse() || json_maps::jsonTrue() || json_maps::jsonNull());
 }
 
 TEST_F(LoadedLibraryTest, DBSyncAdoptsTheHostConnectionWithItsSessionRowsInOrder) {

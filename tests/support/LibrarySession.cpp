@@ -27,7 +27,7 @@ db::ParameterList LibrarySession::params() const {
 
 void LibrarySession::exec(const QString& sql, const QList<db::BoundValue>& params) {
     db::Query query;
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(sql);
     for (const db::BoundValue& param : params)
         query.paramByName(param.name).setValue(param.value, param.type);
@@ -36,7 +36,7 @@ void LibrarySession::exec(const QString& sql, const QList<db::BoundValue>& param
 
 QVariant LibrarySession::scalar(const QString& sql) {
     db::Query query;
-    query.setDatabaseName(kDataBaseName);
+    query.setDatabaseName(boundary::kDataBaseName);
     query.setSql(sql);
     query.open();
     return query.field(0).value();

@@ -4,12 +4,6 @@
 
 namespace ui {
 
-QString upperAscii(QString text) {
-    for (QChar& c : text)
-        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
-    return text;
-}
-
 QKeyEvent upperAsciiKey(const QKeyEvent& event) {
     return QKeyEvent(event.type(), event.key(), event.modifiers(), upperAscii(event.text()),
                      event.isAutoRepeat(), static_cast<ushort>(event.count()));

@@ -4,10 +4,10 @@
 #include <QKeyEvent>
 #include <QString>
 
+#include "platform/ui/AsciiCase.h"
+
 namespace ui {
 
-// Upper case as the screens convert typed text: only a to z change, accented letters stay as typed.
-QString upperAscii(QString text);
 // The same key press with its text in upper case (a to z only).
 QKeyEvent upperAsciiKey(const QKeyEvent& event);
 
