@@ -67,6 +67,7 @@ TEST_F(SqliteDriverTest, OracleFunctionsBehaveAsTheScreensExpect) {
     } cases[] = {
         {"NVL(NULL, 0)", 0},
         {"NVL('a', 'b')", QStringLiteral("a")},
+        {"NVL('', 'b')", QStringLiteral("b")},  // an empty text is null
         {"LPAD('123', 14, '0')", QStringLiteral("00000000000123")},
         {"LPAD(123.0, 5, '0')", QStringLiteral("00123")},
         {"LPAD('123456', 3)", QStringLiteral("123")},
