@@ -43,7 +43,7 @@ StatementHandle SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned
 bool SqliteConnection::holdsStatement(const char* begin, const char* end) const {
     sqlite3_stmt* next = nullptr;
     const int status = sqlite3_prepare_v2(m_db, begin, static_cast<int>(end - begin), &next, nullptr);
-    sqlite3_finalize(next);
+    const StatementHandle owned(next);
     return status != SQLITE_OK || next != nullptr;
 }
 

@@ -48,7 +48,7 @@ private:
     void control(const QString& sqliteSql);
     TranslatedSql translated(const QString& sql);
     Prepared prepared(const QString& sqliteSql);
-    StatementHandle prepareOnce(const QString& sqliteSql, unsigned flags = 0);
+    [[nodiscard]] StatementHandle prepareOnce(const QString& sqliteSql, unsigned flags = 0);
     // Whether the text from begin to end holds anything but blanks and comments.
     bool holdsStatement(const char* begin, const char* end) const;
     [[noreturn]] void fail() const;
