@@ -9,7 +9,7 @@
 #include "RolePassword.h"
 #include "SampleSupplyFiles.h"
 #include "SqlStatement.h"
-#include "platform/db/DatabaseError.h"
+#include "platform/db/sqlite/SqliteError.h"
 
 namespace erp {
 
@@ -57,8 +57,9 @@ void build(const QString& path, const QString& rolePassword, bool withDemoData) 
     try {
         if (sqlite3_open_v2(QFile::encodeName(partial).constData(), &connection,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
-            throw db::DatabaseError(QStringLiteral("Não foi possível criar o banco \"%1\": %2")
-                                        .arg(partial, QString::fromUtf8(sqlite3_errmsg(connection))));
+            throw db::sqlite::lastError(connection, db::ErrorKind::Connection,
+                                        QStringLiteral("Não foi possível criar o banco \"%1\": %2")
+                                            .arg(partial, QString::fromUtf8(sqlite3_errmsg(connection))));
         // As on the driver's connections: a double-quoted name that matches nothing is an error, not a
         // string.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -69,7 +70,7 @@ void build(const QString& path, const QString& rolePassword, bool withDemoData) 
         if (withDemoData) addDemoData(connection, target.absoluteFilePath());
         executeScript(connection, QStringLiteral("COMMIT;"));
         if (sqlite3_close(connection) != SQLITE_OK)
-            throw db::DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+            throw db::sqlite::lastError(connection, db::ErrorKind::Connection);
         connection = nullptr;
         if (!QFile::rename(partial, target.absoluteFilePath())) {
             refuseExistingFile(path);

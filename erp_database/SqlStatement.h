@@ -4,13 +4,13 @@
 #include <QVariant>
 #include <QVariantList>
 
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/db/sqlite/StatementHandle.h"
 
 namespace erp {
 
 // One prepared statement on a raw SQLite connection, for the database's own routines and its creation.
-// Every failure throws db::DatabaseError with SQLite's message.
+// Values are bound and read as the driver binds and reads them (platform/db/sqlite/SqliteValues.h); every
+// failure throws db::DatabaseError with SQLite's message, and the statement is finalized whatever fails.
 class SqlStatement {
 public:
     SqlStatement(sqlite3* connection, const QString& sql, const QVariantList& parameters = {});
@@ -23,7 +23,7 @@ public:
 
 private:
     sqlite3* m_connection;
-    sqlite3_stmt* m_statement = nullptr;
+    db::sqlite::StatementHandle m_statement;
 };
 
 // Runs a statement to its end.

@@ -1,23 +1,37 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <exception>
-
-#include "DbExport.h"
+#include "Error.h"
 
 namespace db {
 
-// A failure reported by the database or by the data-access layer; carries the database's own message text.
-class NUBRA_DB_EXPORT DatabaseError : public std::exception {
+// What failed, for code that must react (wait and retry on busy, tell a duplicate from a broken statement)
+// without reading the message.
+enum class ErrorKind {
+    Connection,   // opening, configuring or finding a connection
+    Statement,    // preparing, binding or running a statement (the default)
+    Transaction,  // beginning, committing or rolling back, savepoints included
+    Constraint,   // the data broke a rule of the schema: key, uniqueness, not null, a check or a trigger's
+    Busy,         // another connection holds the lock and did not let go in time
+};
+
+// A failure reported by the database or by the data-access layer. message() is what the user reads;
+// nativeCode() and databaseText() are what the database itself said (SQLite's extended result code and its
+// own text), 0 and empty when the layer raised the failure on its own. No error carries a statement's
+// text: a statement may hold a secret (the role's password).
+class NUBRA_DB_EXPORT DatabaseError : public Error {
 public:
-    explicit DatabaseError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
-    const char* what() const noexcept override { return m_utf8.constData(); }
-    const QString& message() const { return m_message; }
+    explicit DatabaseError(QString message, ErrorKind kind = ErrorKind::Statement);
+    DatabaseError(QString message, ErrorKind kind, int nativeCode, QString databaseText);
+    ~DatabaseError() override;
+
+    ErrorKind kind() const { return m_kind; }
+    int nativeCode() const { return m_nativeCode; }
+    const QString& databaseText() const { return m_databaseText; }
 
 private:
-    QString m_message;
-    QByteArray m_utf8;
+    ErrorKind m_kind;
+    int m_nativeCode = 0;
+    QString m_databaseText;
 };
 
 }  // namespace db

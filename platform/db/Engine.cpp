@@ -23,7 +23,7 @@ void Engine::registerDriver(const QString& driverName, std::unique_ptr<Driver> d
 Driver& Engine::driver(const QString& driverName) {
     const auto found = m_drivers.constFind(driverName.toUpper());
     if (found == m_drivers.constEnd())
-        throw DatabaseError(QStringLiteral("Driver not found: %1").arg(driverName));
+        throw DatabaseError(QStringLiteral("Driver not found: %1").arg(driverName), ErrorKind::Connection);
     return **found;
 }
 
@@ -41,7 +41,8 @@ void Engine::closeHandle(DatabaseHandle handle) {
 DriverConnection& Engine::connection(DatabaseHandle handle) const {
     const auto found = m_connections.find(static_cast<quintptr>(handle));
     if (found == m_connections.end())
-        throw DatabaseError(QStringLiteral("Database handle owned by a different session"));
+        throw DatabaseError(QStringLiteral("Database handle owned by a different session"),
+                            ErrorKind::Connection);
     return *found->second;
 }
 

@@ -1,8 +1,13 @@
 // The ERP routines the error dialog and the parameter screens rely on, and the integration's foreign key.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <mutex>
 
 #include "ErpTestDatabase.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 namespace {
 
@@ -95,6 +100,34 @@ TEST_F(AccountingInconsistencies, ResetEmptiesThePendingOnes) {
     record(*connection);
 
     EXPECT_TRUE(reported(*connection).isEmpty());
+}
+
+// A rule of the schema that a routine's own statement breaks reaches the caller as a constraint violation
+// with the database's text, as an exception raised inside a routine of the ERP's database keeps its code.
+TEST_F(AccountingInconsistencies, ARuleBrokenByTheRoutinesOwnStatementStaysAConstraintViolation) {
+    // Connections of this user refuse every inconsistency written.
+    static const QString kRefusingUser = QStringLiteral("RECUSA");
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        db::sqlite::addConnectionSetup([](sqlite3* on, const db::sqlite::ConnectionInfo& info) {
+            if (info.userName != kRefusingUser) return;
+            sqlite3_exec(
+                on,
+                "CREATE TEMP TRIGGER RECUSA BEFORE INSERT ON \"NUBRA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
+                "BEGIN SELECT RAISE(ABORT, 'Inconsistência recusada'); END;",
+                nullptr, nullptr, nullptr);
+        });
+    });
+    const auto refusing = database.connect(kRefusingUser);
+    add(*refusing, "000123");
+    try {
+        record(*refusing);
+        FAIL() << "the trigger did not refuse the inconsistency";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_EQ(error.kind(), db::ErrorKind::Constraint);
+        EXPECT_EQ(error.nativeCode(), SQLITE_CONSTRAINT_TRIGGER);
+        EXPECT_EQ(error.message().toStdString(), "Inconsistência recusada");
+    }
 }
 
 TEST_F(ErpServicesTest, OnlyAccountsWithoutChildrenHaveNoChildren) {

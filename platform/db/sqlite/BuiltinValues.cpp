@@ -11,17 +11,8 @@ QString textOf(sqlite3_value* value) {
             return QString::number(static_cast<qint64>(number));
         return QString::number(number, 'g', 15);
     }
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-}
-
-void resultText(sqlite3_context* context, const QString& text) {
-    if (text.isEmpty()) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_result_text64(context, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT,
-                          SQLITE_UTF8);
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                             sqlite3_value_bytes(value));
 }
 
 void resultError(sqlite3_context* context, const QString& message) {
@@ -31,7 +22,7 @@ void resultError(sqlite3_context* context, const QString& message) {
 
 bool anyNull(int argc, sqlite3_value** argv) {
     for (int i = 0; i < argc; ++i)
-        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return true;
+        if (isNull(argv[i])) return true;
     return false;
 }
 

@@ -4,15 +4,15 @@
 
 #include <QString>
 
+#include "SqliteValues.h"
+
 namespace db::sqlite {
 
-// How the built-in functions read their arguments and give their results, the way the ERP's database does.
+// How the built-in functions read their arguments and give their results, the way the ERP's database does
+// (values themselves convert as SqliteValues.h says: an empty text is null).
 
 // An argument as text: numbers as the ERP's database writes them (integral values without a fraction).
 QString textOf(sqlite3_value* value);
-
-// A text result; an empty text is null in the ERP's database.
-void resultText(sqlite3_context* context, const QString& text);
 
 // Fails the statement with the database's message.
 void resultError(sqlite3_context* context, const QString& message);

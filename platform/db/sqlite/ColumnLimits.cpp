@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <cmath>
 
-#include "../DatabaseError.h"
 #include "../SqlTokenizer.h"
 #include "BuiltinValues.h"
+#include "SqliteError.h"
 
 namespace db::sqlite {
 
@@ -109,14 +109,14 @@ QString columnCheck(const QString& table, const Column& column) {
 
 void run(sqlite3* connection, const QString& sql) {
     if (sqlite3_exec(connection, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+        throw lastError(connection, ErrorKind::Connection);
 }
 
 }  // namespace
 
 void enforceColumnLimits(sqlite3* connection) {
     auto check = [connection](int status) {
-        if (status != SQLITE_OK) throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+        if (status != SQLITE_OK) throw lastError(connection, ErrorKind::Connection);
     };
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     check(sqlite3_create_function_v2(connection, "ORA_TEXT_FITS", 3, kFlags, nullptr, textFits, nullptr,

@@ -4,10 +4,10 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "../DatabaseError.h"
 #include "../DayNumber.h"
 #include "BuiltinValues.h"
 #include "OracleConversions.h"
+#include "SqliteError.h"
 
 namespace db::sqlite {
 
@@ -54,7 +54,7 @@ void nextval(sqlite3_context* context, int, sqlite3_value** argv) {
 }
 
 void nvl(sqlite3_context* context, int, sqlite3_value** argv) {
-    sqlite3_result_value(context, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
+    resultValue(context, isNull(argv[0]) ? argv[1] : argv[0]);
 }
 
 // The longest text the ERP's database makes in SQL; a wider pad is its error, not an allocation of any size.
@@ -101,7 +101,7 @@ QString withUniformPunctuation(QString text) {
 // TO_DATE(text [, format]), read as the ERP's database reads it: day and month may have one or two digits,
 // and TO_DATE('01/02/2024', 'DD-MM-YYYY') is the first of February.
 void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    if (isNull(argv[0])) return sqlite3_result_null(context);
     const QString text = withUniformPunctuation(textOf(argv[0]).trimmed());
     QString format =
         withUniformPunctuation(argc > 1 ? textOf(argv[1]).toUpper() : QStringLiteral("DD/MM/YYYY"));
@@ -122,7 +122,7 @@ void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
 
 template <bool Upper>
 void changeCase(sqlite3_context* context, int, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    if (isNull(argv[0])) return sqlite3_result_null(context);
     const QString text = textOf(argv[0]);
     resultText(context, Upper ? text.toUpper() : text.toLower());
 }
@@ -153,7 +153,7 @@ const Builtin kBuiltins[] = {
 
 void registerOracleBuiltins(sqlite3* connection, const ConnectionInfo& info) {
     auto check = [connection](int status) {
-        if (status != SQLITE_OK) throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+        if (status != SQLITE_OK) throw lastError(connection, ErrorKind::Connection);
     };
     for (const Builtin& builtin : kBuiltins)
         check(sqlite3_create_function_v2(connection, builtin.name, builtin.arguments,

@@ -1,8 +1,8 @@
 #include "OracleConversions.h"
 
-#include "../DatabaseError.h"
 #include "BuiltinValues.h"
 #include "OracleFormat.h"
+#include "SqliteError.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,8 +12,8 @@ namespace {
 
 // DECODE compares numbers as numbers and anything else as text; a null search value matches a null.
 bool decodeMatches(sqlite3_value* expression, sqlite3_value* search) {
-    const bool expressionNull = sqlite3_value_type(expression) == SQLITE_NULL;
-    const bool searchNull = sqlite3_value_type(search) == SQLITE_NULL;
+    const bool expressionNull = isNull(expression);
+    const bool searchNull = isNull(search);
     if (expressionNull || searchNull) return expressionNull && searchNull;
     if (isNumeric(expression) && isNumeric(search))
         return sqlite3_value_double(expression) == sqlite3_value_double(search);
@@ -24,13 +24,13 @@ bool decodeMatches(sqlite3_value* expression, sqlite3_value* search) {
 void decode(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (argc < 3) return resultError(context, u"ORA-00938: not enough arguments for function"_s);
     for (int i = 1; i + 1 < argc; i += 2)
-        if (decodeMatches(argv[0], argv[i])) return sqlite3_result_value(context, argv[i + 1]);
-    if (argc % 2 == 0) return sqlite3_result_value(context, argv[argc - 1]);
+        if (decodeMatches(argv[0], argv[i])) return resultValue(context, argv[i + 1]);
+    if (argc % 2 == 0) return resultValue(context, argv[argc - 1]);
     sqlite3_result_null(context);
 }
 
 void nvl2(sqlite3_context* context, int, sqlite3_value** argv) {
-    sqlite3_result_value(context, sqlite3_value_type(argv[0]) != SQLITE_NULL ? argv[1] : argv[2]);
+    resultValue(context, !isNull(argv[0]) ? argv[1] : argv[2]);
 }
 
 // TO_CHAR(value [, mask]): a mask of date elements reads the value as a date, any other as a number.
@@ -52,7 +52,7 @@ void toChar(sqlite3_context* context, int argc, sqlite3_value** argv) {
 // TO_NUMBER(text [, mask]): a mask with group separators lets the text carry commas.
 void toNumber(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(context);
-    if (isNumeric(argv[0])) return sqlite3_result_value(context, argv[0]);
+    if (isNumeric(argv[0])) return resultValue(context, argv[0]);
     QString text = textOf(argv[0]);
     if (argc > 1 && (textOf(argv[1]).contains(u',') || textOf(argv[1]).contains(u'G', Qt::CaseInsensitive)))
         text.remove(u',');
@@ -63,18 +63,17 @@ void toNumber(sqlite3_context* context, int argc, sqlite3_value** argv) {
 
 // REPLACE(text, search [, replacement]): a null search leaves the text alone, a null replacement removes.
 void replace(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    if (isNull(argv[0])) return sqlite3_result_null(context);
     const QString text = textOf(argv[0]);
-    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) return resultText(context, text);
-    const QString replacement =
-        argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL ? textOf(argv[2]) : QString();
+    if (isNull(argv[1])) return resultText(context, text);
+    const QString replacement = argc > 2 && !isNull(argv[2]) ? textOf(argv[2]) : QString();
     resultText(context, QString(text).replace(textOf(argv[1]), replacement));
 }
 
 void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
     QString text;
     for (int i = 0; i < argc; ++i)
-        if (sqlite3_value_type(argv[i]) != SQLITE_NULL) text += textOf(argv[i]);
+        if (!isNull(argv[i])) text += textOf(argv[i]);
     resultText(context, text);
 }
 
@@ -85,9 +84,9 @@ struct Conversion {
 };
 
 const Conversion kConversions[] = {
-    {"DECODE", -1, decode},  {"NVL2", 3, nvl2},         {"TO_CHAR", 1, toChar},   {"TO_CHAR", 2, toChar},
-    {"TO_NUMBER", 1, toNumber}, {"TO_NUMBER", 2, toNumber}, {"REPLACE", 2, replace}, {"REPLACE", 3, replace},
-    {"ORA_CONCAT", -1, concat},
+    {"DECODE", -1, decode},  {"NVL2", 3, nvl2},          {"TO_CHAR", 1, toChar},
+    {"TO_CHAR", 2, toChar},  {"TO_NUMBER", 1, toNumber}, {"TO_NUMBER", 2, toNumber},
+    {"REPLACE", 2, replace}, {"REPLACE", 3, replace},    {"ORA_CONCAT", -1, concat},
 };
 
 }  // namespace
@@ -95,9 +94,9 @@ const Conversion kConversions[] = {
 void registerOracleConversions(sqlite3* connection) {
     for (const Conversion& conversion : kConversions) {
         if (sqlite3_create_function_v2(connection, conversion.name, conversion.arguments,
-                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, conversion.function, nullptr,
-                                       nullptr, nullptr) != SQLITE_OK)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, conversion.function,
+                                       nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw lastError(connection, ErrorKind::Connection);
     }
 }
 

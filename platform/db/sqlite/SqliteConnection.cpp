@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "../DatabaseError.h"
 #include "../OracleTranslator.h"
+#include "SqliteError.h"
 #include "StatementBinding.h"
 
 namespace db::sqlite {
@@ -17,8 +17,8 @@ SqliteConnection::SqliteConnection(sqlite3* connection, ConnectionInfo info)
     : m_db(connection), m_info(std::move(info)) {}
 
 SqliteConnection::~SqliteConnection() {
-    for (const Prepared& prepared : std::as_const(m_statements)) sqlite3_finalize(prepared.statement);
-    for (sqlite3_stmt* statement : std::as_const(m_controls)) sqlite3_finalize(statement);
+    m_statements.clear();
+    m_controls.clear();
     // And those the built-ins and stored routines keep (the sequence statement): a statement left open would
     // keep the file open after the close.
     while (sqlite3_stmt* statement = sqlite3_next_stmt(m_db, nullptr)) sqlite3_finalize(statement);
@@ -26,42 +26,33 @@ SqliteConnection::~SqliteConnection() {
 }
 
 void SqliteConnection::fail() const {
-    throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(m_db)));
+    throw lastError(m_db, ErrorKind::Statement);
 }
 
-sqlite3_stmt* SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned flags) {
+StatementHandle SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned flags) {
     const QByteArray utf8 = sqliteSql.toUtf8();
-    sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
-    if (sqlite3_prepare_v3(m_db, utf8.constData(), static_cast<int>(utf8.size()), flags, &statement, &tail) !=
-        SQLITE_OK)
-        fail();
+    StatementHandle statement = prepareStatement(m_db, utf8, flags, &tail);
     if (!statement) throw DatabaseError(QStringLiteral("Empty SQL statement"));
     // SQLite runs the first statement of a text and ignores the rest: what it left unparsed must hold no
     // statement, whatever the translator made of the text (SQLite knows quotes the ERP's dialect has not).
-    if (holdsStatement(tail, utf8.constData() + utf8.size())) {
-        sqlite3_finalize(statement);
-        throw DatabaseError(kSeveralStatements);
-    }
+    if (holdsStatement(tail, utf8.constData() + utf8.size())) throw DatabaseError(kSeveralStatements);
     return statement;
 }
 
 bool SqliteConnection::holdsStatement(const char* begin, const char* end) const {
     sqlite3_stmt* next = nullptr;
     const int status = sqlite3_prepare_v2(m_db, begin, static_cast<int>(end - begin), &next, nullptr);
-    sqlite3_finalize(next);
+    const StatementHandle owned(next);
     return status != SQLITE_OK || next != nullptr;
 }
 
 SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) {
     if (const auto cached = m_statements.constFind(sqliteSql); cached != m_statements.constEnd())
         return *cached;
-    if (m_statements.size() >= kStatementCacheLimit) {
-        for (const Prepared& prepared : std::as_const(m_statements)) sqlite3_finalize(prepared.statement);
-        m_statements.clear();
-    }
-    sqlite3_stmt* statement = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
-    const Prepared prepared{statement, statementParameterNames(statement)};
+    if (m_statements.size() >= kStatementCacheLimit) m_statements.clear();
+    SharedStatement statement = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
+    const Prepared prepared{statement, statementParameterNames(statement.get())};
     m_statements.insert(sqliteSql, prepared);
     return prepared;
 }
@@ -71,23 +62,19 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
     Prepared once;
     if (step.secret) {
         once.statement = prepareOnce(step.sql);
-        once.parameterNames = statementParameterNames(once.statement);
+        once.parameterNames = statementParameterNames(once.statement.get());
     }
     const Prepared statementAndNames = step.secret ? once : prepared(step.sql);
-    sqlite3_stmt* statement = statementAndNames.statement;
-    // Leaves a cached statement reusable, and frees a secret one, whatever happens below.
+    sqlite3_stmt* statement = statementAndNames.statement.get();
+    // Leaves the statement reusable whatever happens below (a secret one is finalized when its last holder
+    // lets go, here).
     struct Release {
         sqlite3_stmt* statement;
-        bool finalize;
         ~Release() {
-            if (finalize) {
-                sqlite3_finalize(statement);
-                return;
-            }
             sqlite3_reset(statement);
             sqlite3_clear_bindings(statement);
         }
-    } release{statement, step.secret};
+    } release{statement};
 
     bindParameters(statement, statementAndNames.parameterNames, params);
     ResultSet result;
@@ -118,7 +105,7 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
 // The columns of a statement that has just stepped. Kept with the statement when every column has a declared
 // type: an expression's kind comes from its first value, which may differ from one run to the next.
 QList<ColumnInfo> SqliteConnection::columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep) {
-    sqlite3_stmt* statement = prepared.statement;
+    sqlite3_stmt* statement = prepared.statement.get();
     const int reprepared = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
     if (prepared.describedAtReprepare == reprepared) return prepared.columns;
     QList<ColumnInfo> columns = describeColumns(statement);
@@ -132,12 +119,13 @@ QList<ColumnInfo> SqliteConnection::columnsOf(const QString& sqliteSql, const Pr
 }
 
 void SqliteConnection::control(const QString& sqliteSql) {
-    sqlite3_stmt*& statement = m_controls[sqliteSql];
-    if (!statement) statement = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
+    SharedStatement& owned = m_controls[sqliteSql];
+    if (!owned) owned = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
+    sqlite3_stmt* statement = owned.get();
     if (sqlite3_step(statement) != SQLITE_DONE) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const DatabaseError error = lastError(m_db, ErrorKind::Transaction);
         sqlite3_reset(statement);
-        throw DatabaseError(message);
+        throw error;
     }
     sqlite3_reset(statement);
 }
@@ -204,7 +192,8 @@ ResultSet SqliteConnection::runStatement(const QString& sql, const QList<BoundVa
 }
 
 void SqliteConnection::beginTransaction() {
-    if (inTransaction()) throw DatabaseError(QStringLiteral("A transaction is already active"));
+    if (inTransaction())
+        throw DatabaseError(QStringLiteral("A transaction is already active"), ErrorKind::Transaction);
     control(QStringLiteral("BEGIN IMMEDIATE"));
 }
 

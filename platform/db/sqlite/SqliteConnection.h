@@ -6,6 +6,7 @@
 #include "../Driver.h"
 #include "../OracleTranslator.h"
 #include "SqliteDriver.h"
+#include "StatementHandle.h"
 
 namespace db::sqlite {
 
@@ -33,7 +34,7 @@ private:
     // A prepared statement with its parameters' names, read from SQLite once, and its columns once they
     // are known from the declared types alone (valid until SQLite prepares it again for a schema change).
     struct Prepared {
-        sqlite3_stmt* statement = nullptr;
+        SharedStatement statement;
         QStringList parameterNames;
         QList<ColumnInfo> columns;
         int describedAtReprepare = -1;  // SQLite's count of new preparations when columns were kept
@@ -47,7 +48,7 @@ private:
     void control(const QString& sqliteSql);
     TranslatedSql translated(const QString& sql);
     Prepared prepared(const QString& sqliteSql);
-    sqlite3_stmt* prepareOnce(const QString& sqliteSql, unsigned flags = 0);
+    [[nodiscard]] StatementHandle prepareOnce(const QString& sqliteSql, unsigned flags = 0);
     // Whether the text from begin to end holds anything but blanks and comments.
     bool holdsStatement(const char* begin, const char* end) const;
     [[noreturn]] void fail() const;
@@ -58,7 +59,7 @@ private:
     QHash<QString, Prepared> m_statements;
     // BEGIN, COMMIT, ROLLBACK and the savepoints of the code's own few names: prepared once, kept for the
     // connection's life.
-    QHash<QString, sqlite3_stmt*> m_controls;
+    QHash<QString, SharedStatement> m_controls;
     // The same statements come back again and again; a statement holding a secret is never kept.
     QHash<QString, TranslatedSql> m_translations;
 };

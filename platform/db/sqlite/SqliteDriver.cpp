@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-#include "../DatabaseError.h"
 #include "../TypedText.h"
 #include "ColumnLimits.h"
 #include "OracleBuiltins.h"
 #include "SqliteConnection.h"
+#include "SqliteError.h"
 
 namespace db::sqlite {
 
@@ -21,7 +21,7 @@ QList<ConnectionSetup>& setups() {
 
 void run(sqlite3* connection, const char* sql) {
     if (sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(connection)));
+        throw lastError(connection, ErrorKind::Connection);
 }
 
 // The traps of SQLite against the ERP's database: a double-quoted name that matches no column must be an
@@ -50,7 +50,8 @@ std::unique_ptr<DriverConnection> SqliteDriver::connect(const ParameterList& par
     const ConnectionInfo info{params.value(QStringLiteral("SERVER NAME")),
                               params.value(QStringLiteral("USER NAME"))};
     if (info.path.isEmpty())
-        throw DatabaseError(QStringLiteral("Connection parameter SERVER NAME is missing"));
+        throw DatabaseError(QStringLiteral("Connection parameter SERVER NAME is missing"),
+                            ErrorKind::Connection);
 
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(info.path.toUtf8().constData(), &connection,
@@ -58,8 +59,9 @@ std::unique_ptr<DriverConnection> SqliteDriver::connect(const ParameterList& par
     // The connection object takes the handle at once, so every failure below closes it.
     auto result = std::make_unique<SqliteConnection>(connection, info);
     if (status != SQLITE_OK)
-        throw DatabaseError(QStringLiteral("Cannot open database %1: %2")
-                                .arg(info.path, QString::fromUtf8(sqlite3_errmsg(connection))));
+        throw lastError(connection, ErrorKind::Connection,
+                        QStringLiteral("Cannot open database %1: %2")
+                            .arg(info.path, QString::fromUtf8(sqlite3_errmsg(connection))));
     configure(connection);
     registerOracleBuiltins(connection, info);
     for (const ConnectionSetup& setup : std::as_const(setups())) setup(connection, info);

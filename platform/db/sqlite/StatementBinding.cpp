@@ -1,89 +1,13 @@
 #include "StatementBinding.h"
 
-#include <QDateTime>
 #include <QHash>
 
 #include "../DatabaseError.h"
-#include "../DayNumber.h"
 #include "../FoldedName.h"
 
 namespace db::sqlite {
 
 namespace {
-
-bool isDateTime(const QVariant& value) {
-    return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
-}
-
-// A date is its midnight, also where the local clock skipped it (QDate::startOfDay would give 01:00).
-QDateTime asDateTime(const QVariant& value) {
-    return value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
-}
-
-// Null, or a date-time without a date (a cleared date edit): nothing to store.
-bool isEmptyValue(const QVariant& value) {
-    return value.isNull() || (isDateTime(value) && !asDateTime(value).date().isValid());
-}
-
-int bindText(sqlite3_stmt* statement, int index, const QString& text) {
-    // As in the ERP's database, an empty text is null.
-    if (text.isEmpty()) return sqlite3_bind_null(statement, index);
-    const QByteArray utf8 = text.toUtf8();
-    return sqlite3_bind_text64(statement, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
-                               SQLITE_TRANSIENT, SQLITE_UTF8);
-}
-
-int bindNumber(sqlite3_stmt* statement, int index, const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool:
-            return sqlite3_bind_int64(statement, index, value.toLongLong());
-        default: {
-            bool ok = false;
-            const double number = value.toDouble(&ok);
-            if (!ok) throw DatabaseError(QStringLiteral("'%1' is not a valid number").arg(value.toString()));
-            return sqlite3_bind_double(statement, index, number);
-        }
-    }
-}
-
-int bindValue(sqlite3_stmt* statement, int index, const BoundValue& param) {
-    const QVariant& value = param.value;
-    if (isEmptyValue(value)) return sqlite3_bind_null(statement, index);
-    ParamType type = param.type;
-    if (type == ParamType::Unknown) {
-        if (isDateTime(value))
-            type = ParamType::DateTime;
-        else if (value.typeId() == QMetaType::QByteArray)
-            type = ParamType::Binary;
-        else if (value.typeId() == QMetaType::QString)
-            type = ParamType::Text;
-        else
-            type = ParamType::Number;
-    }
-    switch (type) {
-        case ParamType::Number:
-            return bindNumber(statement, index, value);
-        case ParamType::DateTime: {
-            if (!isDateTime(value))
-                throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(value.toString()));
-            return sqlite3_bind_double(statement, index, toDayNumber(asDateTime(value)));
-        }
-        case ParamType::Binary: {
-            const QByteArray bytes = value.toByteArray();
-            return sqlite3_bind_blob64(statement, index, bytes.constData(),
-                                       static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
-        }
-        case ParamType::Text:
-        case ParamType::LargeText:
-        case ParamType::Unknown:
-            break;
-    }
-    return bindText(statement, index, value.toString());
-}
 
 FieldKind kindOfDeclaredType(const QByteArray& declared) {
     const QByteArray type = declared.toUpper();
@@ -136,8 +60,7 @@ void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QLi
     for (qsizetype position = 0; position < names.size(); ++position) {
         const BoundValue* param = find(position, names[position]);
         if (!param) throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(names[position]));
-        if (bindValue(statement, static_cast<int>(position) + 1, *param) != SQLITE_OK)
-            throw DatabaseError(QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(statement))));
+        bindValue(statement, static_cast<int>(position) + 1, param->value, param->type);
     }
 }
 
@@ -159,26 +82,6 @@ bool allColumnsDeclared(sqlite3_stmt* statement) {
     for (int column = 0; column < sqlite3_column_count(statement); ++column)
         if (!sqlite3_column_decltype(statement, column)) return false;
     return true;
-}
-
-QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind) {
-    switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER:
-            if (kind == FieldKind::DateTime)
-                return fromDayNumber(static_cast<double>(sqlite3_column_int64(statement, column)));
-            return sqlite3_column_int64(statement, column);
-        case SQLITE_FLOAT:
-            if (kind == FieldKind::DateTime) return fromDayNumber(sqlite3_column_double(statement, column));
-            return sqlite3_column_double(statement, column);
-        case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
-                              sqlite3_column_bytes(statement, column));
-        default:
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                     sqlite3_column_bytes(statement, column));
-    }
 }
 
 }  // namespace db::sqlite

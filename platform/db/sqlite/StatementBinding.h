@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "../Driver.h"
+#include "SqliteValues.h"
 
 namespace db::sqlite {
 
@@ -10,15 +11,13 @@ namespace db::sqlite {
 QStringList statementParameterNames(sqlite3_stmt* statement);
 
 // Binds every parameter the statement names (names as statementParameterNames gives them) from the given
-// values, found by name without regard to case. Throws DatabaseError for a parameter without a value.
+// values, found by name without regard to case, each as SqliteValues.h binds a value. Throws DatabaseError
+// for a parameter without a value.
 void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params);
 
 // The columns of a prepared statement, their kind from the declared type.
 QList<ColumnInfo> describeColumns(sqlite3_stmt* statement);
 // Whether every column has a declared type, so that its kind never depends on a value.
 bool allColumnsDeclared(sqlite3_stmt* statement);
-
-// The value of one column of the current row, typed after the column's kind.
-QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind);
 
 }  // namespace db::sqlite

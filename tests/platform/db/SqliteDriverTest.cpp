@@ -28,12 +28,16 @@ protected:
 
 TEST_F(SqliteDriverTest, ADoubleQuotedNameThatIsNoColumnIsAnErrorNotAString) {
     EXPECT_THROW(scalar(QStringLiteral("SELECT \"NO_SUCH_COLUMN\" FROM NUBRA_FRO.VEICULO")), DatabaseError);
-    EXPECT_THROW(scalar(QStringLiteral("SELECT ID FROM NUBRA_FRO.VEICULO ORDER BY \"NO_SUCH_COLUMN\"")), DatabaseError);
+    EXPECT_THROW(scalar(QStringLiteral("SELECT ID FROM NUBRA_FRO.VEICULO ORDER BY \"NO_SUCH_COLUMN\"")),
+                 DatabaseError);
 }
 
 TEST_F(SqliteDriverTest, LikeRespectsCase) {
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO WHERE PLACA LIKE 'ABC%'")).toInt(), 1);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO WHERE UPPER(PLACA) LIKE 'ABC%'")).toInt(), 2);
+    EXPECT_EQ(
+        scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO WHERE PLACA LIKE 'ABC%'")).toInt(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO WHERE UPPER(PLACA) LIKE 'ABC%'"))
+                  .toInt(),
+              2);
 }
 
 TEST_F(SqliteDriverTest, SysdateIsTheLocalClockToTheSecond) {
@@ -50,8 +54,10 @@ TEST_F(SqliteDriverTest, SysdateIsTheLocalClockToTheSecond) {
 }
 
 TEST_F(SqliteDriverTest, SequencesGiveTheirNextValueAndAnUnknownOneIsAnError) {
-    EXPECT_EQ(scalar(QStringLiteral("SELECT NUBRA_FRO.SQ_VEICULO.NEXTVAL SEQUENCIAL FROM DUAL")).toInt(), 101);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT nubra_fro.sq_veiculo.nextval SEQUENCIAL FROM DUAL")).toInt(), 102);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NUBRA_FRO.SQ_VEICULO.NEXTVAL SEQUENCIAL FROM DUAL")).toInt(),
+              101);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT nubra_fro.sq_veiculo.nextval SEQUENCIAL FROM DUAL")).toInt(),
+              102);
     try {
         scalar(QStringLiteral("SELECT NUBRA_FRO.SQ_NADA.NEXTVAL FROM DUAL"));
         FAIL();
@@ -67,6 +73,7 @@ TEST_F(SqliteDriverTest, OracleFunctionsBehaveAsTheScreensExpect) {
     } cases[] = {
         {"NVL(NULL, 0)", 0},
         {"NVL('a', 'b')", QStringLiteral("a")},
+        {"NVL('', 'b')", QStringLiteral("b")},  // an empty text is null
         {"LPAD('123', 14, '0')", QStringLiteral("00000000000123")},
         {"LPAD(123.0, 5, '0')", QStringLiteral("00123")},
         {"LPAD('123456', 3)", QStringLiteral("123")},
@@ -77,23 +84,29 @@ TEST_F(SqliteDriverTest, OracleFunctionsBehaveAsTheScreensExpect) {
         {"TO_DATE('1/2/2026', 'DD/MM/YYYY')", toDayNumber(QDateTime(QDate(2026, 2, 1), QTime(0, 0)))},
         // the filter builder's literal: any punctuation of the text stands for the format's
         {"TO_DATE('01/02/2024', 'DD-MM-YYYY')", toDayNumber(QDateTime(QDate(2024, 2, 1), QTime(0, 0)))},
-        {"TO_DATE('01.02.2024 13-45', 'DD/MM/YYYY HH24:MI')", toDayNumber(QDateTime(QDate(2024, 2, 1), QTime(13, 45)))},
+        {"TO_DATE('01.02.2024 13-45', 'DD/MM/YYYY HH24:MI')",
+         toDayNumber(QDateTime(QDate(2024, 2, 1), QTime(13, 45)))},
         {"TO_DATE('01/02/2026 13:45:10', 'DD/MM/YYYY HH24:MI:SS') - TO_DATE('01/02/2026', 'DD/MM/YYYY')",
          (13 * 3600 + 45 * 60 + 10) / 86400.0},
-        {"TO_DATE('31/01/2026', 'DD/MM/YYYY') + 0.99999 > TO_DATE('31/01/2026 23:59:00', 'DD/MM/YYYY HH24:MI:SS')", 1},
+        {"TO_DATE('31/01/2026', 'DD/MM/YYYY') + 0.99999 > TO_DATE('31/01/2026 23:59:00', 'DD/MM/YYYY "
+         "HH24:MI:SS')",
+         1},
     };
     for (const Case& c : cases) {
-        const QVariant value = scalar(QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(c.expression)));
+        const QVariant value =
+            scalar(QStringLiteral("SELECT %1 FROM DUAL").arg(QString::fromUtf8(c.expression)));
         if (c.expected.typeId() == QMetaType::Double)
             EXPECT_NEAR(value.toDouble(), c.expected.toDouble(), 1e-9) << c.expression;
         else
             EXPECT_EQ(value, c.expected) << c.expression;
     }
-    EXPECT_THROW(scalar(QStringLiteral("SELECT TO_DATE('31/02/2026', 'DD/MM/YYYY') FROM DUAL")), DatabaseError);
+    EXPECT_THROW(scalar(QStringLiteral("SELECT TO_DATE('31/02/2026', 'DD/MM/YYYY') FROM DUAL")),
+                 DatabaseError);
 }
 
 TEST_F(SqliteDriverTest, AnEmptyTextIsStoredAsNull) {
-    run(QStringLiteral("INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:T)"), {{QStringLiteral("T"), QString(), ParamType::Text}});
+    run(QStringLiteral("INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:T)"),
+        {{QStringLiteral("T"), QString(), ParamType::Text}});
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.LOG WHERE TEXTO IS NULL")).toInt(), 1);
 }
 
@@ -116,7 +129,8 @@ TEST_F(SqliteDriverTest, ABlockStoppedByAStatementThatRollsEverythingBackKeepsIt
     scratch.exec(R"sql(CREATE TRIGGER BLOQUEIO BEFORE INSERT ON "NUBRA_FRO.LOG" WHEN NEW.TEXTO = 'bloqueado'
                        BEGIN SELECT RAISE(ROLLBACK, 'Texto bloqueado'); END;)sql");
     try {
-        run(QStringLiteral("BEGIN INSERT INTO NUBRA_FRO.LOG VALUES ('um'); INSERT INTO NUBRA_FRO.LOG VALUES "
+        run(
+            QStringLiteral("BEGIN INSERT INTO NUBRA_FRO.LOG VALUES ('um'); INSERT INTO NUBRA_FRO.LOG VALUES "
                            "('bloqueado'); END;"));
         FAIL() << "the trigger did not stop the block";
     } catch (const DatabaseError& error) {

@@ -1,0 +1,163 @@
+#include "SqliteValues.h"
+
+#include <QDateTime>
+
+#include "../DayNumber.h"
+#include "SqliteError.h"
+
+namespace db::sqlite {
+
+namespace {
+
+bool isDateTime(const QVariant& value) {
+    return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
+}
+
+// A date is its midnight, also where the local clock skipped it (QDate::startOfDay would give 01:00).
+QDateTime asDateTime(const QVariant& value) {
+    return value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
+}
+
+// Null, an empty text, or a date-time without a date (a cleared date edit): nothing to store.
+bool isEmptyValue(const QVariant& value) {
+    if (value.isNull()) return true;
+    if (value.typeId() == QMetaType::QString) return value.toString().isEmpty();
+    return isDateTime(value) && !asDateTime(value).date().isValid();
+}
+
+bool isWholeNumber(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The type a value of no declared type is bound as.
+ParamType typeOf(const QVariant& value) {
+    if (isDateTime(value)) return ParamType::DateTime;
+    if (value.typeId() == QMetaType::QByteArray) return ParamType::Binary;
+    if (value.typeId() == QMetaType::QString) return ParamType::Text;
+    return ParamType::Number;
+}
+
+double numberOf(const QVariant& value) {
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok) throw DatabaseError(QStringLiteral("'%1' is not a valid number").arg(value.toString()));
+    return number;
+}
+
+double dayNumberOf(const QVariant& value) {
+    if (!isDateTime(value))
+        throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(value.toString()));
+    return toDayNumber(asDateTime(value));
+}
+
+int bind(sqlite3_stmt* statement, int index, const QVariant& value, ParamType type) {
+    if (isEmptyValue(value)) return sqlite3_bind_null(statement, index);
+    if (type == ParamType::Unknown) type = typeOf(value);
+    switch (type) {
+        case ParamType::Number:
+            if (isWholeNumber(value)) return sqlite3_bind_int64(statement, index, value.toLongLong());
+            return sqlite3_bind_double(statement, index, numberOf(value));
+        case ParamType::DateTime:
+            return sqlite3_bind_double(statement, index, dayNumberOf(value));
+        case ParamType::Binary: {
+            const QByteArray bytes = value.toByteArray();
+            return sqlite3_bind_blob64(statement, index, bytes.constData(),
+                                       static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+        }
+        case ParamType::Text:
+        case ParamType::LargeText:
+        case ParamType::Unknown:
+            break;
+    }
+    const QByteArray utf8 = value.toString().toUtf8();
+    if (utf8.isEmpty()) return sqlite3_bind_null(statement, index);  // a value whose text is empty
+    return sqlite3_bind_text64(statement, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                               SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+void resultUtf8(sqlite3_context* context, const QByteArray& utf8) {
+    if (utf8.isEmpty()) return sqlite3_result_null(context);
+    sqlite3_result_text64(context, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
+                          SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+}  // namespace
+
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value, ParamType type) {
+    if (bind(statement, index, value, type) != SQLITE_OK)
+        throw lastError(sqlite3_db_handle(statement), ErrorKind::Statement);
+}
+
+QVariant storedValue(sqlite3_value* value) {
+    switch (sqlite3_value_type(value)) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return qlonglong(sqlite3_value_int64(value));
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(value);
+        case SQLITE_BLOB:
+            return QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
+                              sqlite3_value_bytes(value));
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            const int bytes = sqlite3_value_bytes(value);
+            if (bytes == 0) return {};
+            return QString::fromUtf8(text, bytes);
+        }
+    }
+}
+
+// The column's value as SQLite keeps it, read once: the connection is used by one thread at a time, which is
+// all SQLite asks of a value read this way.
+QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind) {
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    if (kind == FieldKind::DateTime) {
+        const int type = sqlite3_value_type(value);
+        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return fromDayNumber(sqlite3_value_double(value));
+    }
+    return storedValue(value);
+}
+
+bool isNull(sqlite3_value* value) {
+    const int type = sqlite3_value_type(value);
+    return type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_value_bytes(value) == 0);
+}
+
+void setResult(sqlite3_context* context, const QVariant& result) {
+    if (isEmptyValue(result)) return sqlite3_result_null(context);
+    switch (typeOf(result)) {
+        case ParamType::Number:
+            if (isWholeNumber(result)) return sqlite3_result_int64(context, result.toLongLong());
+            return sqlite3_result_double(context, result.toDouble());
+        case ParamType::DateTime:
+            return sqlite3_result_double(context, dayNumberOf(result));
+        case ParamType::Binary: {
+            const QByteArray bytes = result.toByteArray();
+            return sqlite3_result_blob64(context, bytes.constData(),
+                                         static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
+        }
+        default:
+            return resultUtf8(context, result.toString().toUtf8());
+    }
+}
+
+void resultText(sqlite3_context* context, const QString& text) {
+    resultUtf8(context, text.toUtf8());
+}
+
+void resultValue(sqlite3_context* context, sqlite3_value* value) {
+    if (isNull(value)) return sqlite3_result_null(context);
+    sqlite3_result_value(context, value);
+}
+
+}  // namespace db::sqlite

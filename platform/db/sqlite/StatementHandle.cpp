@@ -1,0 +1,17 @@
+#include "StatementHandle.h"
+
+#include "SqliteError.h"
+
+namespace db::sqlite {
+
+StatementHandle prepareStatement(sqlite3* connection, const QByteArray& sql, unsigned flags,
+                                 const char** tail) {
+    sqlite3_stmt* statement = nullptr;
+    const int status = sqlite3_prepare_v3(connection, sql.constData(), static_cast<int>(sql.size()), flags,
+                                          &statement, tail);
+    StatementHandle owned(statement);  // SQLite may hand a statement back even on failure
+    if (status != SQLITE_OK) throw lastError(connection, ErrorKind::Statement);
+    return owned;
+}
+
+}  // namespace db::sqlite
