@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "DatabaseError.h"
+#include "Engine.h"
 #include "Query.h"
 
 namespace db {
@@ -18,7 +19,7 @@ Database::Database(QObject* parent) : QObject(parent) {
 
 Database::~Database() {
     close();
-    for (Query* query : std::as_const(m_dataSets)) query->m_database = nullptr;
+    for (Query* query : std::as_const(m_dataSets)) query->forgetDatabase();
     registry().removeOne(this);
 }
 

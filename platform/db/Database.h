@@ -4,12 +4,13 @@
 #include <QObject>
 #include <functional>
 
+#include "DatabaseHandle.h"
 #include "DbExport.h"
-#include "Engine.h"
 #include "ParameterList.h"
 
 namespace db {
 
+class DriverConnection;
 class Query;
 
 // A named database component. Queries name it (without regard to case) and run on its connection, which is

@@ -2,30 +2,18 @@
 
 #include <QList>
 #include <QString>
-#include <QVariant>
 #include <memory>
 
 #include "DbExport.h"
 #include "ParameterList.h"
 #include "RowValues.h"
+#include "ValueTypes.h"
 
 namespace db {
-
-// What a column holds, from its declared type (or, for an expression, from its first value).
-enum class FieldKind { Text, Number, DateTime, LargeText, Binary };
-
-// How a parameter is bound. DateTime values travel as the platform's day number (see DayNumber.h).
-enum class ParamType { Unknown, Number, Text, DateTime, LargeText, Binary };
 
 struct ColumnInfo {
     QString name;
     FieldKind kind = FieldKind::Text;
-};
-
-struct BoundValue {
-    QString name;  // without the colon; numbered parameters are named "1", "2", ...
-    QVariant value;
-    ParamType type = ParamType::Unknown;
 };
 
 struct ResultSet {

@@ -5,14 +5,11 @@
 #include <memory>
 #include <unordered_map>
 
+#include "DatabaseHandle.h"
 #include "DbExport.h"
 #include "Driver.h"
 
 namespace db {
-
-// What the engine hands a program for a connection it opened; a plug-in attaches to it. A token, never
-// reused within the process, so a closed handle can never pass for a later connection.
-enum class DatabaseHandle : quintptr { None = 0 };
 
 // The process-wide database engine: it owns the drivers and every connection a program opened through it.
 // Host and plug-in link the same shared library, so they see the same engine and the same handles.
@@ -25,7 +22,7 @@ public:
     Driver& driver(const QString& driverName);
 
     // Opens a connection owned by the caller until closeHandle.
-    DatabaseHandle openHandle(const QString& driverName, const ParameterList& params);
+    [[nodiscard]] DatabaseHandle openHandle(const QString& driverName, const ParameterList& params);
     void closeHandle(DatabaseHandle handle);
 
     // The connection behind a handle; throws "Database handle owned by a different session" for a handle

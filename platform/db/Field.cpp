@@ -108,14 +108,11 @@ Field::Field(Query& query, int index, QString name, FieldKind kind)
     : m_query(query), m_index(index), m_name(std::move(name)), m_kind(kind) {}
 
 QVariant Field::value() const {
-    const auto* record = m_query.currentRecord();
-    return record ? m_query.cellValue(record->values, m_index) : QVariant();
+    return m_query.currentValue(m_index);
 }
 
 QVariant Field::oldValue() const {
-    if (m_query.isEditing()) return m_query.cellValue(m_query.m_editSnapshot, m_index);
-    const auto* record = m_query.currentRecord();
-    return record ? m_query.cellValue(record->original, m_index) : QVariant();
+    return m_query.oldValue(m_index);
 }
 
 QString Field::asString() const {

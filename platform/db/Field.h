@@ -5,7 +5,7 @@
 #include <QVariant>
 
 #include "DbExport.h"
-#include "Driver.h"
+#include "ValueTypes.h"
 
 namespace db {
 

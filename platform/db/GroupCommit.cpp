@@ -1,6 +1,7 @@
 #include "GroupCommit.h"
 
 #include "Database.h"
+#include "Driver.h"
 
 namespace db {
 

@@ -1,12 +1,18 @@
 #include "Query.h"
 
+#include <QHash>
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <set>
 #include <utility>
 
 #include "Database.h"
 #include "DatabaseError.h"
 #include "DayNumber.h"
+#include "Driver.h"
 #include "FoldedName.h"
+#include "RowValues.h"
 #include "SqlTokenizer.h"
 
 namespace db {
@@ -58,7 +64,64 @@ bool valuesMatch(const QVariant& value, const QVariant& wanted, LocateOptions op
 
 }  // namespace
 
-Query::Query(QObject* parent) : QObject(parent) {}
+// What a query holds while open: its records, those deleted in the cache, the cache's pending changes and
+// the update statements worked out for its fields.
+struct Query::Private {
+    enum class RowStatus { Unmodified, Modified, Inserted };
+    // A record's place in row order, where cancelling the cache puts a deleted record back. Records are kept
+    // sorted by it, so a record is found by binary search; a record added between two others takes a place
+    // between theirs, and the serial tells it apart from a deleted record that held the same place.
+    struct RowKey {
+        qint64 place = 0;
+        quint64 serial = 0;
+        friend auto operator<=>(const RowKey&, const RowKey&) = default;
+    };
+    struct Row {
+        RowValues values;
+        RowValues original;  // as read from the database; :OLD_ values
+        RowStatus status = RowStatus::Unmodified;
+        RowKey key{};
+        std::optional<RowValues> applied{};  // what the last successful applyUpdates wrote of the row
+    };
+    struct UpdatePlan {
+        struct Binding {
+            QString name;
+            int field = 0;
+            bool old = false;  // :OLD_NAME, the value as read
+            ParamType type = ParamType::Unknown;
+        };
+        QStringList lines;
+        QString statement;
+        QList<Binding> bindings;
+    };
+
+    explicit Private(Query& query) : q(query) {}
+
+    // Date-time cells are held as day numbers (Driver.h, select) and become date-times when read.
+    QVariant cellValue(const RowValues& record, int column) const;
+    QVariant heldValue(int column, const QVariant& value) const;
+    const Row* currentRecord() const;
+    int rowIndexOf(const RowKey& key) const;
+    RowKey keyForNewRow(int index);
+    void renumberRows();
+    void setStatus(Row& row, RowStatus status);
+    void applyNow(UpdateSql::Kind kind, const Row& row);
+    const UpdatePlan& updatePlan(UpdateSql::Kind kind);
+    void runUpdate(UpdateSql::Kind kind, const Row& row);
+
+    Query& q;
+    QHash<FoldedName, int> paramIndex;
+    QHash<FoldedName, int> fieldIndex;
+    std::array<UpdatePlan, 3> updatePlans;  // by UpdateSql::Kind
+    QList<Row> rows;
+    QList<Row> deletedRows;
+    // The records in rows whose status is not Unmodified, in row order: the cache works on these only.
+    std::set<RowKey> pending;
+    quint64 nextSerial = 0;
+    RowValues editSnapshot;
+};
+
+Query::Query(QObject* parent) : QObject(parent), d(std::make_unique<Private>(*this)) {}
 
 Query::~Query() {
     detachFromDatabase();
@@ -87,7 +150,7 @@ void Query::setSql(const QStringList& lines) {
         params.append(previous ? *previous : Param(name));
     }
     m_params = params;
-    m_paramIndex = index;
+    d->paramIndex = index;
 }
 
 void Query::addSql(const QString& line) {
@@ -95,7 +158,7 @@ void Query::addSql(const QString& line) {
 }
 
 Param* Query::findParam(const QString& name) {
-    const int index = m_paramIndex.value(FoldedName{name}, -1);
+    const int index = d->paramIndex.value(FoldedName{name}, -1);
     return index < 0 ? nullptr : &m_params[index];
 }
 
@@ -120,37 +183,38 @@ void Query::open() {
     db.addDataSet(this);
 
     m_fields.clear();
-    m_fieldIndex.clear();
-    m_updatePlans = {};
+    d->fieldIndex.clear();
+    d->updatePlans = {};
     for (const ColumnInfo& column : result.columns) {
         const int index = static_cast<int>(m_fields.size());
-        QString name = uniqueFieldName(column.name, m_fieldIndex);
-        m_fieldIndex.insert(FoldedName{name}, index);
+        QString name = uniqueFieldName(column.name, d->fieldIndex);
+        d->fieldIndex.insert(FoldedName{name}, index);
         m_fields.push_back(std::make_unique<Field>(*this, index, std::move(name), column.kind));
     }
-    m_rows.clear();
-    m_rows.reserve(result.rows.size());
-    for (RowValues& values : result.rows) m_rows.append(Row{values, values, RowStatus::Unmodified});
-    m_deletedRows.clear();
-    renumberRows();
-    m_current = m_rows.isEmpty() ? -1 : 0;
+    d->rows.clear();
+    d->rows.reserve(result.rows.size());
+    for (RowValues& values : result.rows)
+        d->rows.append(Private::Row{values, values, Private::RowStatus::Unmodified});
+    d->deletedRows.clear();
+    d->renumberRows();
+    m_current = d->rows.isEmpty() ? -1 : 0;
     m_bof = true;
-    m_eof = m_rows.isEmpty();
+    m_eof = d->rows.isEmpty();
     setState(DataSetState::Browse);
     Q_EMIT dataSetChanged();
     Q_EMIT currentChanged();
     fire(m_events.afterOpen);
-    if (!m_rows.isEmpty()) fire(m_events.afterScroll);
+    if (!d->rows.isEmpty()) fire(m_events.afterScroll);
 }
 
 void Query::close() {
     if (!isActive()) return;
     detachFromDatabase();
-    m_rows.clear();
-    m_deletedRows.clear();
-    m_pending.clear();
+    d->rows.clear();
+    d->deletedRows.clear();
+    d->pending.clear();
     m_fields.clear();
-    m_fieldIndex.clear();
+    d->fieldIndex.clear();
     m_current = -1;
     m_bof = m_eof = true;
     setState(DataSetState::Inactive);
@@ -167,7 +231,7 @@ void Query::refresh() {
     const int row = m_current;
     close();
     open();
-    if (row > 0 && !m_rows.isEmpty()) moveTo(qMin(row, recordCount() - 1));
+    if (row > 0 && !d->rows.isEmpty()) moveTo(qMin(row, recordCount() - 1));
 }
 
 void Query::execSql() {
@@ -175,8 +239,28 @@ void Query::execSql() {
     m_rowsAffected = database().connection().execute(sqlText(), boundParams()).rowsAffected;
 }
 
+int Query::recordCount() const {
+    return static_cast<int>(d->rows.size());
+}
+
+QVariant Query::valueAt(int row, int column) const {
+    if (row < 0 || row >= recordCount() || column < 0 || column >= fieldCount()) return {};
+    return d->cellValue(d->rows[row].values, column);
+}
+
+QVariant Query::currentValue(int column) const {
+    const auto* record = d->currentRecord();
+    return record ? d->cellValue(record->values, column) : QVariant();
+}
+
+QVariant Query::oldValue(int column) const {
+    if (isEditing()) return d->cellValue(d->editSnapshot, column);
+    const auto* record = d->currentRecord();
+    return record ? d->cellValue(record->original, column) : QVariant();
+}
+
 Field* Query::findField(const QString& name) const {
-    const int index = m_fieldIndex.value(FoldedName{name}, -1);
+    const int index = d->fieldIndex.value(FoldedName{name}, -1);
     return index < 0 ? nullptr : m_fields[static_cast<size_t>(index)].get();
 }
 
@@ -212,11 +296,11 @@ void Query::setCurrent(int row) {
 // After rows came or went the cursor sits on a record, so neither edge is reached, unless none is left:
 // a loop on eof() then neither stops short of the remaining rows nor runs on an empty set.
 void Query::resetEdges() {
-    m_bof = m_eof = m_rows.isEmpty();
+    m_bof = m_eof = d->rows.isEmpty();
 }
 
-const Query::Row* Query::currentRecord() const {
-    return m_current >= 0 && m_current < m_rows.size() ? &m_rows[m_current] : nullptr;
+const Query::Private::Row* Query::Private::currentRecord() const {
+    return q.m_current >= 0 && q.m_current < rows.size() ? &rows[q.m_current] : nullptr;
 }
 
 void Query::checkBrowseMode() {
@@ -226,9 +310,9 @@ void Query::checkBrowseMode() {
 void Query::first() {
     requireActive();
     checkBrowseMode();
-    setCurrent(m_rows.isEmpty() ? -1 : 0);
+    setCurrent(d->rows.isEmpty() ? -1 : 0);
     m_bof = true;
-    m_eof = m_rows.isEmpty();
+    m_eof = d->rows.isEmpty();
 }
 
 void Query::last() {
@@ -236,7 +320,7 @@ void Query::last() {
     checkBrowseMode();
     setCurrent(recordCount() - 1);
     m_eof = true;
-    m_bof = m_rows.isEmpty();
+    m_bof = d->rows.isEmpty();
 }
 
 void Query::next() {
@@ -264,7 +348,7 @@ void Query::prior() {
 void Query::moveTo(int row) {
     requireActive();
     checkBrowseMode();
-    if (m_rows.isEmpty()) return;
+    if (d->rows.isEmpty()) return;
     setCurrent(qBound(0, row, recordCount() - 1));
     m_bof = m_eof = false;
 }
@@ -280,7 +364,7 @@ bool Query::locate(const QString& fieldNames, const QVariantList& values, Locate
     for (int row = 0; row < recordCount(); ++row) {
         bool matches = true;
         for (int i = 0; i < fields.size() && matches; ++i)
-            matches = valuesMatch(cellValue(m_rows[row].values, fields[i]->index()), values[i], options);
+            matches = valuesMatch(d->cellValue(d->rows[row].values, fields[i]->index()), values[i], options);
         if (matches) {
             moveTo(row);
             return true;
@@ -292,11 +376,11 @@ bool Query::locate(const QString& fieldNames, const QVariantList& values, Locate
 void Query::edit() {
     requireActive();
     if (isEditing()) return;
-    if (m_rows.isEmpty()) return append();
+    if (d->rows.isEmpty()) return append();
     if (!canModify())
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeEdit);
-    m_editSnapshot = m_rows[m_current].values;
+    d->editSnapshot = d->rows[m_current].values;
     setState(DataSetState::Edit);
     fire(m_events.afterEdit);
 }
@@ -317,9 +401,9 @@ void Query::beginInsert(int position) {
     fire(m_events.beforeInsert);
     const RowValues empty(fieldCount());
     const int row = position < 0 ? recordCount() : position;
-    m_rows.insert(row, Row{empty, empty, RowStatus::Unmodified, keyForNewRow(row)});
-    setStatus(m_rows[row], RowStatus::Inserted);
-    m_editSnapshot = empty;
+    d->rows.insert(row, Private::Row{empty, empty, Private::RowStatus::Unmodified, d->keyForNewRow(row)});
+    d->setStatus(d->rows[row], Private::RowStatus::Inserted);
+    d->editSnapshot = empty;
     m_current = row;
     m_bof = m_eof = false;
     setState(DataSetState::Insert);
@@ -335,7 +419,7 @@ void Query::writeField(int index, const QVariant& value) {
     Field& target = field(index);
     if (target.isReadOnly())
         throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(target.fieldName()));
-    m_rows[m_current].values.set(index, heldValue(index, value));
+    d->rows[m_current].values.set(index, d->heldValue(index, value));
     target.m_modified = true;
     Q_EMIT recordChanged(m_current);
 }
@@ -343,16 +427,16 @@ void Query::writeField(int index, const QVariant& value) {
 void Query::post() {
     if (!isEditing()) return;
     fire(m_events.beforePost);
-    Row& row = m_rows[m_current];
+    Private::Row& row = d->rows[m_current];
     row.values.squeeze();
     const bool inserting = m_state == DataSetState::Insert;
     if (m_cachedUpdates) {
-        if (!inserting && row.status == RowStatus::Unmodified && row.values != m_editSnapshot)
-            setStatus(row, RowStatus::Modified);
+        if (!inserting && row.status == Private::RowStatus::Unmodified && row.values != d->editSnapshot)
+            d->setStatus(row, Private::RowStatus::Modified);
     } else {
-        applyNow(inserting ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
+        d->applyNow(inserting ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
         row.original = row.values;
-        setStatus(row, RowStatus::Unmodified);
+        d->setStatus(row, Private::RowStatus::Unmodified);
     }
     for (const auto& field : m_fields) field->m_modified = false;
     setState(DataSetState::Browse);
@@ -364,13 +448,13 @@ void Query::cancel() {
     if (!isEditing()) return;
     const bool inserting = m_state == DataSetState::Insert;
     if (inserting) {
-        m_pending.erase(m_rows[m_current].key);
-        m_rows.removeAt(m_current);
+        d->pending.erase(d->rows[m_current].key);
+        d->rows.removeAt(m_current);
         m_current = qMin(m_current, recordCount() - 1);
         resetEdges();
         Q_EMIT dataSetChanged();
     } else {
-        m_rows[m_current].values = m_editSnapshot;
+        d->rows[m_current].values = d->editSnapshot;
         Q_EMIT recordChanged(m_current);
     }
     for (const auto& field : m_fields) field->m_modified = false;
@@ -383,21 +467,21 @@ void Query::cancel() {
 void Query::deleteRecord() {
     requireActive();
     if (m_state == DataSetState::Insert) return cancel();
-    if (m_rows.isEmpty())
+    if (d->rows.isEmpty())
         throw DatabaseError(
             QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName()));
     checkBrowseMode();
     if (!canModify())
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeDelete);
-    Row row = m_rows[m_current];
+    Private::Row row = d->rows[m_current];
     row.applied.reset();  // the deletion itself is still to be applied, also for a row applied as changed
     if (!m_cachedUpdates)
-        applyNow(UpdateSql::Kind::Delete, row);
-    else if (row.status != RowStatus::Inserted)
-        m_deletedRows.append(row);
-    m_pending.erase(row.key);
-    m_rows.removeAt(m_current);
+        d->applyNow(UpdateSql::Kind::Delete, row);
+    else if (row.status != Private::RowStatus::Inserted)
+        d->deletedRows.append(row);
+    d->pending.erase(row.key);
+    d->rows.removeAt(m_current);
     m_current = qMin(m_current, recordCount() - 1);
     resetEdges();
     Q_EMIT dataSetChanged();
@@ -406,17 +490,17 @@ void Query::deleteRecord() {
     fire(m_events.afterScroll);  // also when none is left: the screen's buttons follow the empty list
 }
 
-void Query::applyNow(UpdateSql::Kind kind, const Row& row) {
-    if (!m_updateObject)
-        throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
+void Query::Private::applyNow(UpdateSql::Kind kind, const Row& row) {
+    if (!q.m_updateObject)
+        throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(q.objectName()));
     runUpdate(kind, row);
 }
 
 // The statement of that kind with each of its parameters tied to a field, worked out once for as long as
 // the statement's lines and the query's fields stay the same: the cache runs it for every changed record.
-const Query::UpdatePlan& Query::updatePlan(UpdateSql::Kind kind) {
-    UpdatePlan& plan = m_updatePlans[static_cast<size_t>(kind)];
-    const QStringList& lines = m_updateObject->sql(kind);
+const Query::Private::UpdatePlan& Query::Private::updatePlan(UpdateSql::Kind kind) {
+    UpdatePlan& plan = updatePlans[static_cast<size_t>(kind)];
+    const QStringList& lines = q.m_updateObject->sql(kind);
     if (plan.lines == lines && !plan.statement.isNull()) return plan;
     QString statement = lines.join(QLatin1Char('\n'));
     if (statement.trimmed().isEmpty()) throw DatabaseError(QStringLiteral("No SQL statement available"));
@@ -424,14 +508,14 @@ const Query::UpdatePlan& Query::updatePlan(UpdateSql::Kind kind) {
     QList<UpdatePlan::Binding> bindings;
     for (const QString& name : parameterNames(statement)) {
         const bool old = name.startsWith(kOldPrefix, Qt::CaseInsensitive);
-        const Field& source = fieldByName(old ? name.mid(kOldPrefix.size()) : name);
+        const Field& source = q.fieldByName(old ? name.mid(kOldPrefix.size()) : name);
         bindings.append({name, source.index(), old, paramTypeOf(source.kind())});
     }
     plan = UpdatePlan{lines, std::move(statement), std::move(bindings)};
     return plan;
 }
 
-void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
+void Query::Private::runUpdate(UpdateSql::Kind kind, const Row& row) {
     const UpdatePlan& plan = updatePlan(kind);
     QList<BoundValue> values;
     values.reserve(plan.bindings.size());
@@ -443,12 +527,12 @@ void Query::runUpdate(UpdateSql::Kind kind, const Row& row) {
         values.append({binding.name, value, dayNumber ? ParamType::Number : binding.type});
     }
     // A row that is no longer there (deleted or changed by someone else) must not pass for saved.
-    if (database().connection().execute(plan.statement, values).rowsAffected == 0)
+    if (q.database().connection().execute(plan.statement, values).rowsAffected == 0)
         throw DatabaseError(QStringLiteral("Update failed"));
 }
 
 bool Query::updatesPending() const {
-    return !m_deletedRows.isEmpty() || !m_pending.empty();
+    return !d->deletedRows.isEmpty() || !d->pending.empty();
 }
 
 void Query::applyUpdates() {
@@ -459,20 +543,22 @@ void Query::applyUpdates() {
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     DriverConnection& connection = database().connection();
     // One statement is all or nothing by itself; several need a savepoint to be undone together.
-    const bool several = m_deletedRows.size() + static_cast<qsizetype>(m_pending.size()) > 1;
+    const bool several = d->deletedRows.size() + static_cast<qsizetype>(d->pending.size()) > 1;
     if (several) connection.savepoint(kApplySavepoint);
     try {
-        for (const Row& row : std::as_const(m_deletedRows)) runUpdate(UpdateSql::Kind::Delete, row);
-        for (const RowKey& key : m_pending) {
-            const Row& row = m_rows.at(rowIndexOf(key));
-            runUpdate(row.status == RowStatus::Inserted ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify,
-                      row);
+        for (const Private::Row& row : std::as_const(d->deletedRows))
+            d->runUpdate(UpdateSql::Kind::Delete, row);
+        for (const Private::RowKey& key : d->pending) {
+            const Private::Row& row = d->rows.at(d->rowIndexOf(key));
+            d->runUpdate(row.status == Private::RowStatus::Inserted ? UpdateSql::Kind::Insert
+                                                                    : UpdateSql::Kind::Modify,
+                         row);
         }
         // A block with a COMMIT among the statements has already made everything final, savepoint included.
         if (several && connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
-        for (Row& row : m_deletedRows) row.applied = row.values;
-        for (const RowKey& key : m_pending) {
-            Row& row = m_rows[rowIndexOf(key)];
+        for (Private::Row& row : d->deletedRows) row.applied = row.values;
+        for (const Private::RowKey& key : d->pending) {
+            Private::Row& row = d->rows[d->rowIndexOf(key)];
             row.applied = row.values;
         }
     } catch (...) {
@@ -489,50 +575,51 @@ void Query::applyUpdates() {
 void Query::commitUpdates() {
     // Only what the last applyUpdates wrote is in the database: a change never applied, or made since,
     // stays in the cache rather than pass for saved.
-    for (auto it = m_pending.begin(); it != m_pending.end();) {
-        Row& row = m_rows[rowIndexOf(*it)];
+    for (auto it = d->pending.begin(); it != d->pending.end();) {
+        Private::Row& row = d->rows[d->rowIndexOf(*it)];
         ++it;  // the status change below may take the record out of the pending set
         if (!row.applied) continue;
         row.original = *std::exchange(row.applied, std::nullopt);
-        setStatus(row, row.values == row.original ? RowStatus::Unmodified : RowStatus::Modified);
+        d->setStatus(
+            row, row.values == row.original ? Private::RowStatus::Unmodified : Private::RowStatus::Modified);
     }
-    m_deletedRows.removeIf([](const Row& row) { return row.applied.has_value(); });
+    d->deletedRows.removeIf([](const Private::Row& row) { return row.applied.has_value(); });
 }
 
 void Query::cancelUpdates() {
     cancel();
     // Every record as read goes back to its place with its values as read, deleted ones (changed before
     // they were deleted, perhaps) included; records added in the cache go.
-    const auto restore = [](Row& row) {
+    const auto restore = [](Private::Row& row) {
         row.values = row.original;
-        row.status = RowStatus::Unmodified;
+        row.status = Private::RowStatus::Unmodified;
         row.applied.reset();
     };
-    for (auto key = m_pending.crbegin(); key != m_pending.crend(); ++key) {
-        const int index = rowIndexOf(*key);
-        if (m_rows[index].status == RowStatus::Inserted)
-            m_rows.removeAt(index);
+    for (auto key = d->pending.crbegin(); key != d->pending.crend(); ++key) {
+        const int index = d->rowIndexOf(*key);
+        if (d->rows[index].status == Private::RowStatus::Inserted)
+            d->rows.removeAt(index);
         else
-            restore(m_rows[index]);
+            restore(d->rows[index]);
     }
-    m_pending.clear();
-    for (Row& row : m_deletedRows) {
+    d->pending.clear();
+    for (Private::Row& row : d->deletedRows) {
         restore(row);
-        const auto place =
-            std::lower_bound(m_rows.begin(), m_rows.end(), row.key,
-                             [](const Row& held, const RowKey& key) { return held.key < key; });
-        m_rows.insert(place, std::move(row));
+        const auto place = std::lower_bound(
+            d->rows.begin(), d->rows.end(), row.key,
+            [](const Private::Row& held, const Private::RowKey& key) { return held.key < key; });
+        d->rows.insert(place, std::move(row));
     }
-    m_deletedRows.clear();
+    d->deletedRows.clear();
     m_current = qMin(qMax(m_current, 0), recordCount() - 1);
     resetEdges();
     Q_EMIT dataSetChanged();
     Q_EMIT currentChanged();
 }
 
-QVariant Query::cellValue(const RowValues& record, int column) const {
+QVariant Query::Private::cellValue(const RowValues& record, int column) const {
     QVariant value = record.at(column);
-    if (field(column).kind() != FieldKind::DateTime) return value;
+    if (q.field(column).kind() != FieldKind::DateTime) return value;
     switch (value.typeId()) {
         case QMetaType::Double:
         case QMetaType::LongLong:
@@ -543,28 +630,28 @@ QVariant Query::cellValue(const RowValues& record, int column) const {
 }
 
 // What a record holds for a value written to a field: a date-time as its day number, as a read one is held.
-QVariant Query::heldValue(int column, const QVariant& value) const {
-    if (field(column).kind() != FieldKind::DateTime || value.typeId() != QMetaType::QDateTime) return value;
+QVariant Query::Private::heldValue(int column, const QVariant& value) const {
+    if (q.field(column).kind() != FieldKind::DateTime || value.typeId() != QMetaType::QDateTime) return value;
     return toDayNumber(value.toDateTime());
 }
 
-int Query::rowIndexOf(const RowKey& key) const {
+int Query::Private::rowIndexOf(const RowKey& key) const {
     const auto found =
-        std::lower_bound(m_rows.cbegin(), m_rows.cend(), key,
+        std::lower_bound(rows.cbegin(), rows.cend(), key,
                          [](const Row& row, const RowKey& wanted) { return row.key < wanted; });
-    Q_ASSERT(found != m_rows.cend() && found->key == key);
-    return static_cast<int>(found - m_rows.cbegin());
+    Q_ASSERT(found != rows.cend() && found->key == key);
+    return static_cast<int>(found - rows.cbegin());
 }
 
-// The place for a record about to go before m_rows[index] (or after the last one): halfway between its
+// The place for a record about to go before d->rows[index] (or after the last one): halfway between its
 // neighbours, spreading every place out again when there is no room left between them.
-Query::RowKey Query::keyForNewRow(int index) {
+Query::Private::RowKey Query::Private::keyForNewRow(int index) {
     const auto placeBetween = [this, index]() -> std::optional<qint64> {
-        const bool hasBefore = index > 0, hasAfter = index < recordCount();
+        const bool hasBefore = index > 0, hasAfter = index < q.recordCount();
         if (!hasBefore && !hasAfter) return 0;
-        if (!hasAfter) return m_rows[index - 1].key.place + kPlaceGap;
-        if (!hasBefore) return m_rows[index].key.place - kPlaceGap;
-        const qint64 before = m_rows[index - 1].key.place, after = m_rows[index].key.place;
+        if (!hasAfter) return rows[index - 1].key.place + kPlaceGap;
+        if (!hasBefore) return rows[index].key.place - kPlaceGap;
+        const qint64 before = rows[index - 1].key.place, after = rows[index].key.place;
         if (after - before < 2) return std::nullopt;
         return before + (after - before) / 2;
     };
@@ -573,28 +660,28 @@ Query::RowKey Query::keyForNewRow(int index) {
         renumberRows();
         place = placeBetween();
     }
-    return RowKey{*place, m_nextSerial++};
+    return RowKey{*place, nextSerial++};
 }
 
 // Gives the records, deleted ones among them, places evenly spread in their present order.
-void Query::renumberRows() {
+void Query::Private::renumberRows() {
     QList<Row*> all;
-    all.reserve(m_rows.size() + m_deletedRows.size());
-    for (Row& row : m_rows) all.append(&row);
-    for (Row& row : m_deletedRows) all.append(&row);
+    all.reserve(rows.size() + deletedRows.size());
+    for (Row& row : rows) all.append(&row);
+    for (Row& row : deletedRows) all.append(&row);
     std::stable_sort(all.begin(), all.end(), [](const Row* a, const Row* b) { return a->key < b->key; });
-    for (qsizetype i = 0; i < all.size(); ++i) all[i]->key = RowKey{i * kPlaceGap, m_nextSerial++};
-    m_pending.clear();
-    for (const Row& row : std::as_const(m_rows))
-        if (row.status != RowStatus::Unmodified) m_pending.insert(row.key);
+    for (qsizetype i = 0; i < all.size(); ++i) all[i]->key = RowKey{i * kPlaceGap, nextSerial++};
+    pending.clear();
+    for (const Row& row : std::as_const(rows))
+        if (row.status != RowStatus::Unmodified) pending.insert(row.key);
 }
 
-void Query::setStatus(Row& row, RowStatus status) {
+void Query::Private::setStatus(Row& row, RowStatus status) {
     row.status = status;
     if (status == RowStatus::Unmodified)
-        m_pending.erase(row.key);
+        pending.erase(row.key);
     else
-        m_pending.insert(row.key);
+        pending.insert(row.key);
 }
 
 }  // namespace db

@@ -1,20 +1,14 @@
 #pragma once
 
-#include <QHash>
 #include <QObject>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <set>
 #include <vector>
 
 #include "DbExport.h"
 #include "Field.h"
-#include "FoldedName.h"
 #include "Param.h"
-#include "RowValues.h"
 #include "UpdateSql.h"
 
 namespace db {
@@ -72,7 +66,8 @@ public:
     qint64 rowsAffected() const { return m_rowsAffected; }
 
     int fieldCount() const { return static_cast<int>(m_fields.size()); }
-    Field& field(int index) const { return *m_fields.at(static_cast<size_t>(index)); }
+    Field& field(int index) { return *m_fields.at(static_cast<size_t>(index)); }
+    const Field& field(int index) const { return *m_fields.at(static_cast<size_t>(index)); }
     Field& fieldByName(const QString& name) const;
     Field* findField(const QString& name) const;
 
@@ -84,12 +79,13 @@ public:
     void moveTo(int row);  // 0-based
     bool bof() const { return m_bof; }
     bool eof() const { return m_eof; }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    int recordCount() const { return static_cast<int>(m_rows.size()); }
+    bool isEmpty() const { return recordCount() == 0; }
+    int recordCount() const;
     int currentRow() const { return m_current; }  // -1 when empty
     int recNo() const { return m_current + 1; }
     bool locate(const QString& fieldNames, const QVariantList& values, LocateOptions options = {});
-    QVariant valueAt(int row, int column) const { return cellValue(m_rows.at(row).values, column); }
+    // A cell of any record, read in place (as grids do); null outside the rows and columns held.
+    QVariant valueAt(int row, int column) const;
 
     DataSetState state() const { return m_state; }
     bool isEditing() const { return m_state == DataSetState::Edit || m_state == DataSetState::Insert; }
@@ -105,6 +101,7 @@ public:
     bool cachedUpdates() const { return m_cachedUpdates; }
     void setCachedUpdates(bool cached) { m_cachedUpdates = cached; }
     UpdateSql* updateObject() const { return m_updateObject; }
+    // Borrowed, not owned: the update-statement set must outlive the query (or be unset first).
     void setUpdateObject(UpdateSql* updateObject) { m_updateObject = updateObject; }
     bool updatesPending() const;
     // Runs the cached changes through the update statements as one unit: all of them or, when one fails,
@@ -124,29 +121,14 @@ Q_SIGNALS:
 private:
     friend class Field;
     friend class Database;
-    enum class RowStatus { Unmodified, Modified, Inserted };
-    // A record's place in row order, where cancelling the cache puts a deleted record back. Records are kept
-    // sorted by it, so a record is found by binary search; a record added between two others takes a place
-    // between theirs, and the serial tells it apart from a deleted record that held the same place.
-    struct RowKey {
-        qint64 place = 0;
-        quint64 serial = 0;
-        friend auto operator<=>(const RowKey&, const RowKey&) = default;
-    };
-    struct Row {
-        RowValues values;
-        RowValues original;  // as read from the database; :OLD_ values
-        RowStatus status = RowStatus::Unmodified;
-        RowKey key{};
-        std::optional<RowValues> applied{};  // what the last successful applyUpdates wrote of the row
-    };
-    // Date-time cells are held as day numbers (Driver.h, select) and become date-times when read.
-    QVariant cellValue(const RowValues& record, int column) const;
-    QVariant heldValue(int column, const QVariant& value) const;
-    int rowIndexOf(const RowKey& key) const;
-    RowKey keyForNewRow(int index);
-    void renumberRows();
-    void setStatus(Row& row, RowStatus status);
+    struct Private;  // the rows, the cache of changes and the update plans
+
+    // For the fields: the current record's value, its value as read (or as editing began), and a write.
+    QVariant currentValue(int column) const;
+    QVariant oldValue(int column) const;
+    void writeField(int index, const QVariant& value);
+    // For the database component going away first: the query no longer reaches it.
+    void forgetDatabase() { m_database = nullptr; }
 
     QList<BoundValue> boundParams() const;
     void setState(DataSetState state);
@@ -158,22 +140,6 @@ private:
     void requireActive() const;
     void requireEditing() const;
     void beginInsert(int position);
-    void writeField(int index, const QVariant& value);
-    const Row* currentRecord() const;
-    void applyNow(UpdateSql::Kind kind, const Row& row);
-    struct UpdatePlan {
-        struct Binding {
-            QString name;
-            int field = 0;
-            bool old = false;  // :OLD_NAME, the value as read
-            ParamType type = ParamType::Unknown;
-        };
-        QStringList lines;
-        QString statement;
-        QList<Binding> bindings;
-    };
-    const UpdatePlan& updatePlan(UpdateSql::Kind kind);
-    void runUpdate(UpdateSql::Kind kind, const Row& row);
     void detachFromDatabase();
 
     QString m_databaseName;
@@ -181,16 +147,8 @@ private:
     QStringList m_sql;
     QString m_sqlText;  // the lines joined, as every open and execSql sends them
     QList<Param> m_params;
-    QHash<FoldedName, int> m_paramIndex;
     std::vector<std::unique_ptr<Field>> m_fields;
-    QHash<FoldedName, int> m_fieldIndex;
-    std::array<UpdatePlan, 3> m_updatePlans;  // by UpdateSql::Kind
-    QList<Row> m_rows;
-    QList<Row> m_deletedRows;
-    // The records in m_rows whose status is not Unmodified, in row order: the cache works on these only.
-    std::set<RowKey> m_pending;
-    quint64 m_nextSerial = 0;
-    RowValues m_editSnapshot;
+    std::unique_ptr<Private> d;
     int m_current = -1;
     bool m_bof = true;
     bool m_eof = true;

@@ -1,5 +1,7 @@
 #include "SqliteConnection.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include "../OracleTranslator.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <sqlite3.h>
 #include <QHash>
 
 #include "../Driver.h"

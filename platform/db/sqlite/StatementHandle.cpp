@@ -1,8 +1,14 @@
 #include "StatementHandle.h"
 
+#include <sqlite3.h>
+
 #include "SqliteError.h"
 
 namespace db::sqlite {
+
+void FinalizeStatement::operator()(sqlite3_stmt* statement) const noexcept {
+    sqlite3_finalize(statement);
+}
 
 StatementHandle prepareStatement(sqlite3* connection, const QByteArray& sql, unsigned flags,
                                  const char** tail) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <sqlite3.h>
-
 #include <QByteArray>
 #include <memory>
 
 #include "../DbExport.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db::sqlite {
 
@@ -13,7 +14,7 @@ namespace db::sqlite {
 // (sqlite3_close fails with SQLITE_BUSY), so every statement is owned from the moment it is prepared and
 // finalized on every way out, a thrown bind or step included.
 struct FinalizeStatement {
-    void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
+    void operator()(sqlite3_stmt* statement) const noexcept;
 };
 
 // One statement with one owner.

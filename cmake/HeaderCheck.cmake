@@ -1,0 +1,21 @@
+# nubra_check_headers(<library>): every header among the library's sources compiles on its own, each
+# included first and alone by a generated source of an object library built with the tree. A header that
+# leans on what its includer happened to include before it fails the build here, not in a later user.
+function(nubra_check_headers library)
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(source_dir ${library} SOURCE_DIR)
+    set(checks)
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.h$")
+            continue()
+        endif()
+        file(RELATIVE_PATH header ${PROJECT_SOURCE_DIR} ${source_dir}/${source})
+        string(MAKE_C_IDENTIFIER ${header} name)
+        set(check ${CMAKE_CURRENT_BINARY_DIR}/header_check/${name}.cpp)
+        file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${header}\"\n")
+        list(APPEND checks ${check})
+    endforeach()
+    add_library(${library}_header_check OBJECT ${checks})
+    set_target_properties(${library}_header_check PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${library}_header_check PRIVATE ${library})
+endfunction()
