@@ -54,7 +54,8 @@ QString withoutFillMode(const QString& upperMask, bool* fillMode) {
 std::optional<QString> formatDayNumber(double days, const QString& mask) {
     if (!std::isfinite(days) || days < kFirstDay || days > kLastDay + 1) return std::nullopt;
     const auto seconds = static_cast<qint64>(std::llround(days * kSecondsPerDay));
-    const qint64 day = seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
+    const qint64 day =
+        seconds >= 0 ? seconds / kSecondsPerDay : -((-seconds + kSecondsPerDay - 1) / kSecondsPerDay);
     const QDate date = QDate(1899, 12, 30).addDays(day);
     const QTime time = QTime(0, 0).addSecs(static_cast<int>(seconds - day * kSecondsPerDay));
 
@@ -72,8 +73,9 @@ std::optional<QString> formatDayNumber(double days, const QString& mask) {
             out += mask[i++];
             continue;
         }
-        const auto element = std::find_if(std::begin(kDateElements), std::end(kDateElements),
-                                          [&](const DateElement& e) { return QStringView(upper).mid(i).startsWith(e.token); });
+        const auto element =
+            std::find_if(std::begin(kDateElements), std::end(kDateElements),
+                         [&](const DateElement& e) { return QStringView(upper).mid(i).startsWith(e.token); });
         if (element == std::end(kDateElements)) return std::nullopt;
         out += element->write(date, time);
         i += element->token.size();
@@ -115,7 +117,8 @@ std::optional<QString> formatNumber(double number, const QString& mask) {
     const QString rounded = QString::number(std::abs(number), 'f', fractionPlaces);
     QString integerDigits = rounded.section(u'.', 0, 0);
     const QString fractionDigits = rounded.section(u'.', 1, 1);
-    if (integerDigits == u"0"_s && (fractionPlaces > 0 || point >= 0) && forcedDigits == 0) integerDigits.clear();
+    if (integerDigits == u"0"_s && (fractionPlaces > 0 || point >= 0) && forcedDigits == 0)
+        integerDigits.clear();
     const bool negative = number < 0 && rounded.contains(QRegularExpression(u"[1-9]"_s));
     const qsizetype width = body.size() + 1;
     if (integerDigits.size() > integerPlaces) return QString(width, u'#');

@@ -112,10 +112,12 @@ const std::vector<Case> kStatements = {
     {"/* inserido para permitir inserir */", {}},
     // || becomes one call per chain, whatever its operands; a null part is an empty text there
     {"SELECT NOME_ARQUIVO || '.' || EXTENSAO_ARQUIVO NOME_ARQUIVO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA",
-     {"SELECT ORA_CONCAT(NOME_ARQUIVO, '.', EXTENSAO_ARQUIVO) NOME_ARQUIVO FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\""}},
+     {"SELECT ORA_CONCAT(NOME_ARQUIVO, '.', EXTENSAO_ARQUIVO) NOME_ARQUIVO FROM "
+      "\"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\""}},
     {"SELECT E.CODIGO_EMPRESA||'-'||E.RAZAO_SOCIAL EMPRESA FROM NUBRA_FIS.EMPRESA E",
      {"SELECT ORA_CONCAT(E.CODIGO_EMPRESA, '-', E.RAZAO_SOCIAL) EMPRESA FROM \"NUBRA_FIS.EMPRESA\" E"}},
-    {"SELECT NVL(:A || 'x', 'y') || (SELECT 1 || 2 FROM DUAL), NUBRA.PKG.F(1) || CASE WHEN 1 = 1 THEN 'a' END",
+    {"SELECT NVL(:A || 'x', 'y') || (SELECT 1 || 2 FROM DUAL), NUBRA.PKG.F(1) || CASE WHEN 1 = 1 THEN 'a' "
+     "END",
      {"SELECT ORA_CONCAT(NVL(ORA_CONCAT(:A, 'x'), 'y'), (SELECT ORA_CONCAT(1, 2) FROM DUAL)), "
       "ORA_CONCAT(\"NUBRA.PKG.F\"(1), CASE WHEN 1 = 1 THEN 'a' END)"}},
     {"SELECT 'a||b', \"X||Y\" FROM T -- c || d", {"SELECT 'a||b', \"X||Y\" FROM T -- c || d"}},
@@ -187,6 +189,8 @@ TEST(OracleTranslator, RejectsWhatSqliteWouldMisread) {
 }  // namespace
 
 TEST(OracleTranslator, MarksOnlyTheRoleStatementAsCarryingASecret) {
-    EXPECT_TRUE(OracleTranslator::translate(QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ABC1")).steps.first().secret);
+    EXPECT_TRUE(OracleTranslator::translate(QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ABC1"))
+                    .steps.first()
+                    .secret);
     EXPECT_FALSE(OracleTranslator::translate(QStringLiteral("SELECT USER FROM DUAL")).steps.first().secret);
 }
