@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/db/sqlite/SqliteDriver.h"
+
 namespace bench {
 
 namespace {
@@ -25,11 +27,15 @@ qint64 statusKilobytes(const char* key) {
 
 }  // namespace
 
-RawDatabase::RawDatabase(const QString& path) {
+RawDatabase::RawDatabase(const QString& path, Setup setup) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK)
         fail(m_db);
+    if (setup == Setup::AsTheDriver) {
+        db::sqlite::setUpConnection(m_db, {path, {}});
+        return;
+    }
     sqlite3_busy_timeout(m_db, 10000);
     exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;");
 }

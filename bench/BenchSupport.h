@@ -10,10 +10,12 @@
 namespace bench {
 
 // A raw SQLite connection with the driver's file settings (write-ahead log, synchronous FULL), and its
-// prepared statements, finalized with it.
+// prepared statements, finalized with it. Set up as the driver sets up its own connections, it also carries
+// the ERP database's built-ins, routines and column checks: the same database work without the layer.
 class RawDatabase {
 public:
-    explicit RawDatabase(const QString& path);
+    enum class Setup { FileSettings, AsTheDriver };
+    explicit RawDatabase(const QString& path, Setup setup = Setup::FileSettings);
     ~RawDatabase();
     RawDatabase(const RawDatabase&) = delete;
     RawDatabase& operator=(const RawDatabase&) = delete;

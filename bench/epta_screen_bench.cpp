@@ -1,6 +1,7 @@
 // Supply files of 1k, 10k and 100k lines imported and then validated through the real detail screen,
 // headless (log, grid and bar included), against the same per-line database work run raw on SQLite's C API
-// with the same commit grouping, in the same process:
+// with the same commit grouping, in the same process (on SQLite alone, and on a connection set up as the
+// driver sets up its own, with the ERP database's built-ins, routines and column checks):
 //  - import, per line: the next line key, the plate-view query, the employee lookup, the insert of the line
 //    (25 columns), in a savepoint of its own, committed every 250 ms;
 //  - validation, per line: the plate-view query, the employee lookup, the update of the line by its key.
@@ -15,8 +16,10 @@
 #include "BenchSupport.h"
 #include "LibrarySession.h"
 #include "framework/FormLifecycle.h"
+#include "fuel_integration/SupplyRecord.h"
 #include "fuel_integration/U_IntegracaoEPTA.h"
 #include "fuel_integration/U_IntegracaoEPTADetalhe.h"
+#include "platform/db/DayNumber.h"
 #include "platform/db/GroupCommit.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/ScriptedDesktop.h"
@@ -52,6 +55,12 @@ QString writeSupplyFile(const QString& folder, int lines) {
         file.write(record + "\r\n");
     }
     return path;
+}
+
+QString firstRecord(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readLine()).trimmed();
 }
 
 // Times each posted line of the screen's line query.
@@ -113,7 +122,11 @@ ScreenResult screenRun(LibrarySession& session, const QString& file, int lines) 
 // 250 ms.
 class RawWork {
 public:
-    explicit RawWork(const QString& path) : m_db(path) {
+    // Every line binds the values of the sample record, as the screen stores them, but its own identifier.
+    RawWork(const QString& path, bench::RawDatabase::Setup setup, QStringView sampleRecord)
+        : m_db(path, setup) {
+        const auto sample = epta::readSupplyRecord(sampleRecord);
+        for (const QVariant& value : sample) m_sample.append(sqliteValue(value));
         m_nextKey = m_db.prepare(
             "UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
             "WHERE SEQUENCE_NAME = 'NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA_ITEM' RETURNING LAST_NUMBER");
@@ -124,13 +137,13 @@ public:
         m_employee = m_db.prepare(
             "SELECT CODIGO_FUNCIONARIO FROM \"NUBRA_RH.V_FUNCIONARIO_ATIVO\" "
             "WHERE CODIGO_FUNCIONARIO = ?1");
-        QByteArray columns =
-            "ID_IMPORTACAO_DADOS_EPTA_ITEM, ID_IMPORTACAO_DADOS_EPTA, IDENTIFICACAO_VEICULO, "
-            "HODOMETRO, HORIMETRO, IDENTIFICADOR_CUSTOMIZADO, CODIGO_EMPRESA, CODIGO_FILIAL, "
-            "NUMERO_POSTO, NUMERO_TANQUE, NUMERO_BOMBA, NUMERO_BICO, IDENTIFICADOR_PRODUTO, "
-            "DATA_ABASTECIMENTO, CODIGO_FRENTISTA, QUANTIDADE, CPF_CNPJ_FRENTISTA, "
-            "CPF_CNPJ_MOTORISTA, VALOR_UNITARIO, VALOR_TOTAL_ABASTECIMENTO, NUMERO_CUPOM, "
-            "ENCERRANTE_BOMBA, ANO_REQUISICAO, NUMERO_REQUISICAO, MENSAGEM_ERRO";
+        QByteArray columns = "ID_IMPORTACAO_DADOS_EPTA_ITEM, ID_IMPORTACAO_DADOS_EPTA";
+        for (const epta::SupplyField& field : epta::supplyLayout()) {
+            if (qstrcmp(field.column, "IDENTIFICADOR_CUSTOMIZADO") == 0)
+                m_identifierColumn = columnsIn(columns) + 1;
+            columns += QByteArray(", ") + field.column;
+        }
+        columns += ", ANO_REQUISICAO, NUMERO_REQUISICAO, MENSAGEM_ERRO";
         QByteArray values;
         QByteArray assignments;
         int n = 0;
@@ -203,20 +216,39 @@ private:
         sqlite3_reset(m_employee);
     }
 
-    static void bindLine(sqlite3_stmt* statement, sqlite3_int64 key, int header, int line) {
+    // A value of the record as the database keeps it: text as UTF-8, a date-time as its day number.
+    static QVariant sqliteValue(const QVariant& value) {
+        if (value.typeId() == QMetaType::QDateTime) return db::toDayNumber(value.toDateTime());
+        if (value.typeId() == QMetaType::QString) return value.toString().toUtf8();
+        return value;
+    }
+
+    static int columnsIn(const QByteArray& list) { return int(list.count(',')) + 1; }
+
+    void bindLine(sqlite3_stmt* statement, sqlite3_int64 key, int header, int line) {
         sqlite3_bind_int64(statement, 1, key);
         sqlite3_bind_int(statement, 2, header);
+        for (int i = 0; i < m_sample.size(); ++i) {
+            const QVariant& value = m_sample[i];
+            const int column = i + 3;
+            if (value.isNull())
+                sqlite3_bind_null(statement, column);
+            else if (value.typeId() == QMetaType::QByteArray)
+                sqlite3_bind_text(statement, column, value.toByteArray().constData(), -1, SQLITE_TRANSIENT);
+            else if (value.typeId() == QMetaType::LongLong)
+                sqlite3_bind_int64(statement, column, value.toLongLong());
+            else
+                sqlite3_bind_double(statement, column, value.toDouble());
+        }
         const QByteArray identifier = QByteArray::number(line + 1).leftJustified(20, ' ');
-        for (int column = 3; column <= 22; ++column)
-            sqlite3_bind_text(statement, column, "0000120350", -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 6, identifier.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(statement, 7, 1);
-        sqlite3_bind_double(statement, 14, 45355.29);
-        sqlite3_bind_int(statement, 15, 701);
-        for (int column = 23; column <= 25; ++column) sqlite3_bind_null(statement, column);
+        sqlite3_bind_text(statement, m_identifierColumn, identifier.constData(), -1, SQLITE_TRANSIENT);
+        for (int column = m_sample.size() + 3; column <= m_sample.size() + 5; ++column)
+            sqlite3_bind_null(statement, column);
     }
 
     bench::RawDatabase m_db;
+    QVariantList m_sample;
+    int m_identifierColumn = 0;
     sqlite3_stmt* m_nextKey;
     sqlite3_stmt* m_plate;
     sqlite3_stmt* m_employee;
@@ -231,11 +263,15 @@ QString tenthsText(const QList<double>& tenths) {
     return parts.join(u' ') + QStringLiteral("  (last/first %1)").arg(drift, 0, 'f', 2);
 }
 
-void print(const char* what, const Run& screen, const Run& raw) {
+// raw: SQLite alone; checked: SQLite with the ERP database's built-ins, routines and column checks.
+void print(const char* what, const Run& screen, const Run& raw, const Run& checked) {
     std::printf("  %-10s screen %8.0f lines/s   raw %8.0f lines/s   screen/raw %.2f\n", what,
                 screen.perSecond, raw.perSecond, screen.perSecond / raw.perSecond);
-    std::printf("  %-10s µs per line by tenth, screen: %s\n", "", qPrintable(tenthsText(screen.tenths)));
-    std::printf("  %-10s µs per line by tenth, raw:    %s\n", "", qPrintable(tenthsText(raw.tenths)));
+    std::printf("  %-10s %24s raw with the database's checks %8.0f lines/s   screen/that %.2f\n", "", "",
+                checked.perSecond, screen.perSecond / checked.perSecond);
+    std::printf("  %-10s µs per line by tenth, screen:  %s\n", "", qPrintable(tenthsText(screen.tenths)));
+    std::printf("  %-10s µs per line by tenth, raw:     %s\n", "", qPrintable(tenthsText(raw.tenths)));
+    std::printf("  %-10s µs per line by tenth, checked: %s\n", "", qPrintable(tenthsText(checked.tenths)));
 }
 
 }  // namespace
@@ -257,16 +293,21 @@ int main(int argc, char** argv) {
         const double fileMegabytes = QFileInfo(file).size() / 1048576.0;
         const ScreenResult screen = screenRun(session, file, lines);
         session.database().close();
-        RawWork raw(session.path());
+        using Setup = bench::RawDatabase::Setup;
+        const QString sample = firstRecord(file);
+        RawWork raw(session.path(), Setup::FileSettings, sample);
+        RawWork checked(session.path(), Setup::AsTheDriver, sample);
         session.exec(QStringLiteral(
             "INSERT INTO NUBRA_FRO.IMPORTACAO_DADOS_EPTA (ID_IMPORTACAO_DADOS_EPTA, CODIGO_EMPRESA, "
-            "SITUACAO) VALUES (999999, 1, 'P')"));
+            "SITUACAO) VALUES (999999, 1, 'P'), (999998, 1, 'P')"));
         session.database().close();
         const Run rawImport = raw.import(999999, lines);
+        const Run checkedImport = checked.import(999998, lines);
         const Run rawValidation = raw.validate(999999, lines);
+        const Run checkedValidation = checked.validate(999998, lines);
         std::printf("%d lines (file %.1f MB)\n", lines, fileMegabytes);
-        print("import", screen.import, rawImport);
-        print("validation", screen.validation, rawValidation);
+        print("import", screen.import, rawImport, checkedImport);
+        print("validation", screen.validation, rawValidation, checkedValidation);
         std::printf("  peak memory growth of import and validation: %.1f MB (target under %.1f MB)\n",
                     screen.memoryGrowth, 3 * fileMegabytes + 80);
         std::fflush(stdout);

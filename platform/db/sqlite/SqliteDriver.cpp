@@ -62,11 +62,15 @@ std::unique_ptr<DriverConnection> SqliteDriver::connect(const ParameterList& par
         throw lastError(connection, ErrorKind::Connection,
                         QStringLiteral("Cannot open database %1: %2")
                             .arg(info.path, QString::fromUtf8(sqlite3_errmsg(connection))));
+    setUpConnection(connection, info);
+    return result;
+}
+
+void setUpConnection(sqlite3* connection, const ConnectionInfo& info) {
     configure(connection);
     registerOracleBuiltins(connection, info);
     for (const ConnectionSetup& setup : std::as_const(setups())) setup(connection, info);
     enforceColumnLimits(connection);
-    return result;
 }
 
 }  // namespace db::sqlite

@@ -31,6 +31,11 @@ public:
     std::unique_ptr<DriverConnection> connect(const ParameterList& params) override;
 };
 
+// Sets up a connection opened on SQLite's C API as the driver sets up each of its own: file settings,
+// built-ins, the registered setups and the column checks. Measuring the layer against SQLite alone then
+// compares the same database work.
+NUBRA_DB_EXPORT void setUpConnection(sqlite3* connection, const ConnectionInfo& info);
+
 // The table that holds the sequences' last values; the ERP schema creates one row per sequence.
 inline constexpr const char* kSequenceTable = "SYS.SEQUENCES";
 
