@@ -25,8 +25,11 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
     const std::optional<QString> caminho = escolherArquivo();
     if (!caminho) return;
 
-    const QString texto = epta::decodeSupplyText(epta::readSupplyFile(*caminho));
-    const QList<QStringView> linhas = epta::supplyLines(epta::trimSupplyText(texto));
+    // The text as it is stored is the only copy of the file held while its lines come in: the lines are read
+    // from it, and the bytes and the decoded text are gone before the first line.
+    const QString armazenado = epta::storedSupplyText(
+        epta::supplyLines(epta::trimSupplyText(epta::decodeSupplyText(epta::readSupplyFile(*caminho)))));
+    const QList<QStringView> linhas = epta::supplyLines(epta::trimSupplyText(armazenado));
     m_progress->restart(int(linhas.size()));
     const epta::SupplyFileName nome = epta::supplyFileName(*caminho);
 
@@ -87,7 +90,7 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
     header("SITUACAO").setAsString(erro ? QStringLiteral("P") : QStringLiteral("I"));
     header("NOME_ARQUIVO").setAsString(nome.nome);
     header("EXTENSAO_ARQUIVO").setAsString(nome.extensao);
-    m_arquivoAGravar = epta::storedSupplyText(linhas);
+    m_arquivoAGravar = armazenado;
     Grava();
     m_arquivoAGravar.reset();
     Altera();
