@@ -8,6 +8,7 @@
 #include "DayNumber.h"
 #include "FoldedName.h"
 #include "SqlTokenizer.h"
+#include "UnitOfWork.h"
 
 namespace db {
 
@@ -457,32 +458,20 @@ void Query::applyUpdates() {
     if (!updatesPending()) return;
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
-    DriverConnection& connection = database().connection();
-    // One statement is all or nothing by itself; several need a savepoint to be undone together.
+    // One statement is all or nothing by itself; several are one unit, undone together when one fails.
     const bool several = m_deletedRows.size() + static_cast<qsizetype>(m_pending.size()) > 1;
-    if (several) connection.savepoint(kApplySavepoint);
-    try {
-        for (const Row& row : std::as_const(m_deletedRows)) runUpdate(UpdateSql::Kind::Delete, row);
-        for (const RowKey& key : m_pending) {
-            const Row& row = m_rows.at(rowIndexOf(key));
-            runUpdate(row.status == RowStatus::Inserted ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify,
-                      row);
-        }
-        // A block with a COMMIT among the statements has already made everything final, savepoint included.
-        if (several && connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
-        for (Row& row : m_deletedRows) row.applied = row.values;
-        for (const RowKey& key : m_pending) {
-            Row& row = m_rows[rowIndexOf(key)];
-            row.applied = row.values;
-        }
-    } catch (...) {
-        // A statement may have ended the whole transaction (a trigger raising with ROLLBACK, a full disk):
-        // then there is no savepoint left to undo, and the statement's own error is the one to report.
-        if (several && connection.inTransaction()) {
-            connection.rollbackToSavepoint(kApplySavepoint);
-            connection.releaseSavepoint(kApplySavepoint);
-        }
-        throw;
+    std::optional<UnitOfWork> unit;
+    if (several) unit.emplace(database().connection(), kApplySavepoint);
+    for (const Row& row : std::as_const(m_deletedRows)) runUpdate(UpdateSql::Kind::Delete, row);
+    for (const RowKey& key : m_pending) {
+        const Row& row = m_rows.at(rowIndexOf(key));
+        runUpdate(row.status == RowStatus::Inserted ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify, row);
+    }
+    if (unit) unit->commit();
+    for (Row& row : m_deletedRows) row.applied = row.values;
+    for (const RowKey& key : m_pending) {
+        Row& row = m_rows[rowIndexOf(key)];
+        row.applied = row.values;
     }
 }
 
