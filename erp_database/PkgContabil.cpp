@@ -6,6 +6,7 @@
 // and reset it with ZERA_INCONSISTENCIA.
 
 #include "Routine.h"
+#include "RoutineTransactions.h"
 #include "SqlStatement.h"
 
 namespace erp {
@@ -20,7 +21,7 @@ QVariant adicionaInconsistencia(RoutineCall& call) {
 }
 
 QVariant gravaInconsistencia(RoutineCall& call) {
-    Savepoint unit(call.connection, "grava_inconsistencia");
+    RoutineUnit unit(call.connection, "grava_inconsistencia");
     for (const PendingInconsistency& item : std::as_const(call.session.pendingInconsistencies)) {
         execute(call.connection,
                 QStringLiteral("INSERT INTO \"NUBRA_FIS.INCONSISTENCIA_CONTABILIZACAO\" "
@@ -28,7 +29,7 @@ QVariant gravaInconsistencia(RoutineCall& call) {
                                "VALUES (?, ?, ?, ?, ?, ?)"),
                 {item.companyCode, item.date, item.key, item.species, item.document, item.description});
     }
-    unit.release();
+    unit.commit();
     return {};
 }
 

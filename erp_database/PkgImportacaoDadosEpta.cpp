@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "Routine.h"
+#include "RoutineTransactions.h"
 #include "SqlStatement.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/DayNumber.h"
@@ -245,20 +246,20 @@ void forLine(const Line& line, Work work) {
 }
 
 QVariant processarImportacao(RoutineCall& call) {
-    Savepoint unit(call.connection, "processar_importacao_epta");
+    RoutineUnit unit(call.connection, "processar_importacao_epta");
     const Header header = importInSituation(call, QStringLiteral("I"), QStringLiteral("processada"));
     const QVariant movementType = requisitionMovementType(call);
     for (const Line& line : linesOf(call, header.id))
         forLine(line, [&] { bookLine(call, header, movementType, line, bookingOf(call, line)); });
-    unit.release();
+    unit.commit();
     return {};
 }
 
 QVariant desfazerImportacao(RoutineCall& call) {
-    Savepoint unit(call.connection, "desfazer_importacao_epta");
+    RoutineUnit unit(call.connection, "desfazer_importacao_epta");
     const Header header = importInSituation(call, QStringLiteral("R"), QStringLiteral("desfeita"));
     for (const Line& line : linesOf(call, header.id)) forLine(line, [&] { cancelLine(call, line); });
-    unit.release();
+    unit.commit();
     return {};
 }
 

@@ -43,22 +43,4 @@ void executeScript(sqlite3* connection, const QString& script) {
         throw db::sqlite::lastError(connection, db::ErrorKind::Statement);
 }
 
-Savepoint::Savepoint(sqlite3* connection, const char* name)
-    : m_connection(connection), m_name(QString::fromLatin1(name)) {
-    execute(connection, QStringLiteral("SAVEPOINT %1").arg(m_name));
-}
-
-Savepoint::~Savepoint() {
-    if (!m_open) return;
-    // Undo everything since the savepoint; errors here cannot be reported better than the one that got us
-    // here.
-    const QByteArray undo = QStringLiteral("ROLLBACK TO %1; RELEASE %1").arg(m_name).toUtf8();
-    sqlite3_exec(m_connection, undo.constData(), nullptr, nullptr, nullptr);
-}
-
-void Savepoint::release() {
-    execute(m_connection, QStringLiteral("RELEASE %1").arg(m_name));
-    m_open = false;
-}
-
 }  // namespace erp

@@ -33,21 +33,4 @@ QVariant selectValue(sqlite3* connection, const QString& sql, const QVariantList
 // Runs a script of several statements without parameters.
 void executeScript(sqlite3* connection, const QString& script);
 
-// A unit of work that is undone whole unless released: the routines' all-or-nothing guarantee, inside or
-// outside the caller's transaction.
-class Savepoint {
-public:
-    Savepoint(sqlite3* connection, const char* name);
-    ~Savepoint();
-    Savepoint(const Savepoint&) = delete;
-    Savepoint& operator=(const Savepoint&) = delete;
-
-    void release();
-
-private:
-    sqlite3* m_connection;
-    QString m_name;
-    bool m_open = true;
-};
-
 }  // namespace erp

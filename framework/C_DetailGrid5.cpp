@@ -16,6 +16,7 @@
 #include "framework/PopupMenuKeys.h"
 #include "framework/TitleClick.h"
 #include "platform/db/Database.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -31,6 +32,7 @@
 namespace {
 
 constexpr QSize kClientSize{525, 347};
+const QString kSaveSavepoint = QStringLiteral("detail_grid_save");
 
 bool canTakeFocus(const QWidget& control) {
     return control.isVisible() && control.isEnabled() && control.focusPolicy() != Qt::NoFocus;
@@ -211,17 +213,17 @@ void TF_DetailGrid5::Cancela() {
     MainTable->cancelUpdates();
 }
 
+// The save is one unit of work: its own transaction, or a savepoint inside the caller's, whose
+// transaction the editor leaves for the caller to commit or roll back.
 void TF_DetailGrid5::saveInTransaction(const std::function<void()>& change, bool deleting,
                                        const std::function<void()>& recover) {
-    db::Database& database = MainTable->database();
-    if (!database.inTransaction()) database.startTransaction();
     try {
+        db::UnitOfWork unit(MainTable->database().connection(), kSaveSavepoint);
         change();
         MainTable->applyUpdates();
         if (OnCommit) OnCommit(deleting);
-        if (database.inTransaction()) database.commit();
+        unit.commit();
     } catch (...) {
-        if (database.inTransaction()) database.rollback();
         recover();
         throw;
     }

@@ -24,7 +24,8 @@ class TranslationTable;
 // takes the list's query, keeps it in MainTable and inserts, edits or deletes that query's current row; the
 // descendant's data controls are bound to the list's DS_MainTable. Saving posts the row into the query's
 // cached updates, applies them through the list's update statements and commits, all in one transaction,
-// with OnCommit for the descendant's own work in it.
+// with OnCommit for the descendant's own work in it. Inside a transaction the caller began, the save is a
+// savepoint in it instead: the caller commits or rolls back, and a failed save leaves its earlier work.
 //
 // A descendant screen (made like every framework window with forms::CreateForm, FormLifecycle.h):
 //   class TF_Placa : public TF_DetailGrid5 {
@@ -71,8 +72,9 @@ public:
     // Building blocks for descendants.
     void Novo();    // inserts a row into MainTable
     void Altera();  // puts MainTable's current row into edit state
-    // Posts, applies and commits MainTable's changes and runs OnCommit(false), in one transaction. On failure
-    // nothing is committed, the row is in edit state again with the user's input, and the error goes on.
+    // Posts, applies and commits MainTable's changes and runs OnCommit(false), in one transaction (a
+    // savepoint in the caller's, when it began one). On failure nothing of the save stays, the row is in edit
+    // state again with the user's input, and the error goes on.
     void Grava();
     void Cancela();  // discards every cached change of MainTable
     // Writes what the user typed in the focused control into its field and runs that control's exit handler

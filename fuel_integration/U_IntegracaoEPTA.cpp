@@ -8,6 +8,7 @@
 #include "U_IntegracaoEPTADetalhe.h"
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
+#include "platform/db/UnitOfWork.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -20,6 +21,8 @@
 TF_IntegracaoEPTA* F_IntegracaoEPTA = nullptr;
 
 namespace {
+
+const QString kDeleteSavepoint = QStringLiteral("delete_import");
 
 void bindNumber(db::Query& query, const char* name, const QVariant& value) {
     query.paramByName(QLatin1String(name))
@@ -203,16 +206,14 @@ void TF_IntegracaoEPTA::B_ExcluiClick() {
     if (ui::messageDlg(QStringLiteral("Deseja Excluir os Itens Importados?"), ui::MessageKind::Confirmation,
                        ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
         return;
-    db::Database& database = MainTable.database();
-    database.startTransaction();
     try {
+        db::UnitOfWork unit(MainTable.database().connection(), kDeleteSavepoint);
         F_IntegracaoEPTADetalhe->apagarRegistrosImportados();
         MainTable.deleteRecord();
         MainTable.applyUpdates();
-        database.commit();
+        unit.commit();
     } catch (...) {
         // A deletion that failed must not wait in the cache for a later save to apply it.
-        if (database.inTransaction()) database.rollback();
         MainTable.cancelUpdates();
         throw;
     }

@@ -7,6 +7,7 @@
 #include "DbExport.h"
 #include "ParameterList.h"
 #include "RowValues.h"
+#include "TransactionControl.h"
 #include "ValueTypes.h"
 
 namespace db {
@@ -23,11 +24,10 @@ struct ResultSet {
 };
 
 // One open connection of a driver. Statements are written in the ERP's (Oracle) dialect;
-// the driver translates what its database does not speak. Every failure throws DatabaseError.
-class NUBRA_DB_EXPORT DriverConnection {
+// the driver translates what its database does not speak; its transaction and savepoints are those of
+// TransactionControl. Every failure throws DatabaseError.
+class NUBRA_DB_EXPORT DriverConnection : public TransactionControl {
 public:
-    virtual ~DriverConnection() = default;
-
     // Runs one statement or anonymous block and returns its rows (empty for anything but a query) and the
     // rows it changed (one for a block, as the ERP's database counts it).
     virtual ResultSet execute(const QString& sql, const QList<BoundValue>& params) = 0;
@@ -36,16 +36,6 @@ public:
     // of a large result into a local date-time when it is read from the database is what makes opening it
     // slow.
     virtual ResultSet select(const QString& sql, const QList<BoundValue>& params) = 0;
-
-    virtual void beginTransaction() = 0;
-    virtual void commit() = 0;
-    virtual void rollback() = 0;
-    virtual bool inTransaction() const = 0;
-
-    // Named savepoints, so a unit of work can be undone whole inside or outside a transaction.
-    virtual void savepoint(const QString& name) = 0;
-    virtual void releaseSavepoint(const QString& name) = 0;
-    virtual void rollbackToSavepoint(const QString& name) = 0;
 
     virtual QString userName() const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Driver.h"
+#include "UnitOfWork.h"
 
 namespace db {
 
@@ -29,21 +30,12 @@ void GroupCommit::run(const std::function<void()>& unit) {
         connection.beginTransaction();
         m_sinceBegin.start();
     }
-    connection.savepoint(kUnitSavepoint);
-    try {
-        unit();
-    } catch (...) {
-        // Unless the unit's statement ended the whole transaction (then there is no savepoint left).
-        if (connection.inTransaction()) {
-            connection.rollbackToSavepoint(kUnitSavepoint);
-            connection.releaseSavepoint(kUnitSavepoint);
-        }
-        throw;
-    }
+    // A savepoint inside the group's transaction (or the caller's): a unit that throws is undone alone.
+    UnitOfWork guard(connection, kUnitSavepoint);
+    unit();
+    guard.commit();
     // A unit may end the transaction itself (an anonymous block's COMMIT): its work is final already.
-    if (!connection.inTransaction()) return;
-    connection.releaseSavepoint(kUnitSavepoint);
-    if (m_sinceBegin.elapsed() >= m_interval.count()) commitGroup();
+    if (connection.inTransaction() && m_sinceBegin.elapsed() >= m_interval.count()) commitGroup();
 }
 
 void GroupCommit::finish() {

@@ -14,6 +14,7 @@
 #include "FoldedName.h"
 #include "RowValues.h"
 #include "SqlTokenizer.h"
+#include "UnitOfWork.h"
 
 namespace db {
 
@@ -541,34 +542,22 @@ void Query::applyUpdates() {
     if (!updatesPending()) return;
     if (!m_updateObject)
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
-    DriverConnection& connection = database().connection();
-    // One statement is all or nothing by itself; several need a savepoint to be undone together.
+    // One statement is all or nothing by itself; several are one unit, undone together when one fails.
     const bool several = d->deletedRows.size() + static_cast<qsizetype>(d->pending.size()) > 1;
-    if (several) connection.savepoint(kApplySavepoint);
-    try {
-        for (const Private::Row& row : std::as_const(d->deletedRows))
-            d->runUpdate(UpdateSql::Kind::Delete, row);
-        for (const Private::RowKey& key : d->pending) {
-            const Private::Row& row = d->rows.at(d->rowIndexOf(key));
-            d->runUpdate(row.status == Private::RowStatus::Inserted ? UpdateSql::Kind::Insert
-                                                                    : UpdateSql::Kind::Modify,
-                         row);
-        }
-        // A block with a COMMIT among the statements has already made everything final, savepoint included.
-        if (several && connection.inTransaction()) connection.releaseSavepoint(kApplySavepoint);
-        for (Private::Row& row : d->deletedRows) row.applied = row.values;
-        for (const Private::RowKey& key : d->pending) {
-            Private::Row& row = d->rows[d->rowIndexOf(key)];
-            row.applied = row.values;
-        }
-    } catch (...) {
-        // A statement may have ended the whole transaction (a trigger raising with ROLLBACK, a full disk):
-        // then there is no savepoint left to undo, and the statement's own error is the one to report.
-        if (several && connection.inTransaction()) {
-            connection.rollbackToSavepoint(kApplySavepoint);
-            connection.releaseSavepoint(kApplySavepoint);
-        }
-        throw;
+    std::optional<UnitOfWork> unit;
+    if (several) unit.emplace(database().connection(), kApplySavepoint);
+    for (const Private::Row& row : std::as_const(d->deletedRows)) d->runUpdate(UpdateSql::Kind::Delete, row);
+    for (const Private::RowKey& key : d->pending) {
+        const Private::Row& row = d->rows.at(d->rowIndexOf(key));
+        d->runUpdate(
+            row.status == Private::RowStatus::Inserted ? UpdateSql::Kind::Insert : UpdateSql::Kind::Modify,
+            row);
+    }
+    if (unit) unit->commit();
+    for (Private::Row& row : d->deletedRows) row.applied = row.values;
+    for (const Private::RowKey& key : d->pending) {
+        Private::Row& row = d->rows[d->rowIndexOf(key)];
+        row.applied = row.values;
     }
 }
 

@@ -201,6 +201,50 @@ TEST_F(DetailGrid5Test, AFailingOnCommitLeavesNothingCommittedAndTheRowInEditSta
     EXPECT_EQ(storedDescription(100), "ETANOL");
 }
 
+// A save inside a transaction the caller began is part of that transaction: the editor neither commits it
+// nor, when the save fails, rolls it back with the caller's earlier work.
+TEST_F(DetailGrid5Test, SavingInsideTheCallersTransactionLeavesItToTheCaller) {
+    struct Case {
+        const char* name;
+        bool failing;
+        const char* pendingDescription;  // of the edited row, before the caller rolls back
+    };
+    const Case cases[] = {
+        {"a save", false, "DIESEL S10 ADITIVADO"},
+        {"a failing save", true, "DIESEL S10"},
+    };
+    db::Database& database = session.database();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->OnCommit = [&](bool) {
+            if (c.failing) throw std::runtime_error("Falha ao gravar o histórico.");
+        };
+        database.startTransaction();
+        session.exec(
+            QStringLiteral("UPDATE NUBRA_FRO.MATERIAL_DE_PARA_EPTA SET DESCRICAO_MATERIAL_DE = 'ETANOL' "
+                           "WHERE ID_MATERIAL_DE_PARA_EPTA = 2"));
+        MainTable.first();
+        whileShown([&] {
+            activate();
+            type(editor->edtDescricao, "DIESEL S10 ADITIVADO");
+            editor->B_Grava->click();
+            EXPECT_EQ(editor->isVisible(), c.failing);
+            if (!c.failing) return;
+            MainTable.cancelUpdates();  // the user gives the change up
+            editor->B_Sair->click();
+        });
+        editor->AlteraRegistro(MainTable);
+
+        EXPECT_TRUE(database.inTransaction()) << "the caller's transaction is still open";
+        EXPECT_EQ(storedDescription(2), "ETANOL") << "the caller's earlier work is still pending";
+        EXPECT_EQ(storedDescription(1), c.pendingDescription);
+        database.rollback();
+        EXPECT_EQ(storedDescription(2), "DIESEL S500");
+        EXPECT_EQ(storedDescription(1), "DIESEL S10") << "the save went with the caller's rollback";
+        MainTable.refresh();
+    }
+}
+
 TEST_F(DetailGrid5Test, AnExitHandlerRunsOnceOnSaveAndItsErrorStopsTheSave) {
     int exits = 0;
     editor->edtCodigo->setOnExit([&](QWidget&) {

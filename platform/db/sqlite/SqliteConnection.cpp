@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "../OracleTranslator.h"
+#include "../UnitOfWork.h"
 #include "SqliteError.h"
 #include "StatementBinding.h"
 
@@ -132,30 +134,22 @@ void SqliteConnection::control(const QString& sqliteSql) {
     sqlite3_reset(statement);
 }
 
-// A block runs as one unit inside a savepoint, so a block that raises leaves nothing behind;
-// its COMMIT makes everything done so far on the connection permanent, as in the ERP's database.
+// A block runs as one unit of work, so a block that raises leaves nothing behind; its COMMIT makes
+// everything done so far on the connection permanent, as in the ERP's database, and the rest of the block
+// is a unit of its own. A block that only reads takes no write lock.
 void SqliteConnection::runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params) {
-    savepoint(kBlockSavepoint);
-    try {
-        for (const TranslatedStep& step : steps) {
-            if (step.kind == TranslatedStep::Kind::Sql) {
-                run(step, params);
-                continue;
-            }
-            releaseSavepoint(kBlockSavepoint);
-            if (inTransaction()) commit();
-            savepoint(kBlockSavepoint);
+    constexpr auto kOpening = UnitOfWork::Opening::Savepoint;
+    std::optional<UnitOfWork> unit(std::in_place, *this, kBlockSavepoint, kOpening);
+    for (const TranslatedStep& step : steps) {
+        if (step.kind == TranslatedStep::Kind::Sql) {
+            run(step, params);
+            continue;
         }
-        releaseSavepoint(kBlockSavepoint);
-    } catch (...) {
-        // Unless the failing statement ended the whole transaction itself (RAISE(ROLLBACK), a full disk):
-        // then there is no savepoint left, and its own error is the one to report.
-        if (inTransaction()) {
-            rollbackToSavepoint(kBlockSavepoint);
-            releaseSavepoint(kBlockSavepoint);
-        }
-        throw;
+        unit->commit();
+        commit();
+        unit.emplace(*this, kBlockSavepoint, kOpening);
     }
+    unit->commit();
 }
 
 TranslatedSql SqliteConnection::translated(const QString& sql) {
