@@ -16,6 +16,7 @@
 #include "framework/PopupMenuKeys.h"
 #include "framework/TitleClick.h"
 #include "platform/db/Database.h"
+#include "platform/db/Driver.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"

@@ -8,6 +8,7 @@
 #include "U_IntegracaoEPTADetalhe.h"
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
+#include "platform/db/Driver.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
