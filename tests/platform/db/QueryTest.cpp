@@ -273,6 +273,42 @@ TEST_F(QueryTest, EditingKeepsOldValuesAndCancelRestoresThem) {
     EXPECT_FALSE(query.updatesPending());
 }
 
+// A record is unpacked while it is edited and packed again when posted: its values, its old values and
+// whether it changed must read the same through every step.
+TEST_F(QueryTest, APostedEditKeepsItsValuesThroughTheNextEdit) {
+    makeEditable();
+    query.open();
+    Field& description = query.fieldByName(QStringLiteral("DESCRICAO"));
+    Field& capacity = query.fieldByName(QStringLiteral("CAPACIDADE"));
+    const QVariant oldCapacity = capacity.value();
+
+    query.edit();
+    description.setAsString(description.asString());  // the same value: nothing changes
+    query.post();
+    EXPECT_FALSE(query.updatesPending());
+
+    query.edit();
+    description.setAsString(QStringLiteral("Bitrem"));
+    capacity.setAsFloat(31.5);
+    query.post();
+    EXPECT_TRUE(query.updatesPending());
+    EXPECT_EQ(description.asString(), QStringLiteral("Bitrem"));
+    EXPECT_EQ(capacity.asFloat(), 31.5);
+    EXPECT_EQ(description.oldValue().toString(), QStringLiteral("Caminhão"));  // as read
+
+    query.edit();
+    capacity.setAsFloat(7);
+    EXPECT_EQ(capacity.oldValue().toDouble(), 31.5);  // as the edit began
+    query.cancel();
+    EXPECT_EQ(description.asString(), QStringLiteral("Bitrem"));
+    EXPECT_EQ(capacity.asFloat(), 31.5);
+    EXPECT_EQ(query.valueAt(query.currentRow(), capacity.index()).toDouble(), 31.5);
+
+    query.cancelUpdates();
+    EXPECT_EQ(description.asString(), QStringLiteral("Caminhão"));
+    EXPECT_EQ(capacity.value(), oldCapacity);
+}
+
 TEST_F(QueryTest, EditingAnEmptyDataSetBeginsAnInsert) {
     makeEditable();
     query.setSql(QStringLiteral("SELECT * FROM NUBRA_FRO.VEICULO WHERE ID < 0"));
