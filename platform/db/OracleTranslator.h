@@ -43,6 +43,8 @@ struct TranslatedSql {
 // A plain statement loses its final ';'; a text of blanks and comments only gives no step at all.
 // Throws DatabaseError for a block without END or with statements after it, for several statements
 // outside a block (SQLite would run only the first) and for a malformed SET ROLE.
+// Exported for the driver's tests and the translator's fuzzer only: code of the system sends its dialect to
+// a Query and never translates by itself.
 class NUBRA_DB_EXPORT OracleTranslator {
 public:
     static TranslatedSql translate(const QString& oracleSql);
