@@ -173,7 +173,7 @@ QVariant RowValues::at(qsizetype column) const {
 void RowValues::set(qsizetype column, const QVariant& value) {
     if (m_unpacked.isEmpty()) {
         m_unpacked = toList();
-        m_data.clear();
+        m_data = QByteArray();
     }
     m_unpacked[column] = value;
 }
@@ -181,7 +181,7 @@ void RowValues::set(qsizetype column, const QVariant& value) {
 void RowValues::squeeze() {
     if (m_unpacked.isEmpty()) return;
     m_data = encode(m_unpacked);
-    m_unpacked.clear();
+    m_unpacked = QVariantList();  // clear() would keep the cells' storage
 }
 
 QVariantList RowValues::toList() const {
