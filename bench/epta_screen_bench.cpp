@@ -138,10 +138,11 @@ public:
             "SELECT CODIGO_FUNCIONARIO FROM \"NUBRA_RH.V_FUNCIONARIO_ATIVO\" "
             "WHERE CODIGO_FUNCIONARIO = ?1");
         QByteArray columns = "ID_IMPORTACAO_DADOS_EPTA_ITEM, ID_IMPORTACAO_DADOS_EPTA";
-        for (const epta::SupplyField& field : epta::supplyLayout()) {
-            if (qstrcmp(field.column, "IDENTIFICADOR_CUSTOMIZADO") == 0)
-                m_identifierColumn = columnsIn(columns) + 1;
-            columns += QByteArray(", ") + field.column;
+        const auto& layout = epta::supplyLayout();
+        for (size_t i = 0; i < layout.size(); ++i) {
+            // Statement parameters count from 1, after the two keys.
+            if (qstrcmp(layout[i].column, "IDENTIFICADOR_CUSTOMIZADO") == 0) m_identifierColumn = int(i) + 3;
+            columns += QByteArray(", ") + layout[i].column;
         }
         columns += ", ANO_REQUISICAO, NUMERO_REQUISICAO, MENSAGEM_ERRO";
         QByteArray values;
@@ -222,8 +223,6 @@ private:
         if (value.typeId() == QMetaType::QString) return value.toString().toUtf8();
         return value;
     }
-
-    static int columnsIn(const QByteArray& list) { return int(list.count(',')) + 1; }
 
     void bindLine(sqlite3_stmt* statement, sqlite3_int64 key, int header, int line) {
         sqlite3_bind_int64(statement, 1, key);

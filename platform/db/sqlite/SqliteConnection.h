@@ -35,7 +35,7 @@ private:
     struct Prepared {
         SharedStatement statement;
         QStringList parameterNames;
-        QList<ColumnInfo> columns;
+        QList<ColumnInfo> columns{};
         int describedAtReprepare = -1;  // SQLite's count of new preparations when columns were kept
     };
     QList<ColumnInfo> columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep);
