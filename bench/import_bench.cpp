@@ -222,6 +222,10 @@ RunResult layerRun(const QString& path, int lines) {
     stored->paramByName(QStringLiteral("IMPORTACAO")).setAsInteger(7);
     stored->open();
 
+    // A screen names its fields with literals, which cost no conversion.
+    QStringList names;
+    for (const Column& column : kLineColumns) names << QString::fromLatin1(column.name);
+
     bench::PeakMemory memory;
     bench::TenthTimer timer(lines);
     {
@@ -242,7 +246,7 @@ RunResult layerRun(const QString& path, int lines) {
 
                 stored->append();
                 for (int c = 0; c < kLineColumnCount; ++c)
-                    stored->fieldByName(QLatin1String(kLineColumns[c].name)).setValue(line.values[c]);
+                    stored->fieldByName(names[c]).setValue(line.values[c]);
                 stored->fieldByName(QStringLiteral("CODIGO_VEICULO")).setValue(vehicle);
                 stored->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(driver);
                 stored->fieldByName(QStringLiteral("CODIGO_CENTRO_CUSTO")).setValue(costCentre);
@@ -300,9 +304,10 @@ QVariant columnVariant(sqlite3_stmt* statement, int column) {
     }
 }
 
-// (b) The same work on SQLite's C API with prepared statements, committing on the same schedule.
-RunResult rawRun(const QString& path, int lines) {
-    RawDatabase db(path);
+// (b) The same work on SQLite's C API with prepared statements, committing on the same schedule; set up with
+// the file settings alone, or as the driver sets up its connections (with the database's column checks).
+RunResult rawRun(const QString& path, int lines, RawDatabase::Setup setup) {
+    RawDatabase db(path, setup);
     sqlite3_stmt* plate = db.prepare(raw(kPlateView).replace(":PLACA", "?1").constData());
     sqlite3_stmt* employee = db.prepare(raw(kEmployee).replace(":MATRICULA", "?1").constData());
     sqlite3_stmt* message = db.prepare(
@@ -458,22 +463,28 @@ int main(int argc, char** argv) {
                              : only == "scroll" ? QList<int>{}
                                                 : QList<int>{only.toInt()};
     for (const int lines : sizes) {
-        // Alternating: the raw run goes first at one size and second at the next.
-        RunResult layer, rawResult;
+        // Alternating: the raw runs go first at one size and after the layer at the next.
+        using Setup = RawDatabase::Setup;
+        RunResult layer, rawResult, checked;
         if (lines == 10000) {
-            rawResult = rawRun(fresh(), lines);
+            rawResult = rawRun(fresh(), lines, Setup::FileSettings);
+            checked = rawRun(fresh(), lines, Setup::AsTheDriver);
             layer = layerRun(fresh(), lines);
         } else {
             layer = layerRun(fresh(), lines);
-            rawResult = rawRun(fresh(), lines);
+            rawResult = rawRun(fresh(), lines, Setup::FileSettings);
+            checked = rawRun(fresh(), lines, Setup::AsTheDriver);
         }
-        std::printf("%6d lines: layer %7.0f lines/s, raw %7.0f lines/s, layer/raw %.2f\n", lines,
-                    layer.linesPerSecond, rawResult.linesPerSecond,
-                    layer.linesPerSecond / rawResult.linesPerSecond);
-        std::printf("  us/line by tenth, layer: %s\n", qPrintable(tenthsText(layer.tenths)));
-        std::printf("  us/line by tenth, raw:   %s\n", qPrintable(tenthsText(rawResult.tenths)));
-        std::printf("  peak memory growth: layer %.1f MB, raw %.1f MB\n", layer.memoryGrowth,
-                    rawResult.memoryGrowth);
+        std::printf(
+            "%6d lines: layer %7.0f lines/s, raw %7.0f lines/s (layer/raw %.2f), raw with the database's "
+            "checks %7.0f lines/s (layer/checked %.2f)\n",
+            lines, layer.linesPerSecond, rawResult.linesPerSecond, layer.linesPerSecond / rawResult.linesPerSecond,
+            checked.linesPerSecond, layer.linesPerSecond / checked.linesPerSecond);
+        std::printf("  us/line by tenth, layer:   %s\n", qPrintable(tenthsText(layer.tenths)));
+        std::printf("  us/line by tenth, raw:     %s\n", qPrintable(tenthsText(rawResult.tenths)));
+        std::printf("  us/line by tenth, checked: %s\n", qPrintable(tenthsText(checked.tenths)));
+        std::printf("  peak memory growth: layer %.1f MB, raw %.1f MB, checked %.1f MB\n", layer.memoryGrowth,
+                    rawResult.memoryGrowth, checked.memoryGrowth);
     }
 
     if (!only.isEmpty() && only != "scroll") return 0;

@@ -109,10 +109,16 @@ struct Query::Private {
     void applyNow(UpdateSql::Kind kind, const Row& row);
     const UpdatePlan& updatePlan(UpdateSql::Kind kind);
     void runUpdate(UpdateSql::Kind kind, const Row& row);
+    void setUpFields(const QList<ColumnInfo>& columns);
+    void putFieldsAside();
 
     Query& q;
     QHash<FoldedName, int> paramIndex;
     QHash<FoldedName, int> fieldIndex;
+    // The columns the fields were made for, and the fields of the query while it is closed: a query opened
+    // again on the same columns (a lookup run line after line) gets them back rather than new ones.
+    QList<ColumnInfo> fieldColumns;
+    std::vector<std::unique_ptr<Field>> closedFields;
     std::array<UpdatePlan, 3> updatePlans;  // by UpdateSql::Kind
     QList<Row> rows;
     QList<Row> deletedRows;
@@ -183,15 +189,7 @@ void Query::open() {
     m_database = &db;
     db.addDataSet(this);
 
-    m_fields.clear();
-    d->fieldIndex.clear();
-    d->updatePlans = {};
-    for (const ColumnInfo& column : result.columns) {
-        const int index = static_cast<int>(m_fields.size());
-        QString name = uniqueFieldName(column.name, d->fieldIndex);
-        d->fieldIndex.insert(FoldedName{name}, index);
-        m_fields.push_back(std::make_unique<Field>(*this, index, std::move(name), column.kind));
-    }
+    d->setUpFields(result.columns);
     d->rows.clear();
     d->rows.reserve(result.rows.size());
     for (RowValues& values : result.rows)
@@ -214,8 +212,7 @@ void Query::close() {
     d->rows.clear();
     d->deletedRows.clear();
     d->pending.clear();
-    m_fields.clear();
-    d->fieldIndex.clear();
+    d->putFieldsAside();
     m_current = -1;
     m_bof = m_eof = true;
     setState(DataSetState::Inactive);
@@ -261,6 +258,7 @@ QVariant Query::oldValue(int column) const {
 }
 
 Field* Query::findField(const QString& name) const {
+    if (m_fields.empty()) return nullptr;
     const int index = d->fieldIndex.value(FoldedName{name}, -1);
     return index < 0 ? nullptr : m_fields[static_cast<size_t>(index)].get();
 }
@@ -622,6 +620,40 @@ QVariant Query::Private::cellValue(const RowValues& record, int column) const {
 QVariant Query::Private::heldValue(int column, const QVariant& value) const {
     if (q.field(column).kind() != FieldKind::DateTime || value.typeId() != QMetaType::QDateTime) return value;
     return toDayNumber(value.toDateTime());
+}
+
+void Query::Private::setUpFields(const QList<ColumnInfo>& columns) {
+    const bool sameColumns =
+        !closedFields.empty() &&
+        std::equal(columns.cbegin(), columns.cend(), fieldColumns.cbegin(), fieldColumns.cend(),
+                   [](const ColumnInfo& a, const ColumnInfo& b) { return a.kind == b.kind && a.name == b.name; });
+    if (sameColumns) {
+        // As new: what a screen set on them belongs to the last opening.
+        for (const auto& field : closedFields) {
+            field->m_displayLabel.clear();
+            field->m_readOnly = false;
+            field->m_visible = true;
+        }
+        q.m_fields = std::move(closedFields);
+        return;
+    }
+    closedFields.clear();
+    q.m_fields.clear();
+    fieldIndex.clear();
+    updatePlans = {};  // they name fields by index
+    for (const ColumnInfo& column : columns) {
+        const int index = static_cast<int>(q.m_fields.size());
+        QString name = uniqueFieldName(column.name, fieldIndex);
+        fieldIndex.insert(FoldedName{name}, index);
+        q.m_fields.push_back(std::make_unique<Field>(q, index, std::move(name), column.kind));
+    }
+    fieldColumns = columns;
+}
+
+// A closed query has no fields to find; its own stay aside, with their names' index, for its next opening.
+void Query::Private::putFieldsAside() {
+    closedFields = std::move(q.m_fields);
+    q.m_fields.clear();
 }
 
 int Query::Private::rowIndexOf(const RowKey& key) const {

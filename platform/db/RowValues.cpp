@@ -2,7 +2,6 @@
 
 #include <QDataStream>
 #include <QIODevice>
-#include <QVarLengthArray>
 #include <cstring>
 
 namespace db {
@@ -23,126 +22,113 @@ void write(char* at, T value) {
     std::memcpy(at, &value, sizeof value);
 }
 
-Kind kindOf(const QVariant& value) {
-    if (value.isNull()) return Kind::Null;
-    switch (value.typeId()) {
-        case QMetaType::LongLong:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-            return Kind::Integer;
-        case QMetaType::Double:
-            return Kind::Double;
-        case QMetaType::QString:
-            return Kind::Text;
-        case QMetaType::QByteArray:
-            return Kind::Bytes;
-        case QMetaType::Bool:
-            return Kind::Boolean;
-        default:
-            return Kind::Serialized;
-    }
-}
-
-QByteArray serialized(const QVariant& value) {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << value;
-    return bytes;
-}
-
-// The bytes a cell takes and, for a text, how they are written.
-qsizetype cellSize(Kind kind, const QVariant& value, QByteArray& scratch) {
-    switch (kind) {
-        case Kind::Null:
-            return 0;
-        case Kind::Integer:
-        case Kind::Double:
-            return 8;
-        case Kind::Boolean:
-            return 1;
-        case Kind::Text:
-            return value.toString().size() * 2;
-        case Kind::Bytes:
-            return value.toByteArray().size();
-        case Kind::Serialized:
-            scratch = serialized(value);
-            return scratch.size();
-    }
-    return 0;
-}
-
 constexpr qsizetype headerSize(qsizetype count) {
-    const qsizetype size = 4 + 5 * count;
-    return size + (size & 1);
+    return 4 + 5 * count;
 }
 
-QByteArray encode(const QVariantList& values) {
-    const qsizetype count = values.size();
-    QVarLengthArray<Kind, 32> kinds(count);
-    QVarLengthArray<qsizetype, 32> sizes(count);
-    QList<QByteArray> serializedCells(count);
-    qsizetype total = headerSize(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        kinds[i] = kindOf(values[i]);
-        sizes[i] = cellSize(kinds[i], values[i], serializedCells[i]);
-        total += sizes[i] + (sizes[i] & 1);  // the next cell starts even
-    }
-    QByteArray data(total, Qt::Uninitialized);
-    char* base = data.data();
-    write<quint32>(base, quint32(count));
-    char* cell = base + headerSize(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        const QVariant& value = values[i];
-        switch (kinds[i]) {
-            case Kind::Null:
-                break;
-            case Kind::Integer:
-                write<qint64>(cell, value.toLongLong());
-                break;
-            case Kind::Double:
-                write<double>(cell, value.toDouble());
-                break;
-            case Kind::Boolean:
-                *cell = value.toBool() ? 1 : 0;
-                break;
-            case Kind::Text:
-                std::memcpy(cell, value.toString().constData(), size_t(sizes[i]));
-                break;
-            case Kind::Bytes:
-                std::memcpy(cell, value.toByteArray().constData(), size_t(sizes[i]));
-                break;
-            case Kind::Serialized:
-                std::memcpy(cell, serializedCells[i].constData(), size_t(sizes[i]));
-                break;
-        }
-        write<quint32>(base + 4 + 4 * i, quint32(cell - base + sizes[i]));
-        base[4 + 4 * count + i] = char(kinds[i]);
-        if (sizes[i] & 1) cell[sizes[i]] = 0;
-        cell += sizes[i] + (sizes[i] & 1);
-    }
-    return data;
+qsizetype countOf(const QByteArray& data) {
+    return data.isEmpty() ? 0 : read<quint32>(data.constData());
 }
 
 }  // namespace
 
+RowValues::Builder::Builder(qsizetype count) : m_count(count), m_buffer(headerSize(count), Qt::Uninitialized) {
+    write<quint32>(m_buffer.data(), quint32(count));
+}
+
+void RowValues::Builder::addCell(quint8 kind, const void* bytes, qsizetype size) {
+    Q_ASSERT(m_added < m_count);
+    m_buffer.append(static_cast<const char*>(bytes), size);
+    char* base = m_buffer.data();
+    write<quint32>(base + 4 + 4 * m_added, quint32(m_buffer.size()));
+    base[4 + 4 * m_count + m_added] = char(kind);
+    ++m_added;
+}
+
+void RowValues::Builder::addNull() {
+    addCell(quint8(Kind::Null), nullptr, 0);
+}
+
+void RowValues::Builder::addInteger(qint64 value) {
+    addCell(quint8(Kind::Integer), &value, sizeof value);
+}
+
+void RowValues::Builder::addDouble(double value) {
+    addCell(quint8(Kind::Double), &value, sizeof value);
+}
+
+void RowValues::Builder::addText(QByteArrayView utf8) {
+    addCell(quint8(Kind::Text), utf8.data(), utf8.size());
+}
+
+void RowValues::Builder::addBytes(QByteArrayView bytes) {
+    addCell(quint8(Kind::Bytes), bytes.data(), bytes.size());
+}
+
+void RowValues::Builder::add(const QVariant& value) {
+    if (value.isNull()) return addNull();
+    switch (value.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+            return addInteger(value.toLongLong());
+        case QMetaType::Double:
+            return addDouble(value.toDouble());
+        case QMetaType::QString:
+            return addText(static_cast<const QString*>(value.constData())->toUtf8());
+        case QMetaType::QByteArray:
+            return addBytes(*static_cast<const QByteArray*>(value.constData()));
+        case QMetaType::Bool: {
+            const char flag = value.toBool() ? 1 : 0;
+            return addCell(quint8(Kind::Boolean), &flag, 1);
+        }
+        default: {
+            QByteArray serialized;
+            QDataStream stream(&serialized, QIODevice::WriteOnly);
+            stream << value;
+            return addCell(quint8(Kind::Serialized), serialized.constData(), serialized.size());
+        }
+    }
+}
+
+RowValues RowValues::Builder::take() {
+    Q_ASSERT(m_added == m_count);
+    RowValues record(QByteArray(m_buffer.constData(), m_buffer.size()));  // exactly its size
+    m_buffer.resize(headerSize(m_count));  // keeps the room for the next record
+    m_added = 0;
+    return record;
+}
+
 RowValues::RowValues(qsizetype count) : RowValues(QVariantList(count)) {}
 
-RowValues::RowValues(const QVariantList& values) : m_data(encode(values)) {}
+RowValues::RowValues(const QVariantList& values) {
+    Builder builder(values.size());
+    for (const QVariant& value : values) builder.add(value);
+    *this = builder.take();
+}
+
+RowValues::RowValues(const RowValues& other)
+    : m_data(other.m_data),
+      m_unpacked(other.m_unpacked ? std::make_unique<QVariantList>(*other.m_unpacked) : nullptr) {}
+
+RowValues& RowValues::operator=(const RowValues& other) {
+    if (this != &other) *this = RowValues(other);
+    return *this;
+}
+
+RowValues::~RowValues() = default;
 
 qsizetype RowValues::size() const {
-    if (!m_unpacked.isEmpty()) return m_unpacked.size();
-    return m_data.isEmpty() ? 0 : read<quint32>(m_data.constData());
+    return m_unpacked ? m_unpacked->size() : countOf(m_data);
 }
 
 QVariant RowValues::at(qsizetype column) const {
     Q_ASSERT(column >= 0 && column < size());
-    if (!m_unpacked.isEmpty()) return m_unpacked.at(column);
+    if (m_unpacked) return m_unpacked->at(column);
     const char* base = m_data.constData();
-    const qsizetype count = size();
-    const qsizetype previousEnd =
-        column == 0 ? headerSize(count) : read<quint32>(base + 4 + 4 * (column - 1));
-    const qsizetype begin = previousEnd + (previousEnd & 1);
-    const qsizetype end = read<quint32>(base + 4 + 4 * column);
+    const qsizetype count = countOf(m_data);
+    const qsizetype begin = column == 0 ? headerSize(count) : read<quint32>(base + 4 + 4 * (column - 1));
+    const qsizetype size = read<quint32>(base + 4 + 4 * column) - begin;
     const char* cell = base + begin;
     switch (Kind(base[4 + 4 * count + column])) {
         case Kind::Null:
@@ -153,15 +139,12 @@ QVariant RowValues::at(qsizetype column) const {
             return read<double>(cell);
         case Kind::Boolean:
             return *cell != 0;
-        case Kind::Text: {
-            QString text((end - begin) / 2, Qt::Uninitialized);
-            std::memcpy(text.data(), cell, size_t(end - begin));
-            return text;
-        }
+        case Kind::Text:
+            return QString::fromUtf8(cell, size);
         case Kind::Bytes:
-            return QByteArray(cell, end - begin);
+            return QByteArray(cell, size);
         case Kind::Serialized: {
-            QDataStream stream(QByteArray::fromRawData(cell, end - begin));
+            QDataStream stream(QByteArray::fromRawData(cell, size));
             QVariant value;
             stream >> value;
             return value;
@@ -171,21 +154,20 @@ QVariant RowValues::at(qsizetype column) const {
 }
 
 void RowValues::set(qsizetype column, const QVariant& value) {
-    if (m_unpacked.isEmpty()) {
-        m_unpacked = toList();
+    if (!m_unpacked) {
+        m_unpacked = std::make_unique<QVariantList>(toList());
         m_data = QByteArray();
     }
-    m_unpacked[column] = value;
+    (*m_unpacked)[column] = value;
 }
 
 void RowValues::squeeze() {
-    if (m_unpacked.isEmpty()) return;
-    m_data = encode(m_unpacked);
-    m_unpacked = QVariantList();  // clear() would keep the cells' storage
+    if (!m_unpacked) return;
+    *this = RowValues(*m_unpacked);
 }
 
 QVariantList RowValues::toList() const {
-    if (!m_unpacked.isEmpty()) return m_unpacked;
+    if (m_unpacked) return *m_unpacked;
     QVariantList values;
     const qsizetype count = size();
     values.reserve(count);
@@ -194,7 +176,7 @@ QVariantList RowValues::toList() const {
 }
 
 bool RowValues::sameAs(const RowValues& other) const {
-    if (m_unpacked.isEmpty() && other.m_unpacked.isEmpty() && m_data == other.m_data) return true;
+    if (!m_unpacked && !other.m_unpacked && m_data == other.m_data) return true;
     const qsizetype count = size();
     if (count != other.size()) return false;
     for (qsizetype i = 0; i < count; ++i)

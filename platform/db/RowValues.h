@@ -1,24 +1,34 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
 
 #include "DbExport.h"
 
 namespace db {
 
 // The values of one record, held compactly: one buffer per record with each cell's kind and bytes (texts as
-// UTF-16, numbers as SQLite gives them), shared between copies until one of them changes. A cell becomes a
-// QVariant only when it is read, so a query of a hundred thousand records costs about a third of what a
-// list of QVariants would. Values of other types (rare: what a screen writes into a field of another kind)
-// are kept serialized. A record being edited is unpacked into QVariants until squeeze() packs it again, so
+// UTF-8, numbers as SQLite gives them), shared between copies until one of them changes. A cell becomes a
+// QVariant only when it is read, and a record read from the database is written into its buffer straight
+// from SQLite's values (Builder), so a query of a hundred thousand records costs a fraction of what a list
+// of QVariants would. Values of other types (rare: what a screen writes into a field of another kind) are
+// kept serialized. A record being edited is unpacked into QVariants until squeeze() packs it again, so
 // writing its fields one by one costs one packing, not one per field.
 class NUBRA_DB_EXPORT RowValues {
 public:
+    class Builder;
+
     RowValues() = default;
     explicit RowValues(qsizetype count);  // every cell null
     explicit RowValues(const QVariantList& values);
+    RowValues(const RowValues& other);
+    RowValues& operator=(const RowValues& other);
+    RowValues(RowValues&&) noexcept = default;
+    RowValues& operator=(RowValues&&) noexcept = default;
+    ~RowValues();
 
     qsizetype size() const;
     QVariant at(qsizetype column) const;
@@ -40,13 +50,37 @@ public:
     friend bool operator==(const RowValues& a, const QVariantList& b) { return a.toList() == b; }
 
 private:
+    explicit RowValues(QByteArray packed) : m_data(std::move(packed)) {}
     bool sameAs(const RowValues& other) const;
 
-    // [count: u32][where each cell's bytes end: u32 x count][kind of each cell: u8 x count][cells], each cell
-    // starting at an even offset so that a text's UTF-16 is copied out whole.
+    // [count: u32][where each cell's bytes end: u32 x count][kind of each cell: u8 x count][cells].
     QByteArray m_data;
-    // The cells while the record is being edited; m_data is then empty.
-    QVariantList m_unpacked;
+    // The cells while the record is being edited (m_data is then empty); none most of the time, so a held
+    // record pays one pointer for it.
+    std::unique_ptr<QVariantList> m_unpacked;
+};
+
+// Writes the cells of one record after another, left to right, into a buffer it keeps from one record to
+// the next: a query's rows are made without a QVariant or a QString per cell.
+class NUBRA_DB_EXPORT RowValues::Builder {
+public:
+    explicit Builder(qsizetype count);
+
+    void addNull();
+    void addInteger(qint64 value);
+    void addDouble(double value);
+    void addText(QByteArrayView utf8);
+    void addBytes(QByteArrayView bytes);
+    void add(const QVariant& value);  // any value, by its type
+    // The record of the cells added since the last one; every cell must have been added.
+    RowValues take();
+
+private:
+    void addCell(quint8 kind, const void* bytes, qsizetype size);
+
+    qsizetype m_count;
+    qsizetype m_added = 0;
+    QByteArray m_buffer;
 };
 
 }  // namespace db

@@ -35,9 +35,15 @@ protected:
     void newPlate(const char* plate, const char* material, const char* conta) {
         window->btnIncluirPlaca->performClick();
         ui::GridView& grid = *window->cxGridPlacasDBBandedTV;
-        if (plate) ASSERT_TRUE(typeInCell(grid, "PLACA", QLatin1String(plate)));
-        if (material) ASSERT_TRUE(typeInCell(grid, "CODIGO_MATERIAL", QLatin1String(material)));
-        if (conta) ASSERT_TRUE(typeInCell(grid, "CONTA_CONTABIL", QLatin1String(conta)));
+        if (plate) {
+            ASSERT_TRUE(typeInCell(grid, "PLACA", QLatin1String(plate)));
+        }
+        if (material) {
+            ASSERT_TRUE(typeInCell(grid, "CODIGO_MATERIAL", QLatin1String(material)));
+        }
+        if (conta) {
+            ASSERT_TRUE(typeInCell(grid, "CONTA_CONTABIL", QLatin1String(conta)));
+        }
     }
 };
 
@@ -206,8 +212,9 @@ TEST_F(IntegracaoEPTAParametrosTest, APlateRowIsRefusedUntilEverythingItNeedsIsG
     };
     for (const Case& c : cases) {
         newPlate(c.plate, c.material, c.conta);
-        if (c.conta && QLatin1String(c.conta) == QLatin1String("3101"))
+        if (c.conta && QLatin1String(c.conta) == QLatin1String("3101")) {
             ASSERT_TRUE(typeInCell(*window->cxGridPlacasDBBandedTV, "CODIGO_OBJETO_CUSTO", QString()));
+        }
         EXPECT_FALSE(ui::guarded([&] { plates().post(); }));
         ASSERT_FALSE(desktop.messages().empty());
         EXPECT_EQ(desktop.messages().back().text, QString::fromUtf8(c.message));

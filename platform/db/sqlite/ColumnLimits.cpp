@@ -130,7 +130,7 @@ void enforceColumnLimits(sqlite3* connection) {
         if (checks.isEmpty()) continue;
         const QString body =
             QStringLiteral("BEGIN SELECT ") + checks.join(QStringLiteral(", ")) + QStringLiteral("; END");
-        for (const QString event : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")})
+        for (const QString& event : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")})
             run(connection, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE %2 ON main.%3 %4")
                                 .arg(quoted(QStringLiteral("column limits on ") + event + u' ' + table, u'"'),
                                      event, quoted(table, u'"'), body));

@@ -23,6 +23,7 @@ SqliteConnection::SqliteConnection(sqlite3* connection, ConnectionInfo info)
 SqliteConnection::~SqliteConnection() {
     m_statements.clear();
     m_controls.clear();
+    m_savepoints.clear();
     // And those the built-ins and stored routines keep (the sequence statement): a statement left open would
     // keep the file open after the close.
     while (sqlite3_stmt* statement = sqlite3_next_stmt(m_db, nullptr)) sqlite3_finalize(statement);
@@ -70,8 +71,9 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
     }
     const Prepared statementAndNames = step.secret ? once : prepared(step.sql);
     sqlite3_stmt* statement = statementAndNames.statement.get();
-    // Leaves the statement reusable whatever happens below (a secret one is finalized when its last holder
-    // lets go, here).
+    BoundTexts texts;
+    // Leaves the statement reusable whatever happens below, its bindings cleared before the texts they
+    // point into go (a secret one is finalized when its last holder lets go, here).
     struct Release {
         sqlite3_stmt* statement;
         ~Release() {
@@ -80,10 +82,11 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
         }
     } release{statement};
 
-    bindParameters(statement, statementAndNames.parameterNames, params);
+    bindParameters(statement, statementAndNames.parameterNames, params, texts);
     ResultSet result;
     bool described = false;
     const int columnCount = sqlite3_column_count(statement);
+    RowValues::Builder record(columnCount);
     for (;;) {
         const int status = sqlite3_step(statement);
         if (status == SQLITE_DONE) break;
@@ -92,14 +95,12 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
             result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
             described = true;
         }
-        QVariantList row;
-        row.reserve(columnCount);
         for (int column = 0; column < columnCount; ++column) {
             const FieldKind kind = result.columns[column].kind;
             const bool asStored = kind == FieldKind::DateTime && dates == Dates::AsDayNumbers;
-            row.append(columnValue(statement, column, asStored ? FieldKind::Number : kind));
+            addColumnValue(record, statement, column, asStored ? FieldKind::Number : kind);
         }
-        result.rows.append(RowValues(row));
+        result.rows.append(record.take());
     }
     if (!described) result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
     result.rowsAffected = columnCount == 0 ? sqlite3_changes64(m_db) : 0;
@@ -125,7 +126,10 @@ QList<ColumnInfo> SqliteConnection::columnsOf(const QString& sqliteSql, const Pr
 void SqliteConnection::control(const QString& sqliteSql) {
     SharedStatement& owned = m_controls[sqliteSql];
     if (!owned) owned = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
-    sqlite3_stmt* statement = owned.get();
+    control(owned.get());
+}
+
+void SqliteConnection::control(sqlite3_stmt* statement) {
     if (sqlite3_step(statement) != SQLITE_DONE) {
         const DatabaseError error = lastError(m_db, ErrorKind::Transaction);
         sqlite3_reset(statement);
@@ -206,16 +210,29 @@ bool SqliteConnection::inTransaction() const {
     return sqlite3_get_autocommit(m_db) == 0;
 }
 
+// Savepoints come by the code's own few names, one per line of a long run: found by name, not formatted.
+const SqliteConnection::SavepointStatements& SqliteConnection::savepointStatements(const QString& name) {
+    SavepointStatements& statements = m_savepoints[name];
+    if (!statements.open) {
+        const auto prepare = [&](const char* form) -> SharedStatement {
+            return prepareOnce(QString::fromLatin1(form).arg(name), SQLITE_PREPARE_PERSISTENT);
+        };
+        statements = {prepare("SAVEPOINT \"%1\""), prepare("RELEASE SAVEPOINT \"%1\""),
+                      prepare("ROLLBACK TO SAVEPOINT \"%1\"")};
+    }
+    return statements;
+}
+
 void SqliteConnection::savepoint(const QString& name) {
-    control(QStringLiteral("SAVEPOINT \"%1\"").arg(name));
+    control(savepointStatements(name).open.get());
 }
 
 void SqliteConnection::releaseSavepoint(const QString& name) {
-    control(QStringLiteral("RELEASE SAVEPOINT \"%1\"").arg(name));
+    control(savepointStatements(name).release.get());
 }
 
 void SqliteConnection::rollbackToSavepoint(const QString& name) {
-    control(QStringLiteral("ROLLBACK TO SAVEPOINT \"%1\"").arg(name));
+    control(savepointStatements(name).rollbackTo.get());
 }
 
 }  // namespace db::sqlite

@@ -45,6 +45,12 @@ private:
                   Dates dates = Dates::AsDateTimes);
     void runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params);
     void control(const QString& sqliteSql);
+    void control(sqlite3_stmt* statement);
+    // The three statements of a savepoint's name, prepared on its first use.
+    struct SavepointStatements {
+        SharedStatement open, release, rollbackTo;
+    };
+    const SavepointStatements& savepointStatements(const QString& name);
     TranslatedSql translated(const QString& sql);
     Prepared prepared(const QString& sqliteSql);
     [[nodiscard]] StatementHandle prepareOnce(const QString& sqliteSql, unsigned flags = 0);
@@ -59,6 +65,7 @@ private:
     // BEGIN, COMMIT, ROLLBACK and the savepoints of the code's own few names: prepared once, kept for the
     // connection's life.
     QHash<QString, SharedStatement> m_controls;
+    QHash<QString, SavepointStatements> m_savepoints;
     // The same statements come back again and again; a statement holding a secret is never kept.
     QHash<QString, TranslatedSql> m_translations;
 };

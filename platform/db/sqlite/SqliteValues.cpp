@@ -18,10 +18,15 @@ QDateTime asDateTime(const QVariant& value) {
     return value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
 }
 
+// The text a value holds, read in place; null for a value of another type.
+const QString* heldText(const QVariant& value) {
+    return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
+}
+
 // Null, an empty text, or a date-time without a date (a cleared date edit): nothing to store.
 bool isEmptyValue(const QVariant& value) {
     if (value.isNull()) return true;
-    if (value.typeId() == QMetaType::QString) return value.toString().isEmpty();
+    if (const QString* text = heldText(value)) return text->isEmpty();
     return isDateTime(value) && !asDateTime(value).date().isValid();
 }
 
@@ -59,7 +64,7 @@ double dayNumberOf(const QVariant& value) {
     return toDayNumber(asDateTime(value));
 }
 
-int bind(sqlite3_stmt* statement, int index, const QVariant& value, ParamType type) {
+int bind(sqlite3_stmt* statement, int index, const QVariant& value, ParamType type, BoundTexts* texts) {
     if (isEmptyValue(value)) return sqlite3_bind_null(statement, index);
     if (type == ParamType::Unknown) type = typeOf(value);
     switch (type) {
@@ -78,10 +83,14 @@ int bind(sqlite3_stmt* statement, int index, const QVariant& value, ParamType ty
         case ParamType::Unknown:
             break;
     }
-    const QByteArray utf8 = value.toString().toUtf8();
+    const QString* held = heldText(value);
+    QByteArray utf8 = held ? held->toUtf8() : value.toString().toUtf8();
     if (utf8.isEmpty()) return sqlite3_bind_null(statement, index);  // a value whose text is empty
-    return sqlite3_bind_text64(statement, index, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
-                               SQLITE_TRANSIENT, SQLITE_UTF8);
+    const char* bytes = utf8.constData();
+    const auto size = static_cast<sqlite3_uint64>(utf8.size());
+    if (!texts) return sqlite3_bind_text64(statement, index, bytes, size, SQLITE_TRANSIENT, SQLITE_UTF8);
+    texts->push_back(std::move(utf8));  // the bytes stay where they are
+    return sqlite3_bind_text64(statement, index, bytes, size, SQLITE_STATIC, SQLITE_UTF8);
 }
 
 void resultUtf8(sqlite3_context* context, const QByteArray& utf8) {
@@ -92,8 +101,8 @@ void resultUtf8(sqlite3_context* context, const QByteArray& utf8) {
 
 }  // namespace
 
-void bindValue(sqlite3_stmt* statement, int index, const QVariant& value, ParamType type) {
-    if (bind(statement, index, value, type) != SQLITE_OK)
+void bindValue(sqlite3_stmt* statement, int index, const QVariant& value, ParamType type, BoundTexts* texts) {
+    if (bind(statement, index, value, type, texts) != SQLITE_OK)
         throw lastError(sqlite3_db_handle(statement), ErrorKind::Statement);
 }
 
@@ -119,13 +128,28 @@ QVariant storedValue(sqlite3_value* value) {
 
 // The column's value as SQLite keeps it, read once: the connection is used by one thread at a time, which is
 // all SQLite asks of a value read this way.
-QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind) {
+void addColumnValue(RowValues::Builder& record, sqlite3_stmt* statement, int column, FieldKind kind) {
     sqlite3_value* value = sqlite3_column_value(statement, column);
-    if (kind == FieldKind::DateTime) {
-        const int type = sqlite3_value_type(value);
-        if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) return fromDayNumber(sqlite3_value_double(value));
+    const int type = sqlite3_value_type(value);
+    if (kind == FieldKind::DateTime && (type == SQLITE_INTEGER || type == SQLITE_FLOAT))
+        return record.add(fromDayNumber(sqlite3_value_double(value)));
+    switch (type) {
+        case SQLITE_NULL:
+            return record.addNull();
+        case SQLITE_INTEGER:
+            return record.addInteger(sqlite3_value_int64(value));
+        case SQLITE_FLOAT:
+            return record.addDouble(sqlite3_value_double(value));
+        case SQLITE_BLOB:
+            return record.addBytes(QByteArrayView(static_cast<const char*>(sqlite3_value_blob(value)),
+                                                  sqlite3_value_bytes(value)));
+        default: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+            const int bytes = sqlite3_value_bytes(value);
+            if (bytes == 0) return record.addNull();
+            return record.addText(QByteArrayView(text, bytes));
+        }
     }
-    return storedValue(value);
 }
 
 bool isNull(sqlite3_value* value) {

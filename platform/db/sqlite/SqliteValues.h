@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QVariant>
+#include <vector>
 
 #include "../Driver.h"
 
@@ -17,16 +18,22 @@ namespace db::sqlite {
 // when that is unknown by the value's own: numbers and booleans as numbers, dates and date-times as the
 // platform's day number (DayNumber.h), bytes as a blob, anything else as its text.
 
-// Binds one value to a statement's parameter (SQLite's numbering, the first is 1). Throws DatabaseError for a
-// value that is not of the parameter's type or that SQLite refuses.
+// The UTF-8 of texts bound to a statement, which SQLite then reads where they are rather than copy: the
+// holder must outlive the statement's run, and the statement's bindings be cleared before it goes.
+using BoundTexts = std::vector<QByteArray>;
+
+// Binds one value to a statement's parameter (SQLite's numbering, the first is 1), a text kept in the holder
+// when one is given, copied by SQLite otherwise. Throws DatabaseError for a value that is not of the
+// parameter's type or that SQLite refuses.
 NUBRA_DB_EXPORT void bindValue(sqlite3_stmt* statement, int index, const QVariant& value,
-                               ParamType type = ParamType::Unknown);
+                               ParamType type = ParamType::Unknown, BoundTexts* texts = nullptr);
 
 // A function's argument, or any value SQLite hands over.
 NUBRA_DB_EXPORT QVariant storedValue(sqlite3_value* value);
 
-// One column of a statement's current row, typed after the column's kind.
-NUBRA_DB_EXPORT QVariant columnValue(sqlite3_stmt* statement, int column, FieldKind kind);
+// One column of a statement's current row, typed after the column's kind, written into a record as SQLite
+// holds it, without a QVariant on the way.
+void addColumnValue(RowValues::Builder& record, sqlite3_stmt* statement, int column, FieldKind kind);
 
 // Whether a value is null as the ERP's database sees it: null, or an empty text.
 NUBRA_DB_EXPORT bool isNull(sqlite3_value* value);

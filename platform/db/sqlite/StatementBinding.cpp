@@ -45,7 +45,8 @@ QStringList statementParameterNames(sqlite3_stmt* statement) {
     return names;
 }
 
-void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params) {
+void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params,
+                    BoundTexts& texts) {
     // The values nearly always come in the statement's own order (the layer lists them as the statement
     // names them); any other order is found through a hash built once for the call.
     QHash<FoldedName, const BoundValue*> byName;
@@ -57,10 +58,11 @@ void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QLi
                 if (!byName.contains(FoldedName{param.name})) byName.insert(FoldedName{param.name}, &param);
         return byName.value(FoldedName{name});
     };
+    texts.reserve(static_cast<size_t>(names.size()));
     for (qsizetype position = 0; position < names.size(); ++position) {
         const BoundValue* param = find(position, names[position]);
         if (!param) throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(names[position]));
-        bindValue(statement, static_cast<int>(position) + 1, param->value, param->type);
+        bindValue(statement, static_cast<int>(position) + 1, param->value, param->type, &texts);
     }
 }
 

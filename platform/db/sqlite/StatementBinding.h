@@ -11,9 +11,10 @@ namespace db::sqlite {
 QStringList statementParameterNames(sqlite3_stmt* statement);
 
 // Binds every parameter the statement names (names as statementParameterNames gives them) from the given
-// values, found by name without regard to case, each as SqliteValues.h binds a value. Throws DatabaseError
-// for a parameter without a value.
-void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params);
+// values, found by name without regard to case, each as SqliteValues.h binds a value, texts kept in the
+// holder. Throws DatabaseError for a parameter without a value.
+void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params,
+                    BoundTexts& texts);
 
 // The columns of a prepared statement, their kind from the declared type.
 QList<ColumnInfo> describeColumns(sqlite3_stmt* statement);

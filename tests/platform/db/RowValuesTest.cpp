@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <limits>
+
+#include "platform/db/RowValues.h"
+
+using namespace db;
+
+namespace {
+
+// Every kind of value a record holds, read back as it was written.
+const QVariantList kValues = {
+    QVariant(),
+    qlonglong(42),
+    std::numeric_limits<qlonglong>::min(),
+    3.25,
+    QStringLiteral("DIESEL S10"),
+    QStringLiteral("Ação — 12 ℓ"),
+    QStringLiteral(""),
+    QByteArray("\0\x01\xff", 3),
+    true,
+    QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)),
+};
+
+TEST(RowValuesTest, ReadsBackEveryKindOfValue) {
+    const RowValues record(kValues);
+    ASSERT_EQ(record.size(), kValues.size());
+    for (qsizetype i = 0; i < kValues.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(record.at(i), kValues[i]);
+        EXPECT_EQ(record.at(i).typeId(), kValues[i].typeId());
+    }
+    EXPECT_TRUE(record.at(0).isNull());
+    EXPECT_FALSE(record.at(6).toString().isNull());  // an empty text stays a text
+}
+
+TEST(RowValuesTest, ABuilderMakesRecordAfterRecordFromStoredValues) {
+    RowValues::Builder builder(4);
+    builder.addInteger(7);
+    builder.addText("PLACA ÁÉ");
+    builder.addNull();
+    builder.addDouble(0.5);
+    const RowValues first = builder.take();
+    builder.addInteger(8);
+    builder.addText("");
+    builder.addBytes(QByteArray("xy"));
+    builder.add(QStringLiteral("texto"));
+    const RowValues second = builder.take();
+
+    EXPECT_EQ(first, (QVariantList{qlonglong(7), QStringLiteral("PLACA ÁÉ"), QVariant(), 0.5}));
+    EXPECT_EQ(second, (QVariantList{qlonglong(8), QStringLiteral(""), QByteArray("xy"), QStringLiteral("texto")}));
+    EXPECT_EQ(first, RowValues(first.toList()));
+}
+
+TEST(RowValuesTest, AnEditedRecordIsItsOwnUntilPackedAgain) {
+    RowValues record(kValues);
+    const RowValues asRead = record;
+    record.set(4, QStringLiteral("GASOLINA"));
+    RowValues copyWhileEdited = record;
+    copyWhileEdited.set(4, QStringLiteral("ETANOL"));
+    record.squeeze();
+
+    EXPECT_EQ(record.at(4), QStringLiteral("GASOLINA"));
+    EXPECT_EQ(copyWhileEdited.at(4), QStringLiteral("ETANOL"));
+    EXPECT_EQ(asRead.at(4), QStringLiteral("DIESEL S10"));
+    EXPECT_NE(record, asRead);
+    record.set(4, QStringLiteral("DIESEL S10"));
+    record.squeeze();
+    EXPECT_EQ(record, asRead);
+}
+
+}  // namespace
