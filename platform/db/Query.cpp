@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -82,7 +83,6 @@ struct Query::Private {
         RowValues original;  // as read from the database; :OLD_ values
         RowStatus status = RowStatus::Unmodified;
         RowKey key{};
-        std::optional<RowValues> applied{};  // what the last successful applyUpdates wrote of the row
     };
     struct UpdatePlan {
         struct Binding {
@@ -124,6 +124,9 @@ struct Query::Private {
     QList<Row> deletedRows;
     // The records in rows whose status is not Unmodified, in row order: the cache works on these only.
     std::set<RowKey> pending;
+    // What the last successful applyUpdates wrote of each record it wrote, until committed or cancelled:
+    // kept aside, as only changed records ever have it.
+    std::map<RowKey, RowValues> applied;
     quint64 nextSerial = 0;
     RowValues editSnapshot;
 };
@@ -212,6 +215,7 @@ void Query::close() {
     d->rows.clear();
     d->deletedRows.clear();
     d->pending.clear();
+    d->applied.clear();
     d->putFieldsAside();
     m_current = -1;
     m_bof = m_eof = true;
@@ -448,6 +452,7 @@ void Query::cancel() {
     const bool inserting = m_state == DataSetState::Insert;
     if (inserting) {
         d->pending.erase(d->rows[m_current].key);
+        d->applied.erase(d->rows[m_current].key);
         d->rows.removeAt(m_current);
         m_current = qMin(m_current, recordCount() - 1);
         resetEdges();
@@ -474,7 +479,7 @@ void Query::deleteRecord() {
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeDelete);
     Private::Row row = d->rows[m_current];
-    row.applied.reset();  // the deletion itself is still to be applied, also for a row applied as changed
+    d->applied.erase(row.key);  // the deletion itself is still to be applied, also for a row applied as changed
     if (!m_cachedUpdates)
         d->applyNow(UpdateSql::Kind::Delete, row);
     else if (row.status != Private::RowStatus::Inserted)
@@ -552,11 +557,9 @@ void Query::applyUpdates() {
             row);
     }
     if (unit) unit->commit();
-    for (Private::Row& row : d->deletedRows) row.applied = row.values;
-    for (const Private::RowKey& key : d->pending) {
-        Private::Row& row = d->rows[d->rowIndexOf(key)];
-        row.applied = row.values;
-    }
+    for (const Private::Row& row : std::as_const(d->deletedRows)) d->applied.insert_or_assign(row.key, row.values);
+    for (const Private::RowKey& key : d->pending)
+        d->applied.insert_or_assign(key, d->rows.at(d->rowIndexOf(key)).values);
 }
 
 void Query::commitUpdates() {
@@ -565,12 +568,14 @@ void Query::commitUpdates() {
     for (auto it = d->pending.begin(); it != d->pending.end();) {
         Private::Row& row = d->rows[d->rowIndexOf(*it)];
         ++it;  // the status change below may take the record out of the pending set
-        if (!row.applied) continue;
-        row.original = *std::exchange(row.applied, std::nullopt);
+        const auto applied = d->applied.find(row.key);
+        if (applied == d->applied.end()) continue;
+        row.original = std::move(applied->second);
+        d->applied.erase(applied);
         d->setStatus(
             row, row.values == row.original ? Private::RowStatus::Unmodified : Private::RowStatus::Modified);
     }
-    d->deletedRows.removeIf([](const Private::Row& row) { return row.applied.has_value(); });
+    d->deletedRows.removeIf([this](const Private::Row& row) { return d->applied.erase(row.key) > 0; });
 }
 
 void Query::cancelUpdates() {
@@ -580,8 +585,8 @@ void Query::cancelUpdates() {
     const auto restore = [](Private::Row& row) {
         row.values = row.original;
         row.status = Private::RowStatus::Unmodified;
-        row.applied.reset();
     };
+    d->applied.clear();
     for (auto key = d->pending.crbegin(); key != d->pending.crend(); ++key) {
         const int index = d->rowIndexOf(*key);
         if (d->rows[index].status == Private::RowStatus::Inserted)
@@ -691,7 +696,16 @@ void Query::Private::renumberRows() {
     for (Row& row : rows) all.append(&row);
     for (Row& row : deletedRows) all.append(&row);
     std::stable_sort(all.begin(), all.end(), [](const Row* a, const Row* b) { return a->key < b->key; });
-    for (qsizetype i = 0; i < all.size(); ++i) all[i]->key = RowKey{i * kPlaceGap, nextSerial++};
+    std::map<RowKey, RowValues> reapplied;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const RowKey key{i * kPlaceGap, nextSerial++};
+        if (auto entry = applied.extract(all[i]->key)) {
+            entry.key() = key;
+            reapplied.insert(std::move(entry));
+        }
+        all[i]->key = key;
+    }
+    applied = std::move(reapplied);
     pending.clear();
     for (const Row& row : std::as_const(rows))
         if (row.status != RowStatus::Unmodified) pending.insert(row.key);
