@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <algorithm>
 #include <cstring>
 
 namespace db {
@@ -26,8 +27,10 @@ constexpr qsizetype headerSize(qsizetype count) {
     return 4 + 5 * count;
 }
 
-qsizetype countOf(const QByteArray& data) {
-    return data.isEmpty() ? 0 : read<quint32>(data.constData());
+constexpr qsizetype kMostRecordsPerBlock = 64;
+
+qsizetype countOf(const char* packed) {
+    return packed ? read<quint32>(packed) : 0;
 }
 
 }  // namespace
@@ -93,10 +96,19 @@ void RowValues::Builder::add(const QVariant& value) {
 
 RowValues RowValues::Builder::take() {
     Q_ASSERT(m_added == m_count);
-    RowValues record(QByteArray(m_buffer.constData(), m_buffer.size()));  // exactly its size
+    const qsizetype size = m_buffer.size();
+    if (m_blockSize - m_blockUsed < size) {
+        m_blockSize = size * m_recordsPerBlock;
+        m_block = std::make_shared_for_overwrite<char[]>(size_t(m_blockSize));
+        m_blockUsed = 0;
+        m_recordsPerBlock = std::min(2 * m_recordsPerBlock, kMostRecordsPerBlock);
+    }
+    char* place = m_block.get() + m_blockUsed;
+    std::memcpy(place, m_buffer.constData(), size_t(size));
+    m_blockUsed += size;
     m_buffer.resize(headerSize(m_count));  // keeps the room for the next record
     m_added = 0;
-    return record;
+    return RowValues(std::shared_ptr<const char>(m_block, place));
 }
 
 RowValues::RowValues(qsizetype count) : RowValues(QVariantList(count)) {}
@@ -108,7 +120,7 @@ RowValues::RowValues(const QVariantList& values) {
 }
 
 RowValues::RowValues(const RowValues& other)
-    : m_data(other.m_data),
+    : m_packed(other.m_packed),
       m_unpacked(other.m_unpacked ? std::make_unique<QVariantList>(*other.m_unpacked) : nullptr) {}
 
 RowValues& RowValues::operator=(const RowValues& other) {
@@ -119,14 +131,21 @@ RowValues& RowValues::operator=(const RowValues& other) {
 RowValues::~RowValues() = default;
 
 qsizetype RowValues::size() const {
-    return m_unpacked ? m_unpacked->size() : countOf(m_data);
+    return m_unpacked ? m_unpacked->size() : countOf(m_packed.get());
+}
+
+// Where the last cell ends.
+qsizetype RowValues::packedSize() const {
+    const char* base = m_packed.get();
+    const qsizetype count = countOf(base);
+    return count == 0 ? headerSize(0) : read<quint32>(base + 4 + 4 * (count - 1));
 }
 
 QVariant RowValues::at(qsizetype column) const {
     Q_ASSERT(column >= 0 && column < size());
     if (m_unpacked) return m_unpacked->at(column);
-    const char* base = m_data.constData();
-    const qsizetype count = countOf(m_data);
+    const char* base = m_packed.get();
+    const qsizetype count = countOf(base);
     const qsizetype begin = column == 0 ? headerSize(count) : read<quint32>(base + 4 + 4 * (column - 1));
     const qsizetype size = read<quint32>(base + 4 + 4 * column) - begin;
     const char* cell = base + begin;
@@ -156,7 +175,7 @@ QVariant RowValues::at(qsizetype column) const {
 void RowValues::set(qsizetype column, const QVariant& value) {
     if (!m_unpacked) {
         m_unpacked = std::make_unique<QVariantList>(toList());
-        m_data = QByteArray();
+        m_packed.reset();
     }
     (*m_unpacked)[column] = value;
 }
@@ -176,7 +195,12 @@ QVariantList RowValues::toList() const {
 }
 
 bool RowValues::sameAs(const RowValues& other) const {
-    if (!m_unpacked && !other.m_unpacked && m_data == other.m_data) return true;
+    if (!m_unpacked && !other.m_unpacked) {
+        if (m_packed == other.m_packed) return true;
+        if (m_packed && other.m_packed && packedSize() == other.packedSize() &&
+            std::memcmp(m_packed.get(), other.m_packed.get(), size_t(packedSize())) == 0)
+            return true;
+    }
     const qsizetype count = size();
     if (count != other.size()) return false;
     for (qsizetype i = 0; i < count; ++i)

@@ -10,11 +10,11 @@
 
 namespace db {
 
-// The values of one record, held compactly: one buffer per record with each cell's kind and bytes (texts as
-// UTF-8, numbers as SQLite gives them), shared between copies until one of them changes. A cell becomes a
-// QVariant only when it is read, and a record read from the database is written into its buffer straight
-// from SQLite's values (Builder), so a query of a hundred thousand records costs a fraction of what a list
-// of QVariants would. Values of other types (rare: what a screen writes into a field of another kind) are
+// The values of one record, held compactly: each cell's kind and bytes (texts as UTF-8, numbers as SQLite
+// gives them) in one run of bytes, shared between copies until one of them changes. A cell becomes a
+// QVariant only when it is read, and the records of a query are written one after another into shared
+// blocks straight from SQLite's values (Builder), so a query of a hundred thousand records costs a fraction
+// of what a list of QVariants would, without an allocation per record. Values of other types (rare: what a screen writes into a field of another kind) are
 // kept serialized. A record being edited is unpacked into QVariants until squeeze() packs it again, so
 // writing its fields one by one costs one packing, not one per field.
 class NUBRA_DB_EXPORT RowValues {
@@ -50,18 +50,22 @@ public:
     friend bool operator==(const RowValues& a, const QVariantList& b) { return a.toList() == b; }
 
 private:
-    explicit RowValues(QByteArray packed) : m_data(std::move(packed)) {}
+    explicit RowValues(std::shared_ptr<const char> packed) : m_packed(std::move(packed)) {}
+    qsizetype packedSize() const;
     bool sameAs(const RowValues& other) const;
 
-    // [count: u32][where each cell's bytes end: u32 x count][kind of each cell: u8 x count][cells].
-    QByteArray m_data;
-    // The cells while the record is being edited (m_data is then empty); none most of the time, so a held
+    // [count: u32][where each cell's bytes end, from the record's start: u32 x count][kind of each cell:
+    // u8 x count][cells]; it keeps the block it lies in alive. Null for a record of no cells.
+    std::shared_ptr<const char> m_packed;
+    // The cells while the record is being edited (m_packed is then null); none most of the time, so a held
     // record pays one pointer for it.
     std::unique_ptr<QVariantList> m_unpacked;
 };
 
-// Writes the cells of one record after another, left to right, into a buffer it keeps from one record to
-// the next: a query's rows are made without a QVariant or a QString per cell.
+// Writes the cells of one record after another, left to right, then the record into a block shared with
+// the records before it: a query's rows are made without a QVariant or a QString per cell, nor an
+// allocation per record. Blocks grow from one record's size to some sixty records', so a result of one
+// record wastes nothing.
 class NUBRA_DB_EXPORT RowValues::Builder {
 public:
     explicit Builder(qsizetype count);
@@ -80,7 +84,11 @@ private:
 
     qsizetype m_count;
     qsizetype m_added = 0;
-    QByteArray m_buffer;
+    QByteArray m_buffer;  // the record being written
+    std::shared_ptr<char[]> m_block;
+    qsizetype m_blockUsed = 0;
+    qsizetype m_blockSize = 0;
+    qsizetype m_recordsPerBlock = 1;
 };
 
 }  // namespace db
