@@ -95,16 +95,28 @@ QList<QStringView> supplyLines(QStringView text) {
     return lines;
 }
 
-QString storedSupplyText(const QList<QStringView>& lines) {
+QByteArray storedSupplyText(const QList<QStringView>& lines) {
+    // A byte per character, exact for the plain ASCII the stations write.
     qsizetype size = 0;
     for (QStringView line : lines) size += line.size() + 2;
-    QString text;
+    QByteArray text;
     text.reserve(size);
     for (QStringView line : lines) {
-        text.append(line);
-        text.append(u"\r\n");
+        text.append(line.toUtf8());
+        text.append("\r\n");
     }
     return text;
+}
+
+QList<QByteArrayView> storedSupplyLines(QByteArrayView stored) {
+    QList<QByteArrayView> lines;
+    for (qsizetype start = 0; start < stored.size();) {
+        qsizetype end = stored.indexOf("\r\n", start);
+        if (end < 0) end = stored.size();
+        lines.append(stored.sliced(start, end - start));
+        start = end + 2;
+    }
+    return lines;
 }
 
 SupplyFileName supplyFileName(const QString& path) {

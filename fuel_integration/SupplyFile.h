@@ -25,8 +25,13 @@ QStringView trimSupplyText(QStringView text);
 // The records of a trimmed text, ended by CR LF, LF or CR; no record for an empty text. Views into `text`.
 QList<QStringView> supplyLines(QStringView text);
 
-// The text the header keeps: every record followed by CR LF.
-QString storedSupplyText(const QList<QStringView>& lines);
+// The text the header keeps: every record followed by CR LF, in UTF-8, the stored column's own encoding. It
+// is the only copy of the file the import holds while the records come in (half the size of the decoded
+// text).
+QByteArray storedSupplyText(const QList<QStringView>& lines);
+
+// The records of a text storedSupplyText made, in order. Views into `stored`.
+QList<QByteArrayView> storedSupplyLines(QByteArrayView stored);
 
 // NOME_ARQUIVO and EXTENSAO_ARQUIVO of a chosen file: the name without its folder and without any copy of
 // its extension, and the extension without its dot.

@@ -126,6 +126,6 @@ private:
     db::Query qrySituacao;
     epta::RunProgress* m_progress = nullptr;  // the run's, while one is going on
     TSavedObjects m_runLock;
-    std::optional<QString> m_arquivoAGravar;  // written with the header's next save
+    std::optional<QByteArray> m_arquivoAGravar;  // UTF-8, written with the header's next save
     bool m_importacaoRemovida = false;        // gone from the list: the window closes after the run
 };

@@ -27,9 +27,9 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
 
     // The text as it is stored is the only copy of the file held while its lines come in: the lines are read
     // from it, and the bytes and the decoded text are gone before the first line.
-    const QString armazenado = epta::storedSupplyText(
+    const QByteArray armazenado = epta::storedSupplyText(
         epta::supplyLines(epta::trimSupplyText(epta::decodeSupplyText(epta::readSupplyFile(*caminho)))));
-    const QList<QStringView> linhas = epta::supplyLines(epta::trimSupplyText(armazenado));
+    const QList<QByteArrayView> linhas = epta::storedSupplyLines(armazenado);
     m_progress->restart(int(linhas.size()));
     const epta::SupplyFileName nome = epta::supplyFileName(*caminho);
 
@@ -56,13 +56,14 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
         // changed.
         if (substituir) grupo.run([this] { apagarLinhas(); });
         for (qsizetype i = 0; i < linhas.size(); ++i) {
+            const QString linha = QString::fromUtf8(linhas[i]);
             adicionarProgresso(QString(), ui::ProgressLog::kGreen);
             adicionarProgresso(QStringLiteral("----------- Importando Identificação - ") +
-                                   epta::customIdentifier(linhas[i]).toString() +
+                                   epta::customIdentifier(linha).toString() +
                                    QStringLiteral("---------------"),
                                ui::ProgressLog::kGreen);
             try {
-                grupo.run([&] { importarLinha(linhas[i], erro); });
+                grupo.run([&] { importarLinha(linha, erro); });
             } catch (...) {
                 // The line left nothing behind, neither in the database nor in the lines shown.
                 if (qryImportacaoItem.isEditing()) qryImportacaoItem.cancel();

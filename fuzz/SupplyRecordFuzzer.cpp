@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } catch (const LibraryError&) {
         }
     }
-    const QList<QStringView> again = epta::supplyLines(epta::trimSupplyText(epta::storedSupplyText(lines)));
-    if (!lines.isEmpty() && again.size() != lines.size()) __builtin_trap();
+    const QByteArray stored = epta::storedSupplyText(lines);
+    const QList<QByteArrayView> again = epta::storedSupplyLines(stored);
+    if (again.size() != lines.size()) __builtin_trap();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (QString::fromUtf8(again[i]) != lines[i]) __builtin_trap();
     return 0;
 }

@@ -82,6 +82,8 @@ TEST_F(ValueConversion, EveryPathStoresAndReadsTheSameValue) {
         {"a text", "DESCRICAO_ERRO", QStringLiteral("Conta d'água sem saldo"),
          QStringLiteral("Conta d'água sem saldo")},
         {"a blank", "DESCRICAO_ERRO", QStringLiteral(" "), QStringLiteral(" ")},
+        {"characters of one to four bytes", "DESCRICAO_ERRO", QStringLiteral("a é € 😀"),
+         QStringLiteral("a é € 😀")},
         {"null", "DESCRICAO_ERRO", QVariant(), QVariant()},
         {"a whole number", "CHAVE", qlonglong(42), qlonglong(42)},
         {"a fraction", "CHAVE", 2.5, 2.5},

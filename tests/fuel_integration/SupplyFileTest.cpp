@@ -106,8 +106,13 @@ TEST(SupplyFileText, TrimsTheWholeTextAndCutsLinesAtCrLfLfOrCr) {
         for (QStringView line : epta::supplyLines(epta::trimSupplyText(c.text))) lines << line.toString();
         EXPECT_EQ(lines, c.lines) << c.text.toStdString();
     }
-    const QString text = QStringLiteral("a\nb");
-    EXPECT_EQ(epta::storedSupplyText(epta::supplyLines(text)), QStringLiteral("a\r\nb\r\n"));
+    // Stored in UTF-8, every record followed by CR LF, and cut back into the same records.
+    const QByteArray stored = epta::storedSupplyText(epta::supplyLines(QStringLiteral("a\nçb\n\nc")));
+    EXPECT_EQ(stored, QByteArray("a\r\n\xC3\xA7"
+                                 "b\r\n\r\nc\r\n"));
+    QStringList again;
+    for (QByteArrayView line : epta::storedSupplyLines(stored)) again << QString::fromUtf8(line);
+    EXPECT_EQ(again, (QStringList{QStringLiteral("a"), QStringLiteral("çb"), QString(), QStringLiteral("c")}));
 }
 
 TEST(SupplyFileText, NameWithoutFolderAndEveryCopyOfItsExtension) {

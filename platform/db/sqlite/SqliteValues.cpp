@@ -1,6 +1,7 @@
 #include "SqliteValues.h"
 
 #include <QDateTime>
+#include <QStringEncoder>
 
 #include "../DayNumber.h"
 #include "SqliteError.h"
@@ -28,6 +29,41 @@ bool isEmptyValue(const QVariant& value) {
     if (value.isNull()) return true;
     if (const QString* text = heldText(value)) return text->isEmpty();
     return isDateTime(value) && !asDateTime(value).date().isValid();
+}
+
+// The UTF-8 of a text in a buffer of exactly its size. QString::toUtf8 first takes three bytes per character,
+// which for the stored text of a large supply file is three times the file held at once.
+QByteArray utf8Of(QStringView text) {
+    qsizetype size = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            size += 1;
+        } else if (c < 0x800) {
+            size += 2;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            size += 4;
+            ++i;
+        } else {
+            size += 3;  // a lone surrogate becomes the replacement character, also three bytes
+        }
+    }
+    QByteArray utf8(size, Qt::Uninitialized);
+    QStringEncoder encoder(QStringEncoder::Utf8);
+    [[maybe_unused]] const char* end = encoder.appendToBuffer(utf8.data(), text);
+    Q_ASSERT(end == utf8.constData() + size);
+    return utf8;
+}
+
+// The UTF-8 to bind for a value taken as text. Bytes that are UTF-8 already (a stored file's text) go as
+// they are, without a decoded copy of twice their size on the way.
+QByteArray utf8TextOf(const QVariant& value) {
+    if (const QString* text = heldText(value)) return utf8Of(*text);
+    if (value.typeId() == QMetaType::QByteArray) {
+        const auto* bytes = static_cast<const QByteArray*>(value.constData());
+        if (bytes->isValidUtf8()) return *bytes;
+    }
+    return utf8Of(value.toString());
 }
 
 bool isWholeNumber(const QVariant& value) {
@@ -83,8 +119,7 @@ int bind(sqlite3_stmt* statement, int index, const QVariant& value, ParamType ty
         case ParamType::Unknown:
             break;
     }
-    const QString* held = heldText(value);
-    QByteArray utf8 = held ? held->toUtf8() : value.toString().toUtf8();
+    QByteArray utf8 = utf8TextOf(value);
     if (utf8.isEmpty()) return sqlite3_bind_null(statement, index);  // a value whose text is empty
     const char* bytes = utf8.constData();
     const auto size = static_cast<sqlite3_uint64>(utf8.size());
@@ -171,12 +206,12 @@ void setResult(sqlite3_context* context, const QVariant& result) {
                                          static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
         }
         default:
-            return resultUtf8(context, result.toString().toUtf8());
+            return resultUtf8(context, utf8Of(result.toString()));
     }
 }
 
 void resultText(sqlite3_context* context, const QString& text) {
-    resultUtf8(context, text.toUtf8());
+    resultUtf8(context, utf8Of(text));
 }
 
 void resultValue(sqlite3_context* context, sqlite3_value* value) {

@@ -16,7 +16,8 @@ namespace db::sqlite {
 // What is read comes as stored: null, qlonglong, double, QString or QByteArray (a date-time column's day
 // number as a QDateTime when the column's kind says so). What is written goes by the parameter's type, or
 // when that is unknown by the value's own: numbers and booleans as numbers, dates and date-times as the
-// platform's day number (DayNumber.h), bytes as a blob, anything else as its text.
+// platform's day number (DayNumber.h), bytes as a blob (as a text when the parameter is one and they are
+// UTF-8), anything else as its text.
 
 // The UTF-8 of texts bound to a statement, which SQLite then reads where they are rather than copy: the
 // holder must outlive the statement's run, and the statement's bindings be cleared before it goes.
