@@ -94,7 +94,7 @@ QVariant dateTime(const SupplyField& field, QStringView text) {
     if (!date.isValid() || !time.isValid())
         refuse(field, field.length + kTimeLength, text,
                QStringLiteral("não é uma data e hora válida (dd/mm/aaaa hh:mm:ss)."));
-    return QDateTime(date, time);
+    return QDateTime(date, time, Qt::UTC);
 }
 
 }  // namespace

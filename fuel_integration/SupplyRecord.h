@@ -30,9 +30,11 @@ inline constexpr int kSupplyFieldCount = 20;
 const std::array<SupplyField, kSupplyFieldCount>& supplyLayout();
 
 // The values of a record, in layout order: text, double, qint64 or QDateTime, null where the field is
-// empty (the date never is: it holds at least the blank that joins it to the time). A value its column
-// cannot take, or a control character in the record, raises LibraryError
-// naming the field and what it holds.
+// empty (the date never is: it holds at least the blank that joins it to the time). The date and time are
+// the station's clock, without a zone: they come as a QDateTime in UTC, so that no local-time rule shifts,
+// refuses or slows them (a local QDateTime asks the system's zone rules on every construction). A value its
+// column cannot take, or a control character in the record, raises LibraryError naming the field and what
+// it holds.
 std::array<QVariant, kSupplyFieldCount> readSupplyRecord(QStringView line);
 
 // Positions 32-51 of a record as they stand (the progress log names a line by them).

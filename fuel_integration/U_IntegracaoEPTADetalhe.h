@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QString>
+#include <array>
 #include <optional>
 
+#include "SupplyRecord.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/DetailGrid5Lock.h"
 #include "platform/db/DataSource.h"
@@ -118,8 +120,11 @@ private:
     // The import's steps.
     // The file the user chose in the parameters' folder; none when there is no folder or the user cancelled.
     std::optional<QString> escolherArquivo();
+    // The line query's fields a record fills, in the layout's order: found once per import, not per line.
+    using CamposDoRegistro = std::array<db::Field*, epta::kSupplyFieldCount>;
+    CamposDoRegistro camposDoRegistro();
     // Reads, stores and validates one record; sets `erro` when the line is invalid.
-    void importarLinha(QStringView linha, bool& erro);
+    void importarLinha(QStringView linha, const CamposDoRegistro& campos, bool& erro);
 
     TF_IntegracaoEPTA& m_principal;
     db::Query qryPlacaProduto;

@@ -55,6 +55,7 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
         // Old and new lines of one file never mix: a deletion that fails stops the import with nothing
         // changed.
         if (substituir) grupo.run([this] { apagarLinhas(); });
+        const CamposDoRegistro campos = camposDoRegistro();
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             const QString linha = QString::fromUtf8(linhas[i]);
             adicionarProgresso(QString(), ui::ProgressLog::kGreen);
@@ -63,7 +64,7 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
                                    QStringLiteral("---------------"),
                                ui::ProgressLog::kGreen);
             try {
-                grupo.run([&] { importarLinha(linha, erro); });
+                grupo.run([&] { importarLinha(linha, campos, erro); });
             } catch (...) {
                 // The line left nothing behind, neither in the database nor in the lines shown.
                 if (qryImportacaoItem.isEditing()) qryImportacaoItem.cancel();
@@ -114,12 +115,18 @@ std::optional<QString> TF_IntegracaoEPTADetalhe::escolherArquivo() {
     return caminho;
 }
 
-void TF_IntegracaoEPTADetalhe::importarLinha(QStringView linha, bool& erro) {
-    const auto valores = epta::readSupplyRecord(linha);
-    qryImportacaoItem.append();
+TF_IntegracaoEPTADetalhe::CamposDoRegistro TF_IntegracaoEPTADetalhe::camposDoRegistro() {
+    CamposDoRegistro campos;
     const auto& layout = epta::supplyLayout();
     for (size_t i = 0; i < layout.size(); ++i)
-        qryImportacaoItem.fieldByName(QLatin1String(layout[i].column)).setValue(valores[i]);
+        campos[i] = &qryImportacaoItem.fieldByName(QLatin1String(layout[i].column));
+    return campos;
+}
+
+void TF_IntegracaoEPTADetalhe::importarLinha(QStringView linha, const CamposDoRegistro& campos, bool& erro) {
+    const auto valores = epta::readSupplyRecord(linha);
+    qryImportacaoItem.append();
+    for (size_t i = 0; i < campos.size(); ++i) campos[i]->setValue(valores[i]);
     if (validarRegistro()) return;
     erro = true;
     adicionarProgresso(QString(), ui::ProgressLog::kRed);

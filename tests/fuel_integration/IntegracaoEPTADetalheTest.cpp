@@ -122,6 +122,9 @@ TEST_F(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
         EXPECT_TRUE(detalhe.B_Importar->isEnabled());
         EXPECT_TRUE(detalhe.B_Processar->isEnabled());
         EXPECT_FALSE(detalhe.B_ValidarErros->isEnabled());
+        // the station's date and time as the file gives them
+        EXPECT_EQ(column(detalhe.qryImportacaoItem, "DATA_ABASTECIMENTO").first(),
+                  QStringLiteral("04/03/2024 07:01:10"));
         // names shown in the grid, valid lines in black
         EXPECT_EQ(column(detalhe.qryImportacaoItem, "NOME_FRENTISTA").first(),
                   QStringLiteral("JOÃO DA SILVA"));

@@ -154,7 +154,7 @@ TEST(SupplyRecordReader, CutsEveryFieldCharacterForCharacterWithoutTrimming) {
     EXPECT_EQ(values[column("HORIMETRO")], QStringLiteral("          "));  // blanks are a text like any other
     EXPECT_EQ(values[column("IDENTIFICADOR_CUSTOMIZADO")], QStringLiteral("EPTA-000001         "));
     EXPECT_EQ(values[column("CODIGO_EMPRESA")].toDouble(), 1.0);
-    EXPECT_EQ(values[column("DATA_ABASTECIMENTO")], QDateTime(QDate(2024, 3, 4), QTime(7, 1, 10)));
+    EXPECT_EQ(values[column("DATA_ABASTECIMENTO")], QDateTime(QDate(2024, 3, 4), QTime(7, 1, 10), Qt::UTC));
     EXPECT_EQ(values[column("CODIGO_FRENTISTA")].toLongLong(), 701);
     EXPECT_EQ(values[column("QUANTIDADE")], QStringLiteral("0000150,500"));
     EXPECT_EQ(values[column("ENCERRANTE_BOMBA")], QStringLiteral("00000000000001234600"));
