@@ -87,6 +87,8 @@ TEST_F(OracleDialectTest, FunctionsAndOperatorsGiveWhatTheErpDatabaseGives) {
         {"REPLACE('abc', NULL, 'x') FROM DUAL", QStringLiteral("abc")},
         {"REPLACE('abc', 'b', NULL) FROM DUAL", QStringLiteral("ac")},
         {"REPLACE('aa', 'a') FROM DUAL", QVariant()},
+        {"REPLACE('AÇÃO Ç', 'Ç', 'C') FROM DUAL", QStringLiteral("ACÃO C")},
+        {"REPLACE(2.5, '.', ',') FROM DUAL", QStringLiteral("2,5")},
     };
     for (const Case& c : cases) {
         const QVariant value =

@@ -15,6 +15,12 @@ QString textOf(sqlite3_value* value) {
                              sqlite3_value_bytes(value));
 }
 
+QByteArray utf8TextOf(sqlite3_value* value) {
+    if (sqlite3_value_type(value) == SQLITE_FLOAT) return textOf(value).toUtf8();
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(sqlite3_value_text(value)),
+                                   sqlite3_value_bytes(value));
+}
+
 void resultError(sqlite3_context* context, const QString& message) {
     const QByteArray utf8 = message.toUtf8();
     sqlite3_result_error(context, utf8.constData(), static_cast<int>(utf8.size()));

@@ -13,6 +13,8 @@ namespace db::sqlite {
 
 // An argument as text: numbers as the ERP's database writes them (integral values without a fraction).
 QString textOf(sqlite3_value* value);
+// The same text in UTF-8, read in place where SQLite holds it as text (valid while the argument is).
+QByteArray utf8TextOf(sqlite3_value* value);
 
 // Fails the statement with the database's message.
 void resultError(sqlite3_context* context, const QString& message);

@@ -62,12 +62,14 @@ void toNumber(sqlite3_context* context, int argc, sqlite3_value** argv) {
 }
 
 // REPLACE(text, search [, replacement]): a null search leaves the text alone, a null replacement removes.
+// Replaced in UTF-8, where a whole character never matches part of another: views call it for every row
+// they read.
 void replace(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (isNull(argv[0])) return sqlite3_result_null(context);
-    const QString text = textOf(argv[0]);
-    if (isNull(argv[1])) return resultText(context, text);
-    const QString replacement = argc > 2 && !isNull(argv[2]) ? textOf(argv[2]) : QString();
-    resultText(context, QString(text).replace(textOf(argv[1]), replacement));
+    QByteArray text = utf8TextOf(argv[0]);
+    if (!isNull(argv[1]))
+        text.replace(utf8TextOf(argv[1]), argc > 2 && !isNull(argv[2]) ? utf8TextOf(argv[2]) : QByteArray());
+    resultUtf8Text(context, text);
 }
 
 void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {

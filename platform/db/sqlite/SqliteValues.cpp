@@ -57,7 +57,7 @@ QByteArray utf8Of(QStringView text) {
 
 // The UTF-8 to bind for a value taken as text. Bytes that are UTF-8 already (a stored file's text) go as
 // they are, without a decoded copy of twice their size on the way.
-QByteArray utf8TextOf(const QVariant& value) {
+QByteArray boundUtf8Of(const QVariant& value) {
     if (const QString* text = heldText(value)) return utf8Of(*text);
     if (value.typeId() == QMetaType::QByteArray) {
         const auto* bytes = static_cast<const QByteArray*>(value.constData());
@@ -119,19 +119,13 @@ int bind(sqlite3_stmt* statement, int index, const QVariant& value, ParamType ty
         case ParamType::Unknown:
             break;
     }
-    QByteArray utf8 = utf8TextOf(value);
+    QByteArray utf8 = boundUtf8Of(value);
     if (utf8.isEmpty()) return sqlite3_bind_null(statement, index);  // a value whose text is empty
     const char* bytes = utf8.constData();
     const auto size = static_cast<sqlite3_uint64>(utf8.size());
     if (!texts) return sqlite3_bind_text64(statement, index, bytes, size, SQLITE_TRANSIENT, SQLITE_UTF8);
     texts->push_back(std::move(utf8));  // the bytes stay where they are
     return sqlite3_bind_text64(statement, index, bytes, size, SQLITE_STATIC, SQLITE_UTF8);
-}
-
-void resultUtf8(sqlite3_context* context, const QByteArray& utf8) {
-    if (utf8.isEmpty()) return sqlite3_result_null(context);
-    sqlite3_result_text64(context, utf8.constData(), static_cast<sqlite3_uint64>(utf8.size()),
-                          SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 }  // namespace
@@ -206,12 +200,18 @@ void setResult(sqlite3_context* context, const QVariant& result) {
                                          static_cast<sqlite3_uint64>(bytes.size()), SQLITE_TRANSIENT);
         }
         default:
-            return resultUtf8(context, utf8Of(result.toString()));
+            return resultUtf8Text(context, utf8Of(result.toString()));
     }
 }
 
 void resultText(sqlite3_context* context, const QString& text) {
-    resultUtf8(context, utf8Of(text));
+    resultUtf8Text(context, utf8Of(text));
+}
+
+void resultUtf8Text(sqlite3_context* context, QByteArrayView utf8) {
+    if (utf8.isEmpty()) return sqlite3_result_null(context);
+    sqlite3_result_text64(context, utf8.data(), static_cast<sqlite3_uint64>(utf8.size()), SQLITE_TRANSIENT,
+                          SQLITE_UTF8);
 }
 
 void resultValue(sqlite3_context* context, sqlite3_value* value) {

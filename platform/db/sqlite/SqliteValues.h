@@ -42,6 +42,7 @@ NUBRA_DB_EXPORT bool isNull(sqlite3_value* value);
 // A function's result.
 NUBRA_DB_EXPORT void setResult(sqlite3_context* context, const QVariant& result);
 NUBRA_DB_EXPORT void resultText(sqlite3_context* context, const QString& text);
+void resultUtf8Text(sqlite3_context* context, QByteArrayView utf8);
 // A result passed on as SQLite gave it (NVL's chosen argument), an empty text as null.
 NUBRA_DB_EXPORT void resultValue(sqlite3_context* context, sqlite3_value* value);
 
