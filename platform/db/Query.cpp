@@ -50,18 +50,26 @@ QString uniqueFieldName(const QString& name, const QHash<FoldedName, int>& taken
     return candidate;
 }
 
-bool valuesMatch(const QVariant& value, const QVariant& wanted, LocateOptions options) {
-    if (value.isNull() || wanted.isNull()) return value.isNull() && wanted.isNull();
+// A value locate looks for, read once rather than for every row.
+struct LocateKey {
+    explicit LocateKey(const QVariant& wanted)
+        : value(wanted), text(variantText(wanted)), number(wanted.toDouble(&numeric)) {}
+    QVariant value;
+    QString text;
+    bool numeric = false;
+    double number;
+};
+
+bool valuesMatch(const QVariant& value, const LocateKey& wanted, LocateOptions options) {
+    if (value.isNull() || wanted.value.isNull()) return value.isNull() && wanted.value.isNull();
     const QString text = variantText(value);
-    const QString wantedText = variantText(wanted);
     const Qt::CaseSensitivity cs =
         options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    if (options.testFlag(LocateOption::PartialKey)) return text.startsWith(wantedText, cs);
-    bool numeric = false, wantedNumeric = false;
+    if (options.testFlag(LocateOption::PartialKey)) return text.startsWith(wanted.text, cs);
+    bool numeric = false;
     const double number = value.toDouble(&numeric);
-    const double wantedNumber = wanted.toDouble(&wantedNumeric);
-    if (numeric && wantedNumeric && value.typeId() != QMetaType::QString) return number == wantedNumber;
-    return text.compare(wantedText, cs) == 0;
+    if (numeric && wanted.numeric && value.typeId() != QMetaType::QString) return number == wanted.number;
+    return text.compare(wanted.text, cs) == 0;
 }
 
 }  // namespace
@@ -364,10 +372,11 @@ bool Query::locate(const QString& fieldNames, const QVariantList& values, Locate
         fields.append(&fieldByName(name.trimmed()));
     if (fields.size() != values.size())
         throw DatabaseError(QStringLiteral("%1: Locate needs one value per field").arg(objectName()));
+    const std::vector<LocateKey> keys(values.cbegin(), values.cend());
     for (int row = 0; row < recordCount(); ++row) {
         bool matches = true;
         for (int i = 0; i < fields.size() && matches; ++i)
-            matches = valuesMatch(d->cellValue(d->rows[row].values, fields[i]->index()), values[i], options);
+            matches = valuesMatch(d->cellValue(d->rows[row].values, fields[i]->index()), keys[i], options);
         if (matches) {
             moveTo(row);
             return true;

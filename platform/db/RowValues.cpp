@@ -141,15 +141,20 @@ qsizetype RowValues::packedSize() const {
     return count == 0 ? headerSize(0) : read<quint32>(base + 4 + 4 * (count - 1));
 }
 
-QVariant RowValues::at(qsizetype column) const {
-    Q_ASSERT(column >= 0 && column < size());
-    if (m_unpacked) return m_unpacked->at(column);
+std::pair<quint8, QByteArrayView> RowValues::packedCell(qsizetype column) const {
     const char* base = m_packed.get();
     const qsizetype count = countOf(base);
     const qsizetype begin = column == 0 ? headerSize(count) : read<quint32>(base + 4 + 4 * (column - 1));
-    const qsizetype size = read<quint32>(base + 4 + 4 * column) - begin;
-    const char* cell = base + begin;
-    switch (Kind(base[4 + 4 * count + column])) {
+    const qsizetype end = read<quint32>(base + 4 + 4 * column);
+    return {quint8(base[4 + 4 * count + column]), QByteArrayView(base + begin, end - begin)};
+}
+
+QVariant RowValues::at(qsizetype column) const {
+    Q_ASSERT(column >= 0 && column < size());
+    if (m_unpacked) return m_unpacked->at(column);
+    const auto [kind, bytes] = packedCell(column);
+    const char* cell = bytes.data();
+    switch (Kind(kind)) {
         case Kind::Null:
             return {};
         case Kind::Integer:
@@ -159,11 +164,11 @@ QVariant RowValues::at(qsizetype column) const {
         case Kind::Boolean:
             return *cell != 0;
         case Kind::Text:
-            return QString::fromUtf8(cell, size);
+            return QString::fromUtf8(bytes);
         case Kind::Bytes:
-            return QByteArray(cell, size);
+            return bytes.toByteArray();
         case Kind::Serialized: {
-            QDataStream stream(QByteArray::fromRawData(cell, size));
+            QDataStream stream(QByteArray::fromRawData(cell, bytes.size()));
             QVariant value;
             stream >> value;
             return value;
@@ -203,8 +208,12 @@ bool RowValues::sameAs(const RowValues& other) const {
     }
     const qsizetype count = size();
     if (count != other.size()) return false;
-    for (qsizetype i = 0; i < count; ++i)
+    const bool bothPacked = !m_unpacked && !other.m_unpacked;
+    for (qsizetype i = 0; i < count; ++i) {
+        // Cells of the same kind and bytes are alike without being read; others as QVariants compare.
+        if (bothPacked && packedCell(i) == other.packedCell(i)) continue;
         if (at(i) != other.at(i)) return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <utility>
 
 #include "DbExport.h"
 
@@ -52,6 +53,8 @@ public:
 private:
     explicit RowValues(std::shared_ptr<const char> packed) : m_packed(std::move(packed)) {}
     qsizetype packedSize() const;
+    // A packed cell's kind and bytes.
+    std::pair<quint8, QByteArrayView> packedCell(qsizetype column) const;
     bool sameAs(const RowValues& other) const;
 
     // [count: u32][where each cell's bytes end, from the record's start: u32 x count][kind of each cell:
