@@ -478,8 +478,9 @@ int main(int argc, char** argv) {
         std::printf(
             "%6d lines: layer %7.0f lines/s, raw %7.0f lines/s (layer/raw %.2f), raw with the database's "
             "checks %7.0f lines/s (layer/checked %.2f)\n",
-            lines, layer.linesPerSecond, rawResult.linesPerSecond, layer.linesPerSecond / rawResult.linesPerSecond,
-            checked.linesPerSecond, layer.linesPerSecond / checked.linesPerSecond);
+            lines, layer.linesPerSecond, rawResult.linesPerSecond,
+            layer.linesPerSecond / rawResult.linesPerSecond, checked.linesPerSecond,
+            layer.linesPerSecond / checked.linesPerSecond);
         std::printf("  us/line by tenth, layer:   %s\n", qPrintable(tenthsText(layer.tenths)));
         std::printf("  us/line by tenth, raw:     %s\n", qPrintable(tenthsText(rawResult.tenths)));
         std::printf("  us/line by tenth, checked: %s\n", qPrintable(tenthsText(checked.tenths)));

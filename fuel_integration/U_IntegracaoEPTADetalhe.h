@@ -132,5 +132,5 @@ private:
     epta::RunProgress* m_progress = nullptr;  // the run's, while one is going on
     TSavedObjects m_runLock;
     std::optional<QByteArray> m_arquivoAGravar;  // UTF-8, written with the header's next save
-    bool m_importacaoRemovida = false;        // gone from the list: the window closes after the run
+    bool m_importacaoRemovida = false;           // gone from the list: the window closes after the run
 };

@@ -3,8 +3,8 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -488,7 +488,8 @@ void Query::deleteRecord() {
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeDelete);
     Private::Row row = d->rows[m_current];
-    d->applied.erase(row.key);  // the deletion itself is still to be applied, also for a row applied as changed
+    // The deletion itself is still to be applied, also for a row applied as changed.
+    d->applied.erase(row.key);
     if (!m_cachedUpdates)
         d->applyNow(UpdateSql::Kind::Delete, row);
     else if (row.status != Private::RowStatus::Inserted)
@@ -566,7 +567,8 @@ void Query::applyUpdates() {
             row);
     }
     if (unit) unit->commit();
-    for (const Private::Row& row : std::as_const(d->deletedRows)) d->applied.insert_or_assign(row.key, row.values);
+    for (const Private::Row& row : std::as_const(d->deletedRows))
+        d->applied.insert_or_assign(row.key, row.values);
     for (const Private::RowKey& key : d->pending)
         d->applied.insert_or_assign(key, d->rows.at(d->rowIndexOf(key)).values);
 }
@@ -637,10 +639,11 @@ QVariant Query::Private::heldValue(int column, const QVariant& value) const {
 }
 
 void Query::Private::setUpFields(const QList<ColumnInfo>& columns) {
-    const bool sameColumns =
-        !closedFields.empty() &&
-        std::equal(columns.cbegin(), columns.cend(), fieldColumns.cbegin(), fieldColumns.cend(),
-                   [](const ColumnInfo& a, const ColumnInfo& b) { return a.kind == b.kind && a.name == b.name; });
+    const bool sameColumns = !closedFields.empty() &&
+                             std::equal(columns.cbegin(), columns.cend(), fieldColumns.cbegin(),
+                                        fieldColumns.cend(), [](const ColumnInfo& a, const ColumnInfo& b) {
+                                            return a.kind == b.kind && a.name == b.name;
+                                        });
     if (sameColumns) {
         // As new: what a screen set on them belongs to the last opening.
         for (const auto& field : closedFields) {

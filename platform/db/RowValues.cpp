@@ -35,7 +35,8 @@ qsizetype countOf(const char* packed) {
 
 }  // namespace
 
-RowValues::Builder::Builder(qsizetype count) : m_count(count), m_buffer(headerSize(count), Qt::Uninitialized) {
+RowValues::Builder::Builder(qsizetype count)
+    : m_count(count), m_buffer(headerSize(count), Qt::Uninitialized) {
     write<quint32>(m_buffer.data(), quint32(count));
 }
 

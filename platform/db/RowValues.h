@@ -15,9 +15,10 @@ namespace db {
 // gives them) in one run of bytes, shared between copies until one of them changes. A cell becomes a
 // QVariant only when it is read, and the records of a query are written one after another into shared
 // blocks straight from SQLite's values (Builder), so a query of a hundred thousand records costs a fraction
-// of what a list of QVariants would, without an allocation per record. Values of other types (rare: what a screen writes into a field of another kind) are
-// kept serialized. A record being edited is unpacked into QVariants until squeeze() packs it again, so
-// writing its fields one by one costs one packing, not one per field.
+// of what a list of QVariants would, without an allocation per record. Values of other types (rare: what a
+// screen writes into a field of another kind) are kept serialized. A record being edited is unpacked into
+// QVariants until squeeze() packs it again, so writing its fields one by one costs one packing, not one per
+// field.
 class NUBRA_DB_EXPORT RowValues {
 public:
     class Builder;

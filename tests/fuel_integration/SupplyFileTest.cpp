@@ -112,7 +112,8 @@ TEST(SupplyFileText, TrimsTheWholeTextAndCutsLinesAtCrLfLfOrCr) {
                                  "b\r\n\r\nc\r\n"));
     QStringList again;
     for (QByteArrayView line : epta::storedSupplyLines(stored)) again << QString::fromUtf8(line);
-    EXPECT_EQ(again, (QStringList{QStringLiteral("a"), QStringLiteral("çb"), QString(), QStringLiteral("c")}));
+    EXPECT_EQ(again,
+              (QStringList{QStringLiteral("a"), QStringLiteral("çb"), QString(), QStringLiteral("c")}));
 }
 
 TEST(SupplyFileText, NameWithoutFolderAndEveryCopyOfItsExtension) {

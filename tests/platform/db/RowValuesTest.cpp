@@ -49,7 +49,8 @@ TEST(RowValuesTest, ABuilderMakesRecordAfterRecordFromStoredValues) {
     const RowValues second = builder.take();
 
     EXPECT_EQ(first, (QVariantList{qlonglong(7), QStringLiteral("PLACA ÁÉ"), QVariant(), 0.5}));
-    EXPECT_EQ(second, (QVariantList{qlonglong(8), QStringLiteral(""), QByteArray("xy"), QStringLiteral("texto")}));
+    EXPECT_EQ(second,
+              (QVariantList{qlonglong(8), QStringLiteral(""), QByteArray("xy"), QStringLiteral("texto")}));
     EXPECT_EQ(first, RowValues(first.toList()));
 }
 
