@@ -119,6 +119,11 @@ QList<QByteArrayView> storedSupplyLines(QByteArrayView stored) {
     return lines;
 }
 
+QString storedSupplyLine(QByteArrayView line) {
+    using Flag = QStringConverter::Flag;
+    return QStringDecoder(QStringConverter::Utf8, Flag::Stateless | Flag::ConvertInitialBom)(line);
+}
+
 SupplyFileName supplyFileName(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));

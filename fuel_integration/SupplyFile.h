@@ -33,6 +33,10 @@ QByteArray storedSupplyText(const QList<QStringView>& lines);
 // The records of a text storedSupplyText made, in order. Views into `stored`.
 QList<QByteArrayView> storedSupplyLines(QByteArrayView stored);
 
+// One of those records as text again, character for character (a leading U+FEFF is part of the record,
+// not a byte-order mark).
+QString storedSupplyLine(QByteArrayView line);
+
 // NOME_ARQUIVO and EXTENSAO_ARQUIVO of a chosen file: the name without its folder and without any copy of
 // its extension, and the extension without its dot.
 //   supplyFileName("/epta/abast.txt.txt") == {"abast", "txt"}

@@ -57,7 +57,7 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
         if (substituir) grupo.run([this] { apagarLinhas(); });
         const CamposDoRegistro campos = camposDoRegistro();
         for (qsizetype i = 0; i < linhas.size(); ++i) {
-            const QString linha = QString::fromUtf8(linhas[i]);
+            const QString linha = epta::storedSupplyLine(linhas[i]);
             adicionarProgresso(QString(), ui::ProgressLog::kGreen);
             adicionarProgresso(QStringLiteral("----------- Importando Identificação - ") +
                                    epta::customIdentifier(linha).toString() +

@@ -25,6 +25,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QList<QByteArrayView> again = epta::storedSupplyLines(stored);
     if (again.size() != lines.size()) __builtin_trap();
     for (qsizetype i = 0; i < lines.size(); ++i)
-        if (QString::fromUtf8(again[i]) != lines[i]) __builtin_trap();
+        if (epta::storedSupplyLine(again[i]) != lines[i]) __builtin_trap();
     return 0;
 }

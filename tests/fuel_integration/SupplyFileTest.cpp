@@ -107,13 +107,16 @@ TEST(SupplyFileText, TrimsTheWholeTextAndCutsLinesAtCrLfLfOrCr) {
         EXPECT_EQ(lines, c.lines) << c.text.toStdString();
     }
     // Stored in UTF-8, every record followed by CR LF, and cut back into the same records.
-    const QByteArray stored = epta::storedSupplyText(epta::supplyLines(QStringLiteral("a\nçb\n\nc")));
+    // A record may begin with U+FEFF (binary bytes read as text): it stays part of the record.
+    const QStringList records{QStringLiteral("a"), QStringLiteral("çb"), QString(),
+                              QStringLiteral("\uFEFFc")};
+    const QByteArray stored = epta::storedSupplyText(epta::supplyLines(records.join(u'\n')));
     EXPECT_EQ(stored, QByteArray("a\r\n\xC3\xA7"
-                                 "b\r\n\r\nc\r\n"));
+                                 "b\r\n\r\n\xEF\xBB\xBF"
+                                 "c\r\n"));
     QStringList again;
-    for (QByteArrayView line : epta::storedSupplyLines(stored)) again << QString::fromUtf8(line);
-    EXPECT_EQ(again,
-              (QStringList{QStringLiteral("a"), QStringLiteral("çb"), QString(), QStringLiteral("c")}));
+    for (QByteArrayView line : epta::storedSupplyLines(stored)) again << epta::storedSupplyLine(line);
+    EXPECT_EQ(again, records);
 }
 
 TEST(SupplyFileText, NameWithoutFolderAndEveryCopyOfItsExtension) {
