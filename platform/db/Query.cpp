@@ -650,6 +650,7 @@ void Query::Private::setUpFields(const QList<ColumnInfo>& columns) {
             field->m_displayLabel.clear();
             field->m_readOnly = false;
             field->m_visible = true;
+            field->m_modified = false;
         }
         q.m_fields = std::move(closedFields);
         return;

@@ -443,6 +443,34 @@ TEST_F(QueryTest, AQueryWithoutUpdateStatementsIsReadOnly) {
     EXPECT_EQ(query.state(), DataSetState::Browse);
 }
 
+// A lookup reopened line after line keeps its fields, but each opening sees them as new, and a closed query
+// has none.
+TEST_F(QueryTest, AReopenedQueryHasFieldsAsNewForItsColumns) {
+    query.open();
+    Field& plate = query.fieldByName(QStringLiteral("PLACA"));
+    plate.setDisplayLabel(QStringLiteral("Placa"));
+    plate.setReadOnly(true);
+    plate.setVisible(false);
+    query.close();
+    EXPECT_EQ(query.findField(QStringLiteral("PLACA")), nullptr);
+    EXPECT_EQ(query.fieldCount(), 0);
+
+    query.open();
+    const Field& again = query.fieldByName(QStringLiteral("PLACA"));
+    EXPECT_EQ(again.displayLabel(), QStringLiteral("PLACA"));
+    EXPECT_FALSE(again.isReadOnly());
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_FALSE(again.isModified());
+    EXPECT_EQ(again.asString(), QStringLiteral("ABC 1D23"));
+
+    query.close();
+    query.setSql(QStringLiteral("SELECT DESCRICAO, ID FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+    query.open();
+    EXPECT_EQ(query.fieldCount(), 2);
+    EXPECT_EQ(query.findField(QStringLiteral("PLACA")), nullptr);
+    EXPECT_EQ(query.fieldByName(QStringLiteral("ID")).index(), 1);
+}
+
 TEST_F(QueryTest, JoinedColumnsOfTheSameNameGetDistinctFieldNames) {
     query.setSql(
         QStringLiteral("SELECT A.ID, B.ID FROM NUBRA_FRO.VEICULO A JOIN NUBRA_FRO.VEICULO B ON B.ID = A.ID"));
