@@ -29,6 +29,19 @@ QString fromWindows1252(QByteArrayView bytes) {
     return text;
 }
 
+// UTF-16 whose surrogates do not pair is no text: each lone one becomes U+FFFD, as the stored UTF-8 keeps it,
+// so the records read are the records stored.
+QString withoutLoneSurrogates(QString text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
 bool isBlankOrControl(QChar c) {
     return c.unicode() <= 32;
 }
@@ -66,7 +79,8 @@ QString decodeSupplyText(QByteArrayView bytes) {
         {"\xFE\xFF", QStringConverter::Utf16BE},
     };
     for (const auto& [mark, encoding] : marks)
-        if (bytes.startsWith(mark)) return QStringDecoder(encoding)(bytes.sliced(mark.size()));
+        if (bytes.startsWith(mark))
+            return withoutLoneSurrogates(QStringDecoder(encoding)(bytes.sliced(mark.size())));
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     return utf8.hasError() ? fromWindows1252(bytes) : text;

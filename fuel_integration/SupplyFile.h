@@ -16,7 +16,7 @@ inline constexpr qint64 kMaxSupplyFileBytes = 256ll * 1024 * 1024;
 QByteArray readSupplyFile(const QString& path);
 
 // UTF-8 or UTF-16 as a byte-order mark says; without a mark UTF-8 when the bytes are valid UTF-8, else
-// Windows-1252 (the code page EPTA's stations write).
+// Windows-1252 (the code page EPTA's stations write). A UTF-16 surrogate without its pair becomes U+FFFD.
 QString decodeSupplyText(QByteArrayView bytes);
 
 // The text without the characters up to 32 (blanks and control characters) at both ends.

@@ -80,6 +80,9 @@ TEST(SupplyFileText, TheByteOrderMarkDecidesElseUtf8WhenValidElseWindows1252) {
                     6),
          QStringLiteral("Aç")},
         {"UTF-16 BE mark", QByteArray("\xFE\xFF\0A\0\xE7", 6), QStringLiteral("Aç")},
+        // a pair stays, a lone surrogate becomes U+FFFD (the stored UTF-8 could not keep it)
+        {"UTF-16 surrogates", QByteArray("\xFE\xFF\xD8\x3D\xDE\x00\xDB\xFF\0A\xDC\x00", 12),
+         QStringLiteral("😀\uFFFDA\uFFFD")},
         {"valid UTF-8", QByteArray("A\xC3\xA7"), QStringLiteral("Aç")},
         {"Windows-1252", QByteArray("A\xE7 \x80\x93"), QStringLiteral("Aç €“")},
         {"unassigned 1252 code", QByteArray("A\x81"), QStringLiteral("A") + QChar(0x81)},
