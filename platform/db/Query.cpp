@@ -201,12 +201,16 @@ void Query::open() {
     db.addDataSet(this);
 
     d->setUpFields(result.columns);
+    // Nothing is pending in a query just read: its records take their places in order.
     d->rows.clear();
     d->rows.reserve(result.rows.size());
-    for (RowValues& values : result.rows)
-        d->rows.append(Private::Row{values, values, Private::RowStatus::Unmodified});
+    for (RowValues& values : result.rows) {
+        const Private::RowKey key{d->rows.size() * kPlaceGap, d->nextSerial++};
+        d->rows.append(Private::Row{values, std::move(values), Private::RowStatus::Unmodified, key});
+    }
     d->deletedRows.clear();
-    d->renumberRows();
+    d->pending.clear();
+    d->applied.clear();
     m_current = d->rows.isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = d->rows.isEmpty();
