@@ -12,9 +12,10 @@ namespace db {
 struct FoldedName {
     QString name;
     // The same spelling, by far the most frequent case, is settled without folding.
-    bool operator==(const FoldedName& other) const {
-        return name == other.name || name.compare(other.name, Qt::CaseInsensitive) == 0;
+    static bool same(const QString& a, const QString& b) {
+        return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
     }
+    bool operator==(const FoldedName& other) const { return same(name, other.name); }
 };
 
 // The hash of the case-folded name, so names equal without regard to case hash alike.

@@ -538,7 +538,7 @@ void Query::Private::runUpdate(UpdateSql::Kind kind, const Row& row) {
     QList<BoundValue> values;
     values.reserve(plan.bindings.size());
     for (const UpdatePlan::Binding& binding : plan.bindings) {
-        const QVariant value = (binding.old ? row.original : row.values).at(binding.field);
+        const QVariant value = (binding.old ? row.original : row.values).bindableAt(binding.field);
         // A date-time is held as its day number, which is what the database stores.
         const bool dayNumber = binding.type == ParamType::DateTime &&
                                (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong);

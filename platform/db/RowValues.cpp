@@ -178,6 +178,13 @@ QVariant RowValues::at(qsizetype column) const {
     return {};
 }
 
+QVariant RowValues::bindableAt(qsizetype column) const {
+    if (m_unpacked) return m_unpacked->at(column);
+    const auto [kind, bytes] = packedCell(column);
+    if (Kind(kind) != Kind::Text) return at(column);
+    return QByteArray::fromRawData(bytes.data(), bytes.size());
+}
+
 void RowValues::set(qsizetype column, const QVariant& value) {
     if (!m_unpacked) {
         m_unpacked = std::make_unique<QVariantList>(toList());

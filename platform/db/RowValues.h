@@ -45,6 +45,9 @@ public:
     // Packs an unpacked record again (its edit is over).
     void squeeze();
     QVariantList toList() const;
+    // The cell as a statement binds it: as at() gives it, but a text as its UTF-8 read in place (a QByteArray
+    // valid while this record is), which the driver binds as it is.
+    QVariant bindableAt(qsizetype column) const;
 
     // Cell by cell as QVariants compare (1 and 1.0 are the same value).
     friend bool operator==(const RowValues& a, const RowValues& b) { return a.sameAs(b); }

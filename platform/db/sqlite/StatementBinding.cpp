@@ -51,7 +51,7 @@ void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QLi
     // names them); any other order is found through a hash built once for the call.
     QHash<FoldedName, const BoundValue*> byName;
     const auto find = [&](qsizetype position, const QString& name) -> const BoundValue* {
-        if (position < params.size() && FoldedName{params[position].name} == FoldedName{name})
+        if (position < params.size() && FoldedName::same(params[position].name, name))
             return &params[position];
         if (byName.isEmpty())
             for (const BoundValue& param : params)

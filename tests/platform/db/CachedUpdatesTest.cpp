@@ -37,15 +37,17 @@ protected:
         query.post();
     }
 
-    QStringList storedPlates() {
+    QStringList stored(const char* column) {
         Query check;
         check.setDatabaseName(QStringLiteral("Data_Base"));
-        check.setSql(QStringLiteral("SELECT PLACA FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+        check.setSql(
+            QStringLiteral("SELECT %1 FROM NUBRA_FRO.VEICULO ORDER BY ID").arg(QLatin1String(column)));
         check.open();
-        QStringList plates;
-        for (; !check.eof(); check.next()) plates << check.field(0).asString();
-        return plates;
+        QStringList values;
+        for (; !check.eof(); check.next()) values << check.field(0).asString();
+        return values;
     }
+    QStringList storedPlates() { return stored("PLACA"); }
 
     ScratchDatabase scratch;
     UpdateSql update;
@@ -57,7 +59,7 @@ protected:
 TEST_F(CachedUpdatesTest, PostedChangesStayInTheCacheUntilApplied) {
     query.edit();
     query.fieldByName(QStringLiteral("ID")).setAsInteger(11);  // a changed key: the old one finds the row
-    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("NEW 1A11"));
+    query.fieldByName(QStringLiteral("PLACA")).setAsString(QStringLiteral("NÉW 1A11"));
     query.post();
     query.locate(QStringLiteral("ID"), {2});
     query.deleteRecord();
@@ -67,8 +69,11 @@ TEST_F(CachedUpdatesTest, PostedChangesStayInTheCacheUntilApplied) {
                                            QStringLiteral("abc 1d24")}));
 
     query.applyUpdates();
-    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("abc 1d24"), QStringLiteral("NEW 1A11"),
+    EXPECT_EQ(storedPlates(), (QStringList{QStringLiteral("abc 1d24"), QStringLiteral("NÉW 1A11"),
                                            QStringLiteral("ADD 2B22")}));
+    // The cells the change left alone are written back as they were read.
+    EXPECT_EQ(stored("DESCRICAO"),
+              (QStringList{QStringLiteral("Utilitário"), QStringLiteral("Caminhão"), QString()}));
     EXPECT_TRUE(query.updatesPending()) << "applied, not yet committed";
     query.commitUpdates();
     EXPECT_FALSE(query.updatesPending());
