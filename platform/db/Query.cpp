@@ -3,7 +3,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
-#include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -91,6 +91,9 @@ struct Query::Private {
         RowValues original;  // as read from the database; :OLD_ values
         RowStatus status = RowStatus::Unmodified;
         RowKey key{};
+        // What the last successful applyUpdates wrote of the record, until committed or cancelled: a pointer,
+        // as only changed records ever have it.
+        std::shared_ptr<const RowValues> applied{};
     };
     struct UpdatePlan {
         struct Binding {
@@ -132,9 +135,6 @@ struct Query::Private {
     QList<Row> deletedRows;
     // The records in rows whose status is not Unmodified, in row order: the cache works on these only.
     std::set<RowKey> pending;
-    // What the last successful applyUpdates wrote of each record it wrote, until committed or cancelled:
-    // kept aside, as only changed records ever have it.
-    std::map<RowKey, RowValues> applied;
     quint64 nextSerial = 0;
     RowValues editSnapshot;
 };
@@ -201,16 +201,12 @@ void Query::open() {
     db.addDataSet(this);
 
     d->setUpFields(result.columns);
-    // Nothing is pending in a query just read: its records take their places in order.
-    d->rows.clear();
+    // A closed query holds no records: those just read take their places in order, none of them pending.
     d->rows.reserve(result.rows.size());
     for (RowValues& values : result.rows) {
         const Private::RowKey key{d->rows.size() * kPlaceGap, d->nextSerial++};
         d->rows.append(Private::Row{values, std::move(values), Private::RowStatus::Unmodified, key});
     }
-    d->deletedRows.clear();
-    d->pending.clear();
-    d->applied.clear();
     m_current = d->rows.isEmpty() ? -1 : 0;
     m_bof = true;
     m_eof = d->rows.isEmpty();
@@ -227,7 +223,6 @@ void Query::close() {
     d->rows.clear();
     d->deletedRows.clear();
     d->pending.clear();
-    d->applied.clear();
     d->putFieldsAside();
     m_current = -1;
     m_bof = m_eof = true;
@@ -465,7 +460,6 @@ void Query::cancel() {
     const bool inserting = m_state == DataSetState::Insert;
     if (inserting) {
         d->pending.erase(d->rows[m_current].key);
-        d->applied.erase(d->rows[m_current].key);
         d->rows.removeAt(m_current);
         m_current = qMin(m_current, recordCount() - 1);
         resetEdges();
@@ -492,8 +486,7 @@ void Query::deleteRecord() {
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeDelete);
     Private::Row row = d->rows[m_current];
-    // The deletion itself is still to be applied, also for a row applied as changed.
-    d->applied.erase(row.key);
+    row.applied.reset();  // the deletion itself is still to be applied, also for a row applied as changed
     if (!m_cachedUpdates)
         d->applyNow(UpdateSql::Kind::Delete, row);
     else if (row.status != Private::RowStatus::Inserted)
@@ -571,10 +564,11 @@ void Query::applyUpdates() {
             row);
     }
     if (unit) unit->commit();
-    for (const Private::Row& row : std::as_const(d->deletedRows))
-        d->applied.insert_or_assign(row.key, row.values);
-    for (const Private::RowKey& key : d->pending)
-        d->applied.insert_or_assign(key, d->rows.at(d->rowIndexOf(key)).values);
+    for (Private::Row& row : d->deletedRows) row.applied = std::make_shared<const RowValues>(row.values);
+    for (const Private::RowKey& key : d->pending) {
+        Private::Row& row = d->rows[d->rowIndexOf(key)];
+        row.applied = std::make_shared<const RowValues>(row.values);
+    }
 }
 
 void Query::commitUpdates() {
@@ -583,14 +577,12 @@ void Query::commitUpdates() {
     for (auto it = d->pending.begin(); it != d->pending.end();) {
         Private::Row& row = d->rows[d->rowIndexOf(*it)];
         ++it;  // the status change below may take the record out of the pending set
-        const auto applied = d->applied.find(row.key);
-        if (applied == d->applied.end()) continue;
-        row.original = std::move(applied->second);
-        d->applied.erase(applied);
+        if (!row.applied) continue;
+        row.original = *std::exchange(row.applied, nullptr);
         d->setStatus(
             row, row.values == row.original ? Private::RowStatus::Unmodified : Private::RowStatus::Modified);
     }
-    d->deletedRows.removeIf([this](const Private::Row& row) { return d->applied.erase(row.key) > 0; });
+    d->deletedRows.removeIf([](const Private::Row& row) { return row.applied != nullptr; });
 }
 
 void Query::cancelUpdates() {
@@ -600,8 +592,8 @@ void Query::cancelUpdates() {
     const auto restore = [](Private::Row& row) {
         row.values = row.original;
         row.status = Private::RowStatus::Unmodified;
+        row.applied.reset();
     };
-    d->applied.clear();
     for (auto key = d->pending.crbegin(); key != d->pending.crend(); ++key) {
         const int index = d->rowIndexOf(*key);
         if (d->rows[index].status == Private::RowStatus::Inserted)
@@ -660,7 +652,6 @@ void Query::Private::setUpFields(const QList<ColumnInfo>& columns) {
         return;
     }
     closedFields.clear();
-    q.m_fields.clear();
     fieldIndex.clear();
     updatePlans = {};  // they name fields by index
     for (const ColumnInfo& column : columns) {
@@ -713,16 +704,7 @@ void Query::Private::renumberRows() {
     for (Row& row : rows) all.append(&row);
     for (Row& row : deletedRows) all.append(&row);
     std::stable_sort(all.begin(), all.end(), [](const Row* a, const Row* b) { return a->key < b->key; });
-    std::map<RowKey, RowValues> reapplied;
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        const RowKey key{i * kPlaceGap, nextSerial++};
-        if (auto entry = applied.extract(all[i]->key)) {
-            entry.key() = key;
-            reapplied.insert(std::move(entry));
-        }
-        all[i]->key = key;
-    }
-    applied = std::move(reapplied);
+    for (qsizetype i = 0; i < all.size(); ++i) all[i]->key = RowKey{i * kPlaceGap, nextSerial++};
     pending.clear();
     for (const Row& row : std::as_const(rows))
         if (row.status != RowStatus::Unmodified) pending.insert(row.key);

@@ -11,8 +11,7 @@ QString textOf(sqlite3_value* value) {
             return QString::number(static_cast<qint64>(number));
         return QString::number(number, 'g', 15);
     }
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value)),
-                             sqlite3_value_bytes(value));
+    return QString::fromUtf8(utf8TextOf(value));
 }
 
 QByteArray utf8TextOf(sqlite3_value* value) {

@@ -62,8 +62,8 @@ private:
     ConnectionInfo m_info;
     // Update-statement sets run the same few statements over and over; preparing once pays off.
     QHash<QString, Prepared> m_statements;
-    // BEGIN, COMMIT, ROLLBACK and the savepoints of the code's own few names: prepared once, kept for the
-    // connection's life.
+    // BEGIN, COMMIT and ROLLBACK, and the savepoints of the code's own few names by name: prepared once,
+    // kept for the connection's life.
     QHash<QString, SharedStatement> m_controls;
     QHash<QString, SavepointStatements> m_savepoints;
     // The same statements come back again and again; a statement holding a secret is never kept.
