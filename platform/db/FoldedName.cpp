@@ -2,21 +2,31 @@
 
 namespace db {
 
+namespace {
+
+// FNV-1a over the UTF-16 units of the folded name: names are short, and a general-purpose string hash costs
+// more than the few units it reads.
+constexpr size_t kFnvOffset = 14695981039346656037ULL;
+constexpr size_t kFnvPrime = 1099511628211ULL;
+
+size_t hashOfFolded(QStringView folded, size_t seed) {
+    size_t hash = kFnvOffset ^ seed;
+    for (const QChar c : folded) hash = (hash ^ c.unicode()) * kFnvPrime;
+    return hash;
+}
+
+}  // namespace
+
 size_t qHash(const FoldedName& key, size_t seed) noexcept {
-    // Names are short and nearly always ASCII: fold those on the stack; QString's folding does the rest.
-    constexpr qsizetype kShort = 64;
-    const QString& name = key.name;
-    if (name.size() <= kShort) {
-        char16_t folded[kShort];
-        bool ascii = true;
-        for (qsizetype i = 0; i < name.size() && ascii; ++i) {
-            const char16_t c = name.at(i).unicode();
-            ascii = c < 0x80;
-            folded[i] = c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-        }
-        if (ascii) return qHash(QStringView(folded, name.size()), seed);
+    // Names are nearly always ASCII, folded here unit by unit; QString's folding does the rest.
+    size_t hash = kFnvOffset ^ seed;
+    for (const QChar c : key.name) {
+        char16_t unit = c.unicode();
+        if (unit >= 0x80) return hashOfFolded(key.name.toCaseFolded(), seed);
+        if (unit >= u'A' && unit <= u'Z') unit += u'a' - u'A';
+        hash = (hash ^ unit) * kFnvPrime;
     }
-    return qHash(name.toCaseFolded(), seed);
+    return hash;
 }
 
 }  // namespace db

@@ -11,9 +11,10 @@ namespace db {
 // the hashes that find fields and parameters by name in constant time.
 struct FoldedName {
     QString name;
-    // The same spelling, by far the most frequent case, is settled without folding.
+    // The same spelling, by far the most frequent case, is settled without folding, and so is a different
+    // length (folding keeps every character one character).
     static bool same(const QString& a, const QString& b) {
-        return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
+        return a.size() == b.size() && (a == b || a.compare(b, Qt::CaseInsensitive) == 0);
     }
     bool operator==(const FoldedName& other) const { return same(name, other.name); }
 };

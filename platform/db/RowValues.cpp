@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
 
@@ -28,6 +29,7 @@ constexpr qsizetype headerSize(qsizetype count) {
 }
 
 constexpr qsizetype kMostRecordsPerBlock = 64;
+constexpr qsizetype kLargestSharedBlock = 64 * 1024;
 
 qsizetype countOf(const char* packed) {
     return packed ? read<quint32>(packed) : 0;
@@ -35,14 +37,25 @@ qsizetype countOf(const char* packed) {
 
 }  // namespace
 
-RowValues::Builder::Builder(qsizetype count)
-    : m_count(count), m_buffer(headerSize(count), Qt::Uninitialized) {
+RowValues::Builder::Builder(qsizetype count) : m_count(count) {
+    restart(count);
+}
+
+void RowValues::Builder::restart(qsizetype count) {
+    m_count = count;
+    m_added = 0;
+    m_buffer.resize(headerSize(count));  // keeps the room of the records before
     write<quint32>(m_buffer.data(), quint32(count));
 }
 
 void RowValues::Builder::addCell(quint8 kind, const void* bytes, qsizetype size) {
-    Q_ASSERT(m_added < m_count);
     m_buffer.append(static_cast<const char*>(bytes), size);
+    endCell(kind);
+}
+
+// The cell's bytes are in place: its end and its kind go into the header.
+void RowValues::Builder::endCell(quint8 kind) {
+    Q_ASSERT(m_added < m_count);
     char* base = m_buffer.data();
     write<quint32>(base + 4 + 4 * m_added, quint32(m_buffer.size()));
     base[4 + 4 * m_count + m_added] = char(kind);
@@ -50,7 +63,7 @@ void RowValues::Builder::addCell(quint8 kind, const void* bytes, qsizetype size)
 }
 
 void RowValues::Builder::addNull() {
-    addCell(quint8(Kind::Null), nullptr, 0);
+    endCell(quint8(Kind::Null));
 }
 
 void RowValues::Builder::addInteger(qint64 value) {
@@ -63,6 +76,17 @@ void RowValues::Builder::addDouble(double value) {
 
 void RowValues::Builder::addText(QByteArrayView utf8) {
     addCell(quint8(Kind::Text), utf8.data(), utf8.size());
+}
+
+void RowValues::Builder::addText(QStringView text) {
+    // UTF-8 takes at most three bytes for each UTF-16 unit; a lone surrogate becomes the replacement
+    // character.
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + 3 * text.size());
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    const char* end = utf8.appendToBuffer(m_buffer.data() + start, text);
+    m_buffer.truncate(end - m_buffer.constData());
+    endCell(quint8(Kind::Text));
 }
 
 void RowValues::Builder::addBytes(QByteArrayView bytes) {
@@ -79,7 +103,7 @@ void RowValues::Builder::add(const QVariant& value) {
         case QMetaType::Double:
             return addDouble(value.toDouble());
         case QMetaType::QString:
-            return addText(static_cast<const QString*>(value.constData())->toUtf8());
+            return addText(QStringView(*static_cast<const QString*>(value.constData())));
         case QMetaType::QByteArray:
             return addBytes(*static_cast<const QByteArray*>(value.constData()));
         case QMetaType::Bool: {
@@ -99,7 +123,8 @@ RowValues RowValues::Builder::take() {
     Q_ASSERT(m_added == m_count);
     const qsizetype size = m_buffer.size();
     if (m_blockSize - m_blockUsed < size) {
-        m_blockSize = size * m_recordsPerBlock;
+        // A record larger than a shared block (a stored file's text) gets a block of its own size.
+        m_blockSize = std::max(size, std::min(size * m_recordsPerBlock, kLargestSharedBlock));
         m_block = std::make_shared_for_overwrite<char[]>(size_t(m_blockSize));
         m_blockUsed = 0;
         m_recordsPerBlock = std::min(2 * m_recordsPerBlock, kMostRecordsPerBlock);
@@ -107,22 +132,33 @@ RowValues RowValues::Builder::take() {
     char* place = m_block.get() + m_blockUsed;
     std::memcpy(place, m_buffer.constData(), size_t(size));
     m_blockUsed += size;
-    m_buffer.resize(headerSize(m_count));  // keeps the room for the next record
-    m_added = 0;
+    restart(m_count);
     return RowValues(std::shared_ptr<const char>(m_block, place));
 }
 
-RowValues::RowValues(qsizetype count) : RowValues(QVariantList(count)) {}
+// Records packed one at a time (a record of a query being edited, or made by a screen) share the blocks of
+// one builder per thread, which keeps its room from one record to the next.
+RowValues::Builder& RowValues::scratchBuilder(qsizetype count) {
+    thread_local Builder builder(0);
+    builder.restart(count);
+    return builder;
+}
+
+RowValues::RowValues(qsizetype count) {
+    Builder& builder = scratchBuilder(count);
+    for (qsizetype i = 0; i < count; ++i) builder.addNull();
+    *this = builder.take();
+}
 
 RowValues::RowValues(const QVariantList& values) {
-    Builder builder(values.size());
+    Builder& builder = scratchBuilder(values.size());
     for (const QVariant& value : values) builder.add(value);
     *this = builder.take();
 }
 
 RowValues::RowValues(const RowValues& other)
     : m_packed(other.m_packed),
-      m_unpacked(other.m_unpacked ? std::make_unique<QVariantList>(*other.m_unpacked) : nullptr) {}
+      m_written(other.m_written ? std::make_unique<WrittenCells>(*other.m_written) : nullptr) {}
 
 RowValues& RowValues::operator=(const RowValues& other) {
     if (this != &other) *this = RowValues(other);
@@ -132,7 +168,13 @@ RowValues& RowValues::operator=(const RowValues& other) {
 RowValues::~RowValues() = default;
 
 qsizetype RowValues::size() const {
-    return m_unpacked ? m_unpacked->size() : countOf(m_packed.get());
+    return countOf(m_packed.get());
+}
+
+const QVariant* RowValues::written(qsizetype column) const {
+    if (!m_written) return nullptr;
+    const std::optional<QVariant>& cell = (*m_written)[size_t(column)];
+    return cell ? &*cell : nullptr;
 }
 
 // Where the last cell ends.
@@ -152,7 +194,7 @@ std::pair<quint8, QByteArrayView> RowValues::packedCell(qsizetype column) const 
 
 QVariant RowValues::at(qsizetype column) const {
     Q_ASSERT(column >= 0 && column < size());
-    if (m_unpacked) return m_unpacked->at(column);
+    if (const QVariant* value = written(column)) return *value;
     const auto [kind, bytes] = packedCell(column);
     const char* cell = bytes.data();
     switch (Kind(kind)) {
@@ -179,27 +221,35 @@ QVariant RowValues::at(qsizetype column) const {
 }
 
 QVariant RowValues::bindableAt(qsizetype column) const {
-    if (m_unpacked) return m_unpacked->at(column);
+    if (const QVariant* value = written(column)) return *value;
     const auto [kind, bytes] = packedCell(column);
     if (Kind(kind) != Kind::Text) return at(column);
     return QByteArray::fromRawData(bytes.data(), bytes.size());
 }
 
 void RowValues::set(qsizetype column, const QVariant& value) {
-    if (!m_unpacked) {
-        m_unpacked = std::make_unique<QVariantList>(toList());
-        m_packed.reset();
-    }
-    (*m_unpacked)[column] = value;
+    Q_ASSERT(column >= 0 && column < size());
+    if (!m_written) m_written = std::make_unique<WrittenCells>(size_t(size()));
+    (*m_written)[size_t(column)] = value;
 }
 
 void RowValues::squeeze() {
-    if (!m_unpacked) return;
-    *this = RowValues(*m_unpacked);
+    if (!m_written) return;
+    const qsizetype count = size();
+    Builder& builder = scratchBuilder(count);
+    for (qsizetype column = 0; column < count; ++column) {
+        if (const QVariant* value = written(column)) {
+            builder.add(*value);
+        } else {
+            const auto [kind, bytes] = packedCell(column);
+            builder.addCell(kind, bytes.data(), bytes.size());
+        }
+    }
+    m_packed = std::move(builder.take().m_packed);
+    m_written.reset();
 }
 
 QVariantList RowValues::toList() const {
-    if (m_unpacked) return *m_unpacked;
     QVariantList values;
     const qsizetype count = size();
     values.reserve(count);
@@ -208,7 +258,7 @@ QVariantList RowValues::toList() const {
 }
 
 bool RowValues::sameAs(const RowValues& other) const {
-    if (!m_unpacked && !other.m_unpacked) {
+    if (!m_written && !other.m_written) {
         if (m_packed == other.m_packed) return true;
         if (m_packed && other.m_packed && packedSize() == other.packedSize() &&
             std::memcmp(m_packed.get(), other.m_packed.get(), size_t(packedSize())) == 0)
@@ -216,10 +266,9 @@ bool RowValues::sameAs(const RowValues& other) const {
     }
     const qsizetype count = size();
     if (count != other.size()) return false;
-    const bool bothPacked = !m_unpacked && !other.m_unpacked;
     for (qsizetype i = 0; i < count; ++i) {
         // Cells of the same kind and bytes are alike without being read; others as QVariants compare.
-        if (bothPacked && packedCell(i) == other.packedCell(i)) continue;
+        if (!written(i) && !other.written(i) && packedCell(i) == other.packedCell(i)) continue;
         if (at(i) != other.at(i)) return false;
     }
     return true;

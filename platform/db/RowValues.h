@@ -5,7 +5,9 @@
 #include <QVariant>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "DbExport.h"
 
@@ -16,9 +18,9 @@ namespace db {
 // QVariant only when it is read, and the records of a query are written one after another into shared
 // blocks straight from SQLite's values (Builder), so a query of a hundred thousand records costs a fraction
 // of what a list of QVariants would, without an allocation per record. Values of other types (rare: what a
-// screen writes into a field of another kind) are kept serialized. A record being edited is unpacked into
-// QVariants until squeeze() packs it again, so writing its fields one by one costs one packing, not one per
-// field.
+// screen writes into a field of another kind) are kept serialized. A record being edited keeps the cells
+// written to it as QVariants beside its packed cells until squeeze() packs it again, so writing its fields
+// one by one costs one packing, not one per field, and the cells left alone are never decoded.
 class NUBRA_DB_EXPORT RowValues {
 public:
     class Builder;
@@ -40,9 +42,9 @@ public:
     QVariant value(qsizetype column) const {
         return column >= 0 && column < size() ? at(column) : QVariant();
     }
-    // Changes one cell, unpacking the record first if it is packed.
+    // Changes one cell; the record is packed again by squeeze().
     void set(qsizetype column, const QVariant& value);
-    // Packs an unpacked record again (its edit is over).
+    // Packs the cells written since the last packing with the others (the record's edit is over).
     void squeeze();
     QVariantList toList() const;
     // The cell as a statement binds it: as at() gives it, but a text as its UTF-8 read in place (a QByteArray
@@ -55,7 +57,12 @@ public:
     friend bool operator==(const RowValues& a, const QVariantList& b) { return a.toList() == b; }
 
 private:
+    // The cells written while the record is edited, by column; empty where the packed cell still holds.
+    using WrittenCells = std::vector<std::optional<QVariant>>;
+
     explicit RowValues(std::shared_ptr<const char> packed) : m_packed(std::move(packed)) {}
+    const QVariant* written(qsizetype column) const;
+    static Builder& scratchBuilder(qsizetype count);
     qsizetype packedSize() const;
     // A packed cell's kind and bytes.
     std::pair<quint8, QByteArrayView> packedCell(qsizetype column) const;
@@ -64,9 +71,8 @@ private:
     // [count: u32][where each cell's bytes end, from the record's start: u32 x count][kind of each cell:
     // u8 x count][cells]; it keeps the block it lies in alive. Null for a record of no cells.
     std::shared_ptr<const char> m_packed;
-    // The cells while the record is being edited (m_packed is then null); none most of the time, so a held
-    // record pays one pointer for it.
-    std::unique_ptr<QVariantList> m_unpacked;
+    // None most of the time, so a held record pays one pointer for it.
+    std::unique_ptr<WrittenCells> m_written;
 };
 
 // Writes the cells of one record after another, left to right, then the record into a block shared with
@@ -81,13 +87,18 @@ public:
     void addInteger(qint64 value);
     void addDouble(double value);
     void addText(QByteArrayView utf8);
+    void addText(QStringView text);  // written as UTF-8 straight into the record
     void addBytes(QByteArrayView bytes);
     void add(const QVariant& value);  // any value, by its type
     // The record of the cells added since the last one; every cell must have been added.
     RowValues take();
+    // The next record has this many cells.
+    void restart(qsizetype count);
 
 private:
+    friend class RowValues;
     void addCell(quint8 kind, const void* bytes, qsizetype size);
+    void endCell(quint8 kind);
 
     qsizetype m_count;
     qsizetype m_added = 0;

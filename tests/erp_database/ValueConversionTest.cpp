@@ -84,6 +84,8 @@ TEST_F(ValueConversion, EveryPathStoresAndReadsTheSameValue) {
         {"a blank", "DESCRICAO_ERRO", QStringLiteral(" "), QStringLiteral(" ")},
         {"characters of one to four bytes", "DESCRICAO_ERRO", QStringLiteral("a é € 😀"),
          QStringLiteral("a é € 😀")},
+        {"half a character at the end", "DESCRICAO_ERRO", QStringLiteral("fim") + QChar(0xD83D),
+         QStringLiteral("fim\uFFFD")},
         {"null", "DESCRICAO_ERRO", QVariant(), QVariant()},
         {"a whole number", "CHAVE", qlonglong(42), qlonglong(42)},
         {"a fraction", "CHAVE", 2.5, 2.5},

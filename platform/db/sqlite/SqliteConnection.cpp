@@ -8,6 +8,7 @@
 #include "../OracleTranslator.h"
 #include "../UnitOfWork.h"
 #include "SqliteError.h"
+#include "SqliteValues.h"
 #include "StatementBinding.h"
 
 namespace db::sqlite {
@@ -35,7 +36,7 @@ void SqliteConnection::fail() const {
 }
 
 StatementHandle SqliteConnection::prepareOnce(const QString& sqliteSql, unsigned flags) {
-    const QByteArray utf8 = sqliteSql.toUtf8();
+    const QByteArray utf8 = utf8Of(sqliteSql);
     const char* tail = nullptr;
     StatementHandle statement = prepareStatement(m_db, utf8, flags, &tail);
     if (!statement) throw DatabaseError(QStringLiteral("Empty SQL statement"));

@@ -69,6 +69,37 @@ TEST(RowValuesTest, AnEditedRecordIsItsOwnUntilPackedAgain) {
     record.set(4, QStringLiteral("DIESEL S10"));
     record.squeeze();
     EXPECT_EQ(record, asRead);
+    // The cells never written keep what they held, every kind of them.
+    for (qsizetype i = 0; i < kValues.size(); ++i) EXPECT_EQ(record.at(i), kValues[i]) << i;
+}
+
+TEST(RowValuesTest, TextsAreStoredAsTheUtf8TheDatabaseKeeps) {
+    // A lone surrogate (half a character) cannot be UTF-8: it is kept as the replacement character, at the
+    // end of a text as well as inside it.
+    const QString loneHigh = QStringLiteral("AB") + QChar(0xD800);
+    const QString loneLow = QChar(0xDC00) + QStringLiteral("AB");
+    const QString emoji = QStringLiteral("⛽ \U0001F69A");
+    const RowValues record(QVariantList{loneHigh, loneLow, emoji});
+    EXPECT_EQ(record.at(0), QStringLiteral("AB\uFFFD"));
+    EXPECT_EQ(record.at(1), QStringLiteral("\uFFFDAB"));
+    EXPECT_EQ(record.at(2), emoji);
+    EXPECT_EQ(record.bindableAt(2).toByteArray(), emoji.toUtf8());
+}
+
+TEST(RowValuesTest, LargeRecordsAfterSmallOnesKeepTheirValues) {
+    // Many small records fill shared blocks; a large one (a stored file's text) comes after them.
+    RowValues::Builder builder(2);
+    QList<RowValues> records;
+    for (int i = 0; i < 200; ++i) {
+        builder.addInteger(i);
+        builder.addText(i % 50 == 49 ? QString(300000, QChar(u'A' + i % 26)) : QString::number(i));
+        records.append(builder.take());
+    }
+    for (int i = 0; i < 200; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(records[i].at(0), qlonglong(i));
+        EXPECT_EQ(records[i].at(1).toString().size(), i % 50 == 49 ? 300000 : QString::number(i).size());
+    }
 }
 
 }  // namespace
