@@ -21,6 +21,7 @@
 #include "fuel_integration/U_IntegracaoEPTADetalhe.h"
 #include "platform/db/DayNumber.h"
 #include "platform/db/GroupCommit.h"
+#include "platform/ui/Desktop.h"
 #include "platform/ui/LibraryApplication.h"
 #include "platform/ui/ScriptedDesktop.h"
 #include "platform/ui/SpeedButton.h"
@@ -92,6 +93,8 @@ ScreenResult screenRun(LibrarySession& session, const QString& file, int lines) 
     desktop.answerFileDialog(file);
     desktop.answerModal([&](QDialog& dialog) {
         auto& detalhe = static_cast<TF_IntegracaoEPTADetalhe&>(dialog);
+        // The clerk sees the screen before choosing the file: its first painting is not the import's.
+        ui::desktop().processPendingMessages();
         bench::PeakMemory memory;
         {
             PostTimer timer(detalhe.qryImportacaoItem, lines);

@@ -1,10 +1,12 @@
 // The shared routines that read or write the database.
 
-#include <QRegularExpression>
+#include <algorithm>
 
 #include "LibraryError.h"
 #include "SharedRoutines.h"
 #include "U_Datamodule_Library.h"
+#include "platform/db/Database.h"
+#include "platform/db/Driver.h"
 #include "platform/db/Query.h"
 #include "platform/ui/AsciiCase.h"
 
@@ -19,12 +21,31 @@ public:
     }
 };
 
-// An Oracle identifier, optionally qualified by its schema. The name is written into the statement, so
-// nothing else may pass.
-bool isSequenceName(const QString& name) {
-    static const QRegularExpression identifier(
-        QStringLiteral("^[A-Za-z][A-Za-z0-9_$#]*(\\.[A-Za-z][A-Za-z0-9_$#]*)?$"));
-    return identifier.match(name).hasMatch();
+// The first column of the first row a statement gives on the library's database; null when it gives none.
+// Run on the connection itself: the routines that read one value run once per line of an import, where a
+// data set of their own (its fields, its events, its statement's parameters worked out again) costs more
+// than the statement.
+QVariant firstValue(const QString& sql, const QList<db::BoundValue>& params = {}) {
+    const db::ResultSet result =
+        db::Database::named(boundary::kDataBaseName).connection().execute(sql, params);
+    return result.rows.isEmpty() ? QVariant() : result.rows.first().at(0);
+}
+
+// An Oracle identifier: a letter, then letters, digits, _, $ or #.
+bool isIdentifier(QStringView part) {
+    const auto isLetter = [](QChar c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); };
+    if (part.isEmpty() || !isLetter(part.front())) return false;
+    return std::all_of(part.begin() + 1, part.end(), [&](QChar c) {
+        return isLetter(c) || (c >= u'0' && c <= u'9') || c == u'_' || c == u'$' || c == u'#';
+    });
+}
+
+// An identifier, optionally qualified by its schema. The name is written into the statement, so nothing else
+// may pass.
+bool isSequenceName(QStringView name) {
+    const qsizetype dot = name.indexOf(u'.');
+    if (dot < 0) return isIdentifier(name);
+    return isIdentifier(name.first(dot)) && isIdentifier(name.sliced(dot + 1));
 }
 
 }  // namespace
@@ -60,13 +81,10 @@ QString UsuarioBanco() {
 
 QVariant BuscaValor(const QString& table, const QString& column, const QString& keyColumn,
                     const QVariant& keyValue, const QString& extraCondition) {
-    TemporaryQuery query({QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table +
-                          QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = :1")});
-    if (!extraCondition.isEmpty()) query.addSql(QStringLiteral("AND (") + extraCondition + QLatin1Char(')'));
-    query.paramByName(QStringLiteral("1")).setAsString(db::variantText(keyValue));
-    query.open();
-    if (query.isEmpty()) return {};
-    return query.field(0).value();
+    QString sql = QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + table +
+                  QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = :1");
+    if (!extraCondition.isEmpty()) sql += QStringLiteral("\nAND (") + extraCondition + QLatin1Char(')');
+    return firstValue(sql, {{QStringLiteral("1"), db::variantText(keyValue), db::ParamType::Text}});
 }
 
 QVariant EmpresaAtual() {
@@ -77,15 +95,15 @@ QVariant EmpresaAtual() {
 
 double ProximoSequencial(const QString& sequence) {
     const QString name = sequence.trimmed();
-    const LibraryError missing(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
-    if (!isSequenceName(name)) throw missing;
+    const auto missing = [&name] {
+        return LibraryError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
+    };
+    if (!isSequenceName(name)) throw missing();
     try {
-        TemporaryQuery query(
-            {QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL")});
-        query.open();
-        return query.fieldByName(QStringLiteral("SEQUENCIAL")).asFloat();
+        return firstValue(QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"))
+            .toDouble();
     } catch (const std::exception&) {
-        throw missing;
+        throw missing();
     }
 }
 

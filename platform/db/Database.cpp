@@ -29,6 +29,11 @@ Database* Database::find(const QString& databaseName) {
     return nullptr;
 }
 
+Database& Database::named(const QString& databaseName) {
+    if (Database* database = find(databaseName)) return *database;
+    throw DatabaseError(QStringLiteral("Unknown database: %1").arg(databaseName));
+}
+
 void Database::attach(DatabaseHandle handle) {
     Engine::instance().connection(handle);  // refuses a handle the engine did not hand out
     close();

@@ -26,6 +26,8 @@ public:
 
     // The live database component of that name, found without regard to case; null when there is none.
     static Database* find(const QString& databaseName);
+    // As find, but throws "Unknown database: <name>" when there is none.
+    static Database& named(const QString& databaseName);
 
     QString databaseName() const { return m_databaseName; }
     void setDatabaseName(const QString& name) { m_databaseName = name; }

@@ -62,14 +62,16 @@ struct LocateKey {
 
 bool valuesMatch(const QVariant& value, const LocateKey& wanted, LocateOptions options) {
     if (value.isNull() || wanted.value.isNull()) return value.isNull() && wanted.value.isNull();
-    const QString text = variantText(value);
     const Qt::CaseSensitivity cs =
         options.testFlag(LocateOption::CaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
-    if (options.testFlag(LocateOption::PartialKey)) return text.startsWith(wanted.text, cs);
-    bool numeric = false;
-    const double number = value.toDouble(&numeric);
-    if (numeric && wanted.numeric && value.typeId() != QMetaType::QString) return number == wanted.number;
-    return text.compare(wanted.text, cs) == 0;
+    if (options.testFlag(LocateOption::PartialKey)) return variantText(value).startsWith(wanted.text, cs);
+    // A cell that holds a number compares as one (1 finds 1.0); a text is never read as a number.
+    if (wanted.numeric && value.typeId() != QMetaType::QString) {
+        bool numeric = false;
+        const double number = value.toDouble(&numeric);
+        if (numeric) return number == wanted.number;
+    }
+    return variantText(value).compare(wanted.text, cs) == 0;
 }
 
 }  // namespace
@@ -151,10 +153,7 @@ void Query::setDatabaseName(const QString& name) {
 }
 
 Database& Query::database() {
-    if (m_database) return *m_database;
-    Database* database = Database::find(m_databaseName);
-    if (!database) throw DatabaseError(QStringLiteral("Unknown database: %1").arg(m_databaseName));
-    return *database;
+    return m_database ? *m_database : Database::named(m_databaseName);
 }
 
 void Query::setSql(const QStringList& lines) {
