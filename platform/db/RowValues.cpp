@@ -145,9 +145,15 @@ RowValues::Builder& RowValues::scratchBuilder(qsizetype count) {
 }
 
 RowValues::RowValues(qsizetype count) {
-    Builder& builder = scratchBuilder(count);
-    for (qsizetype i = 0; i < count; ++i) builder.addNull();
-    *this = builder.take();
+    // Every record a query adds starts as this one: kept per thread for the last size asked, so a hundred
+    // thousand new lines neither allocate nor leave a record of nulls behind in the blocks.
+    thread_local RowValues nulls;
+    if (nulls.size() != count) {
+        Builder& builder = scratchBuilder(count);
+        for (qsizetype i = 0; i < count; ++i) builder.addNull();
+        nulls = builder.take();
+    }
+    m_packed = nulls.m_packed;
 }
 
 RowValues::RowValues(const QVariantList& values) {
