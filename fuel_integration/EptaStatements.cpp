@@ -181,19 +181,29 @@ QStringList arquivoImportadoUpdate() {
     };
 }
 
+// The names shown beside each line come from registers that may hold thousands of rows (the plates of a
+// fleet, every customer and supplier): each register is grouped by its key once per opening and joined to
+// the lines, rather than searched again for every line (the entities, by a padded number no index has, were
+// read whole for every line). The padded number is cast to text so that SQLite can index the grouped rows
+// for the join, as it does by itself for a text column.
 QStringList importacaoItens() {
     return {
         QStringLiteral("SELECT IDEI.*,"),
-        QStringLiteral("       (SELECT MAX(V.DESCRICAO_MATERIAL_DE)"),
-        QStringLiteral("        FROM NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA V"),
-        QStringLiteral(
-            "        WHERE V.CODIGO_MATERIAL_DE = IDEI.IDENTIFICADOR_PRODUTO) DESCRICAO_MATERIAL_DE,"),
+        QStringLiteral("       DM.DESCRICAO_MATERIAL_DE,"),
         QStringLiteral("       F.NOME NOME_FRENTISTA,"),
-        QStringLiteral("       (SELECT MAX(E.NOME)"),
-        QStringLiteral("        FROM NUBRA_VEN.ENTIDADE E"),
-        QStringLiteral("        WHERE LPAD(E.CPF_CNPJ, 14, '0') = IDEI.CPF_CNPJ_MOTORISTA) NOME_MOTORISTA"),
+        QStringLiteral("       M.NOME NOME_MOTORISTA"),
         QStringLiteral("FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM IDEI"),
+        QStringLiteral(
+            "LEFT JOIN (SELECT V.CODIGO_MATERIAL_DE, MAX(V.DESCRICAO_MATERIAL_DE) DESCRICAO_MATERIAL_DE"),
+        QStringLiteral("             FROM NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA V"),
+        QStringLiteral("            GROUP BY V.CODIGO_MATERIAL_DE) DM"),
+        QStringLiteral("       ON DM.CODIGO_MATERIAL_DE = IDEI.IDENTIFICADOR_PRODUTO"),
         QStringLiteral("LEFT JOIN NUBRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = IDEI.CODIGO_FRENTISTA"),
+        QStringLiteral(
+            "LEFT JOIN (SELECT CAST(LPAD(E.CPF_CNPJ, 14, '0') AS VARCHAR2(14)) CPF_CNPJ, MAX(E.NOME) NOME"),
+        QStringLiteral("             FROM NUBRA_VEN.ENTIDADE E"),
+        QStringLiteral("            GROUP BY LPAD(E.CPF_CNPJ, 14, '0')) M"),
+        QStringLiteral("       ON M.CPF_CNPJ = IDEI.CPF_CNPJ_MOTORISTA"),
         QStringLiteral("WHERE IDEI.ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
     };
 }

@@ -170,6 +170,22 @@ TEST_F(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
     EXPECT_EQ(desktop.unusedAnswers(), 0u);
 }
 
+TEST_F(IntegracaoEPTADetalheTest, EachLineIsShownOnceHoweverManyRegisterRowsMatchIt) {
+    // A second entity whose number pads to the first line's CPF, and the two plates of its material: the
+    // line is shown once, with the greatest of the names.
+    session.exec(
+        QStringLiteral("INSERT INTO NUBRA_VEN.ENTIDADE (CODIGO_ENTIDADE, NOME, CPF_CNPJ) "
+                       "VALUES (9004, 'ZULMIRA DOS SANTOS', '012345678909')"));
+    show();
+    importNew(sample(kValidos), [](Detalhe& detalhe) {
+        EXPECT_EQ(detalhe.qryImportacaoItem.recordCount(), 3);
+        EXPECT_EQ(column(detalhe.qryImportacaoItem, "NOME_MOTORISTA").first(),
+                  QStringLiteral("ZULMIRA DOS SANTOS"));
+        EXPECT_EQ(column(detalhe.qryImportacaoItem, "DESCRICAO_MATERIAL_DE").first(),
+                  QStringLiteral("DIESEL S10"));
+    });
+}
+
 TEST_F(IntegracaoEPTADetalheTest, InvalidLinesKeepTheirMessagesInOrderAndTheImportStaysPending) {
     session.exec(QStringLiteral("UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = NULL"));
     show();
