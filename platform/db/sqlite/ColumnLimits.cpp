@@ -124,16 +124,25 @@ void enforceColumnLimits(sqlite3* connection) {
     check(sqlite3_create_function_v2(connection, "ORA_NUMBER_FITS", 3, kFlags, nullptr, numberFits, nullptr,
                                      nullptr, nullptr));
     for (const QString& table : tablesOf(connection)) {
-        QStringList checks;
-        for (const Column& column : columnsOf(connection, table))
-            if (const QString each = columnCheck(table, column); !each.isEmpty()) checks << each;
-        if (checks.isEmpty()) continue;
-        const QString body =
-            QStringLiteral("BEGIN SELECT ") + checks.join(QStringLiteral(", ")) + QStringLiteral("; END");
-        for (const QString& event : {QStringLiteral("INSERT"), QStringLiteral("UPDATE")})
-            run(connection, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE %2 ON main.%3 %4")
+        // An update checks only the values it changes: a line updated for its message alone does not count
+        // the characters of its twenty other columns again.
+        QStringList inserted, updated;
+        for (const Column& column : columnsOf(connection, table)) {
+            const QString check = columnCheck(table, column);
+            if (check.isEmpty()) continue;
+            const QString name = quoted(column.name, u'"');
+            inserted << check;
+            updated << QStringLiteral("CASE WHEN NEW.%1 IS NOT OLD.%1 THEN %2 END").arg(name, check);
+        }
+        if (inserted.isEmpty()) continue;
+        const auto createTrigger = [&](const QString& event, const QStringList& checks) {
+            run(connection, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE %2 ON main.%3 "
+                                           "BEGIN SELECT %4; END")
                                 .arg(quoted(QStringLiteral("column limits on ") + event + u' ' + table, u'"'),
-                                     event, quoted(table, u'"'), body));
+                                     event, quoted(table, u'"'), checks.join(QStringLiteral(", "))));
+        };
+        createTrigger(QStringLiteral("INSERT"), inserted);
+        createTrigger(QStringLiteral("UPDATE"), updated);
     }
 }
 

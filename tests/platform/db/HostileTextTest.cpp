@@ -200,4 +200,17 @@ TEST_F(HostileTextTest, ValuesLargerThanTheirColumnAreRefusedWithTheErpsError) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(LENGTH(TEXTO)) FROM NUBRA_FRO.LOG")).toInt(), 20);
 }
 
+TEST_F(HostileTextTest, AnUpdateChecksTheValuesItChanges) {
+    // A value stored too large by another program stays as it is while the columns beside it change.
+    scratch.exec(R"sql(INSERT INTO "NUBRA_FRO.VALOR" (V, C, N) VALUES (1, 'abc', 1))sql");
+    EXPECT_EQ(errorOf(QStringLiteral("UPDATE NUBRA_FRO.VALOR SET N = 2, C = C")), QString());
+    EXPECT_EQ(
+        errorOf(QStringLiteral("UPDATE NUBRA_FRO.VALOR SET C = 'ab'")),
+        QStringLiteral(
+            "ORA-12899: value too large for column \"NUBRA_FRO\".\"VALOR\".\"C\" (actual: 2, maximum: 1)"));
+    EXPECT_EQ(errorOf(QStringLiteral("UPDATE NUBRA_FRO.VALOR SET N = 1000")),
+              QStringLiteral("ORA-01438: value larger than specified precision allowed for this column"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT N FROM NUBRA_FRO.VALOR")).toInt(), 2);
+}
+
 }  // namespace
