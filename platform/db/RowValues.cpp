@@ -132,6 +132,7 @@ RowValues RowValues::Builder::take() {
     char* place = m_block.get() + m_blockUsed;
     std::memcpy(place, m_buffer.constData(), size_t(size));
     m_blockUsed += size;
+    if (size > kLargestSharedBlock) m_buffer = QByteArray();  // the room of a large record is not kept
     restart(m_count);
     return RowValues(std::shared_ptr<const char>(m_block, place));
 }
