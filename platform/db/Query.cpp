@@ -139,6 +139,10 @@ struct Query::Private {
     std::set<RowKey> pending;
     quint64 nextSerial = 0;
     RowValues editSnapshot;
+    // A record the query adds starts as this one, and the records it edits are packed one after another
+    // into the blocks of its own builder: a hundred thousand new lines make no allocation each.
+    RowValues emptyRecord;
+    RowValues::Builder editedRecords{0};
 };
 
 Query::Query(QObject* parent) : QObject(parent), d(std::make_unique<Private>(*this)) {}
@@ -409,7 +413,8 @@ void Query::beginInsert(int position) {
     if (!canModify())
         throw DatabaseError(QStringLiteral("%1: Cannot modify a read-only dataset").arg(objectName()));
     fire(m_events.beforeInsert);
-    const RowValues empty(fieldCount());
+    if (d->emptyRecord.size() != fieldCount()) d->emptyRecord = RowValues(fieldCount());
+    const RowValues& empty = d->emptyRecord;
     const int row = position < 0 ? recordCount() : position;
     d->rows.insert(row, Private::Row{empty, empty, Private::RowStatus::Unmodified, d->keyForNewRow(row)});
     d->setStatus(d->rows[row], Private::RowStatus::Inserted);
@@ -438,7 +443,7 @@ void Query::post() {
     if (!isEditing()) return;
     fire(m_events.beforePost);
     Private::Row& row = d->rows[m_current];
-    row.values.squeeze();
+    row.values.squeeze(d->editedRecords);
     const bool inserting = m_state == DataSetState::Insert;
     if (m_cachedUpdates) {
         if (!inserting && row.status == Private::RowStatus::Unmodified && row.values != d->editSnapshot)

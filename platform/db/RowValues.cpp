@@ -137,28 +137,14 @@ RowValues RowValues::Builder::take() {
     return RowValues(std::shared_ptr<const char>(m_block, place));
 }
 
-// Records packed one at a time (a record of a query being edited, or made by a screen) share the blocks of
-// one builder per thread, which keeps its room from one record to the next.
-RowValues::Builder& RowValues::scratchBuilder(qsizetype count) {
-    thread_local Builder builder(0);
-    builder.restart(count);
-    return builder;
-}
-
 RowValues::RowValues(qsizetype count) {
-    // Every record a query adds starts as this one: kept per thread for the last size asked, so a hundred
-    // thousand new lines neither allocate nor leave a record of nulls behind in the blocks.
-    thread_local RowValues nulls;
-    if (nulls.size() != count) {
-        Builder& builder = scratchBuilder(count);
-        for (qsizetype i = 0; i < count; ++i) builder.addNull();
-        nulls = builder.take();
-    }
-    m_packed = nulls.m_packed;
+    Builder builder(count);
+    for (qsizetype i = 0; i < count; ++i) builder.addNull();
+    *this = builder.take();
 }
 
 RowValues::RowValues(const QVariantList& values) {
-    Builder& builder = scratchBuilder(values.size());
+    Builder builder(values.size());
     for (const QVariant& value : values) builder.add(value);
     *this = builder.take();
 }
@@ -241,9 +227,14 @@ void RowValues::set(qsizetype column, const QVariant& value) {
 }
 
 void RowValues::squeeze() {
+    Builder builder(size());
+    squeeze(builder);
+}
+
+void RowValues::squeeze(Builder& builder) {
     if (!m_written) return;
     const qsizetype count = size();
-    Builder& builder = scratchBuilder(count);
+    builder.restart(count);
     for (qsizetype column = 0; column < count; ++column) {
         if (const QVariant* value = written(column)) {
             builder.add(*value);

@@ -44,8 +44,10 @@ public:
     }
     // Changes one cell; the record is packed again by squeeze().
     void set(qsizetype column, const QVariant& value);
-    // Packs the cells written since the last packing with the others (the record's edit is over).
+    // Packs the cells written since the last packing with the others (the record's edit is over): into a
+    // block of its own, or into the builder's blocks (a query packs the records it edits one after another).
     void squeeze();
+    void squeeze(Builder& builder);
     QVariantList toList() const;
     // The cell as a statement binds it: as at() gives it, but a text as its UTF-8 read in place (a QByteArray
     // valid while this record is), which the driver binds as it is.
@@ -62,7 +64,6 @@ private:
 
     explicit RowValues(std::shared_ptr<const char> packed) : m_packed(std::move(packed)) {}
     const QVariant* written(qsizetype column) const;
-    static Builder& scratchBuilder(qsizetype count);
     qsizetype packedSize() const;
     // A packed cell's kind and bytes.
     std::pair<quint8, QByteArrayView> packedCell(qsizetype column) const;
@@ -92,7 +93,7 @@ public:
     void add(const QVariant& value);  // any value, by its type
     // The record of the cells added since the last one; every cell must have been added.
     RowValues take();
-    // The next record has this many cells.
+    // Drops the cells added so far; the next record has this many cells.
     void restart(qsizetype count);
 
 private:
