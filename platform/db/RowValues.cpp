@@ -24,16 +24,35 @@ void write(char* at, T value) {
     std::memcpy(at, &value, sizeof value);
 }
 
+// The builder's header: the count, then where each cell ends as 32 bits, then each cell's kind.
 constexpr qsizetype headerSize(qsizetype count) {
     return 4 + 5 * count;
 }
 
+// A record of under 64 KiB, nearly every one, keeps where its cells end as 16 bits: a fifth less memory for
+// a row of twenty-five columns. The count's top bit says so.
+constexpr quint32 kNarrowEnds = 0x8000'0000u;
+
+struct Layout {
+    qsizetype count = 0;
+    qsizetype endWidth = 4;
+    qsizetype kindsAt() const { return 4 + endWidth * count; }
+    qsizetype cellsAt() const { return kindsAt() + count; }
+};
+
+Layout layoutOf(const char* packed) {
+    if (!packed) return {};
+    const quint32 word = read<quint32>(packed);
+    return {qsizetype(word & ~kNarrowEnds), word & kNarrowEnds ? 2 : 4};
+}
+
+qsizetype endOf(const char* packed, const Layout& layout, qsizetype column) {
+    const char* at = packed + 4 + layout.endWidth * column;
+    return layout.endWidth == 2 ? qsizetype(read<quint16>(at)) : qsizetype(read<quint32>(at));
+}
+
 constexpr qsizetype kMostRecordsPerBlock = 64;
 constexpr qsizetype kLargestSharedBlock = 64 * 1024;
-
-qsizetype countOf(const char* packed) {
-    return packed ? read<quint32>(packed) : 0;
-}
 
 }  // namespace
 
@@ -121,7 +140,10 @@ void RowValues::Builder::add(const QVariant& value) {
 
 RowValues RowValues::Builder::take() {
     Q_ASSERT(m_added == m_count);
-    const qsizetype size = m_buffer.size();
+    const qsizetype built = m_buffer.size();
+    const qsizetype narrowing = 2 * m_count;  // what 16-bit cell ends save
+    const bool narrow = built - narrowing <= 0xFFFF;
+    const qsizetype size = narrow ? built - narrowing : built;
     if (m_blockSize - m_blockUsed < size) {
         // A record larger than a shared block (a stored file's text) gets a block of its own size.
         m_blockSize = std::max(size, std::min(size * m_recordsPerBlock, kLargestSharedBlock));
@@ -130,9 +152,17 @@ RowValues RowValues::Builder::take() {
         m_recordsPerBlock = std::min(2 * m_recordsPerBlock, kMostRecordsPerBlock);
     }
     char* place = m_block.get() + m_blockUsed;
-    std::memcpy(place, m_buffer.constData(), size_t(size));
+    const char* from = m_buffer.constData();
+    if (narrow) {
+        write<quint32>(place, quint32(m_count) | kNarrowEnds);
+        for (qsizetype i = 0; i < m_count; ++i)
+            write<quint16>(place + 4 + 2 * i, quint16(read<quint32>(from + 4 + 4 * i) - narrowing));
+        std::memcpy(place + 4 + 2 * m_count, from + 4 + 4 * m_count, size_t(built - 4 - 4 * m_count));
+    } else {
+        std::memcpy(place, from, size_t(size));
+    }
     m_blockUsed += size;
-    if (size > kLargestSharedBlock) m_buffer = QByteArray();  // the room of a large record is not kept
+    if (built > kLargestSharedBlock) m_buffer = QByteArray();  // the room of a large record is not kept
     restart(m_count);
     return RowValues(std::shared_ptr<const char>(m_block, place));
 }
@@ -161,7 +191,7 @@ RowValues& RowValues::operator=(const RowValues& other) {
 RowValues::~RowValues() = default;
 
 qsizetype RowValues::size() const {
-    return countOf(m_packed.get());
+    return layoutOf(m_packed.get()).count;
 }
 
 const QVariant* RowValues::written(qsizetype column) const {
@@ -173,16 +203,16 @@ const QVariant* RowValues::written(qsizetype column) const {
 // Where the last cell ends.
 qsizetype RowValues::packedSize() const {
     const char* base = m_packed.get();
-    const qsizetype count = countOf(base);
-    return count == 0 ? headerSize(0) : read<quint32>(base + 4 + 4 * (count - 1));
+    const Layout layout = layoutOf(base);
+    return layout.count == 0 ? layout.cellsAt() : endOf(base, layout, layout.count - 1);
 }
 
 std::pair<quint8, QByteArrayView> RowValues::packedCell(qsizetype column) const {
     const char* base = m_packed.get();
-    const qsizetype count = countOf(base);
-    const qsizetype begin = column == 0 ? headerSize(count) : read<quint32>(base + 4 + 4 * (column - 1));
-    const qsizetype end = read<quint32>(base + 4 + 4 * column);
-    return {quint8(base[4 + 4 * count + column]), QByteArrayView(base + begin, end - begin)};
+    const Layout layout = layoutOf(base);
+    const qsizetype begin = column == 0 ? layout.cellsAt() : endOf(base, layout, column - 1);
+    const qsizetype end = endOf(base, layout, column);
+    return {quint8(base[layout.kindsAt() + column]), QByteArrayView(base + begin, end - begin)};
 }
 
 QVariant RowValues::at(qsizetype column) const {

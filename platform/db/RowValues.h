@@ -69,8 +69,9 @@ private:
     std::pair<quint8, QByteArrayView> packedCell(qsizetype column) const;
     bool sameAs(const RowValues& other) const;
 
-    // [count: u32][where each cell's bytes end, from the record's start: u32 x count][kind of each cell:
-    // u8 x count][cells]; it keeps the block it lies in alive. Null for a record of no cells.
+    // [count: u32][where each cell's bytes end, from the record's start: u16 x count under 64 KiB (the
+    // count's top bit set), u32 x count otherwise][kind of each cell: u8 x count][cells]; it keeps the block
+    // it lies in alive. Null for a record of no cells.
     std::shared_ptr<const char> m_packed;
     // None most of the time, so a held record pays one pointer for it.
     std::unique_ptr<WrittenCells> m_written;

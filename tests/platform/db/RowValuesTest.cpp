@@ -100,6 +100,18 @@ TEST(RowValuesTest, LargeRecordsAfterSmallOnesKeepTheirValues) {
         EXPECT_EQ(records[i].at(0), qlonglong(i));
         EXPECT_EQ(records[i].at(1).toString().size(), i % 50 == 49 ? 300000 : QString::number(i).size());
     }
+    // Either side of 64 KiB, where a record's cell ends stop fitting 16 bits (10 bytes of header, 8 of the
+    // number).
+    for (const qsizetype textSize : {65535 - 18, 65536 - 18}) {
+        SCOPED_TRACE(textSize);
+        const QString text(textSize, u'z');
+        builder.addInteger(textSize);
+        builder.addText(text);
+        const RowValues record = builder.take();
+        EXPECT_EQ(record.at(0), qlonglong(textSize));
+        EXPECT_EQ(record.at(1), text);
+        EXPECT_EQ(record, RowValues(record.toList()));
+    }
 }
 
 }  // namespace
