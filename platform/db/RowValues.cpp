@@ -2,9 +2,10 @@
 
 #include <QDataStream>
 #include <QIODevice>
-#include <QStringEncoder>
 #include <algorithm>
 #include <cstring>
+
+#include "Utf8.h"
 
 namespace db {
 
@@ -24,19 +25,16 @@ void write(char* at, T value) {
     std::memcpy(at, &value, sizeof value);
 }
 
-// The builder's header: the count, then where each cell ends as 32 bits, then each cell's kind.
-constexpr qsizetype headerSize(qsizetype count) {
-    return 4 + 5 * count;
-}
-
-// A record of under 64 KiB, nearly every one, keeps where its cells end as 16 bits: a fifth less memory for
-// a row of twenty-five columns. The count's top bit says so.
+// The layout RowValues.h describes. The builder writes the cell ends as 32 bits; a record under 64 KiB,
+// nearly every one, keeps them as 16 bits (a fifth less memory for a row of twenty-five columns), which the
+// count's top bit says.
 constexpr quint32 kNarrowEnds = 0x8000'0000u;
 
 struct Layout {
     qsizetype count = 0;
     qsizetype endWidth = 4;
-    qsizetype kindsAt() const { return 4 + endWidth * count; }
+    qsizetype endAt(qsizetype column) const { return 4 + endWidth * column; }
+    qsizetype kindsAt() const { return endAt(count); }
     qsizetype cellsAt() const { return kindsAt() + count; }
 };
 
@@ -47,7 +45,7 @@ Layout layoutOf(const char* packed) {
 }
 
 qsizetype endOf(const char* packed, const Layout& layout, qsizetype column) {
-    const char* at = packed + 4 + layout.endWidth * column;
+    const char* at = packed + layout.endAt(column);
     return layout.endWidth == 2 ? qsizetype(read<quint16>(at)) : qsizetype(read<quint32>(at));
 }
 
@@ -63,7 +61,7 @@ RowValues::Builder::Builder(qsizetype count) : m_count(count) {
 void RowValues::Builder::restart(qsizetype count) {
     m_count = count;
     m_added = 0;
-    m_buffer.resize(headerSize(count));  // keeps the room of the records before
+    m_buffer.resize(Layout{count}.cellsAt());  // keeps the room of the records before
     write<quint32>(m_buffer.data(), quint32(count));
 }
 
@@ -75,9 +73,10 @@ void RowValues::Builder::addCell(quint8 kind, const void* bytes, qsizetype size)
 // The cell's bytes are in place: its end and its kind go into the header.
 void RowValues::Builder::endCell(quint8 kind) {
     Q_ASSERT(m_added < m_count);
+    const Layout layout{m_count};
     char* base = m_buffer.data();
-    write<quint32>(base + 4 + 4 * m_added, quint32(m_buffer.size()));
-    base[4 + 4 * m_count + m_added] = char(kind);
+    write<quint32>(base + layout.endAt(m_added), quint32(m_buffer.size()));
+    base[layout.kindsAt() + m_added] = char(kind);
     ++m_added;
 }
 
@@ -98,13 +97,9 @@ void RowValues::Builder::addText(QByteArrayView utf8) {
 }
 
 void RowValues::Builder::addText(QStringView text) {
-    // UTF-8 takes at most three bytes for each UTF-16 unit; a lone surrogate becomes the replacement
-    // character.
     const qsizetype start = m_buffer.size();
-    m_buffer.resize(start + 3 * text.size());
-    QStringEncoder utf8(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    const char* end = utf8.appendToBuffer(m_buffer.data() + start, text);
-    m_buffer.truncate(end - m_buffer.constData());
+    m_buffer.resize(start + utf8Size(text));
+    writeUtf8(m_buffer.data() + start, text);
     endCell(quint8(Kind::Text));
 }
 
@@ -140,8 +135,9 @@ void RowValues::Builder::add(const QVariant& value) {
 
 RowValues RowValues::Builder::take() {
     Q_ASSERT(m_added == m_count);
+    const Layout wide{m_count}, narrowed{m_count, 2};
     const qsizetype built = m_buffer.size();
-    const qsizetype narrowing = 2 * m_count;  // what 16-bit cell ends save
+    const qsizetype narrowing = wide.kindsAt() - narrowed.kindsAt();
     const bool narrow = built - narrowing <= 0xFFFF;
     const qsizetype size = narrow ? built - narrowing : built;
     if (m_blockSize - m_blockUsed < size) {
@@ -156,8 +152,9 @@ RowValues RowValues::Builder::take() {
     if (narrow) {
         write<quint32>(place, quint32(m_count) | kNarrowEnds);
         for (qsizetype i = 0; i < m_count; ++i)
-            write<quint16>(place + 4 + 2 * i, quint16(read<quint32>(from + 4 + 4 * i) - narrowing));
-        std::memcpy(place + 4 + 2 * m_count, from + 4 + 4 * m_count, size_t(built - 4 - 4 * m_count));
+            write<quint16>(place + narrowed.endAt(i),
+                           quint16(read<quint32>(from + wide.endAt(i)) - narrowing));
+        std::memcpy(place + narrowed.kindsAt(), from + wide.kindsAt(), size_t(built - wide.kindsAt()));
     } else {
         std::memcpy(place, from, size_t(size));
     }

@@ -7,8 +7,8 @@
 
 #include "../OracleTranslator.h"
 #include "../UnitOfWork.h"
+#include "../Utf8.h"
 #include "SqliteError.h"
-#include "SqliteValues.h"
 #include "StatementBinding.h"
 
 namespace db::sqlite {

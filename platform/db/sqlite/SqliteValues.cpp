@@ -1,9 +1,9 @@
 #include "SqliteValues.h"
 
 #include <QDateTime>
-#include <QStringEncoder>
 
 #include "../DayNumber.h"
+#include "../Utf8.h"
 #include "SqliteError.h"
 
 namespace db::sqlite {
@@ -105,31 +105,6 @@ int bind(sqlite3_stmt* statement, int index, const QVariant& value, ParamType ty
 }
 
 }  // namespace
-
-// QString::toUtf8 first takes three bytes per character, which for the stored text of a large supply file is
-// three times the file held at once.
-QByteArray utf8Of(QStringView text) {
-    qsizetype size = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80) {
-            size += 1;
-        } else if (c < 0x800) {
-            size += 2;
-        } else if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            size += 4;
-            ++i;
-        } else {
-            size += 3;  // a lone surrogate becomes the replacement character, also three bytes
-        }
-    }
-    QByteArray utf8(size, Qt::Uninitialized);
-    // Stateless: a lone surrogate at the end is converted too, not kept back for a next call.
-    QStringEncoder encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
-    [[maybe_unused]] const char* end = encoder.appendToBuffer(utf8.data(), text);
-    Q_ASSERT(end == utf8.constData() + size);
-    return utf8;
-}
 
 void bindValue(sqlite3_stmt* statement, int index, const QVariant& value, ParamType type, BoundTexts* texts) {
     if (bind(statement, index, value, type, texts) != SQLITE_OK)

@@ -29,10 +29,6 @@ using BoundTexts = std::vector<QByteArray>;
 NUBRA_DB_EXPORT void bindValue(sqlite3_stmt* statement, int index, const QVariant& value,
                                ParamType type = ParamType::Unknown, BoundTexts* texts = nullptr);
 
-// The UTF-8 of a text, in a buffer of exactly its size; half a character (a lone surrogate) becomes the
-// replacement character, as it does wherever a text reaches the database.
-NUBRA_DB_EXPORT QByteArray utf8Of(QStringView text);
-
 // A function's argument, or any value SQLite hands over.
 NUBRA_DB_EXPORT QVariant storedValue(sqlite3_value* value);
 
