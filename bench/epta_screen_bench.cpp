@@ -4,7 +4,8 @@
 // driver sets up its own, with the ERP database's built-ins, routines and column checks):
 //  - import, per line: the next line key, the plate-view query, the employee lookup, the insert of the line
 //    (25 columns), in a savepoint of its own, committed every 250 ms;
-//  - validation, per line: the plate-view query, the employee lookup, the update of the line by its key.
+//  - validation, per line: the plate-view query, the employee lookup, the update of the line by its key;
+// on the demo database with a fleet of 2,000 more plates.
 // Prints lines per second, the ratio screen/raw, the cost per line in each tenth of the run, and the peak
 // memory growth of the screen's import and validation against the file's size.
 #include <QDialog>
@@ -160,6 +161,10 @@ public:
                                 ") VALUES (" + values + ")");
         m_update = m_db.prepare("UPDATE \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" SET " + assignments +
                                 " WHERE ID_IMPORTACAO_DADOS_EPTA_ITEM = ?1");
+        m_begin = m_db.prepare("BEGIN IMMEDIATE");
+        m_savepoint = m_db.prepare("SAVEPOINT linha");
+        m_release = m_db.prepare("RELEASE linha");
+        m_commit = m_db.prepare("COMMIT");
     }
 
     Run import(int header, int lines) {
@@ -192,19 +197,20 @@ private:
     Run grouped(int lines, const std::function<void(int)>& work) {
         bench::TenthTimer timer(lines);
         QElapsedTimer sinceBegin;
-        m_db.exec("BEGIN IMMEDIATE");
+        m_db.run(m_begin);
         sinceBegin.start();
         for (int line = 0; line < lines; ++line) {
-            m_db.exec("SAVEPOINT linha");
+            m_db.run(m_savepoint);
             work(line);
-            m_db.exec("RELEASE linha");
+            m_db.run(m_release);
             if (sinceBegin.hasExpired(kGroupInterval.count())) {
-                m_db.exec("COMMIT; BEGIN IMMEDIATE");
+                m_db.run(m_commit);
+                m_db.run(m_begin);
                 sinceBegin.restart();
             }
             timer.stepDone(line);
         }
-        m_db.exec("COMMIT");
+        m_db.run(m_commit);
         return {timer.perSecond(), timer.microsecondsPerStepByTenth()};
     }
 
@@ -256,7 +262,21 @@ private:
     sqlite3_stmt* m_employee;
     sqlite3_stmt* m_insert;
     sqlite3_stmt* m_update;
+    sqlite3_stmt* m_begin;
+    sqlite3_stmt* m_savepoint;
+    sqlite3_stmt* m_release;
+    sqlite3_stmt* m_commit;
 };
+
+// A fleet of 2,000 more plates on the demo's two diesel materials: the lookups of every line must not read
+// the whole fleet that uses the line's material.
+void addFleet(const QString& path) {
+    bench::RawDatabase fleet(path);
+    fleet.exec(
+        "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000) "
+        "INSERT INTO \"NUBRA_FRO.PARAMETRO_PLACA_EPTA\" (ID_PARAMETRO_PLACA_EPTA, PLACA, CODIGO_MATERIAL) "
+        "SELECT 100000 + I, 'FRT ' || I, 5001 + I % 2 FROM N");
+}
 
 QString tenthsText(const QList<double>& tenths) {
     QStringList parts;
@@ -292,6 +312,7 @@ int main(int argc, char** argv) {
             session.scalar(QStringLiteral("SELECT CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA"))
                 .toString();
         const QString file = writeSupplyFile(folder, lines);
+        addFleet(session.path());
         const double fileMegabytes = QFileInfo(file).size() / 1048576.0;
         const ScreenResult screen = screenRun(session, file, lines);
         session.database().close();

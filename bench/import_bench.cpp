@@ -92,7 +92,9 @@ Line lineAt(int number) {
     Line line;
     line.plate = QStringLiteral("PL%1").arg(number % kPlates, 5, 10, QLatin1Char('0'));
     line.registration = QStringLiteral("M%1").arg(number % kEmployees, 6, 10, QLatin1Char('0'));
-    const QDateTime filled(QDate(2026, 1, 1).addDays(number % 365), QTime(number % 24, number % 60));
+    // Dates as the supply-file reader gives them, without a time zone: a local date-time would cost a look at
+    // the system's zone file per line, in both paths alike, and hide the work being measured.
+    const QDateTime filled(QDate(2026, 1, 1).addDays(number % 365), QTime(number % 24, number % 60), Qt::UTC);
     const double quantity = 20 + number % 400 / 10.0;
     line.values = {number + 1,
                    7,
@@ -114,7 +116,7 @@ Line lineAt(int number) {
                    QVariant(),
                    QVariant(),
                    QStringLiteral("P"),
-                   QDateTime(QDate(2026, 12, 16), QTime(8, 0)),
+                   QDateTime(QDate(2026, 12, 16), QTime(8, 0), Qt::UTC),
                    QVariant()};
     return line;
 }

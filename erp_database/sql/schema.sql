@@ -228,9 +228,11 @@ CREATE TABLE "NUBRA_FRO.PARAMETRO_PLACA_EPTA" (
     PLACA_PARA VARCHAR2(8),
     CODIGO_EQUIPAMENTO_PARA NUMBER
 );
--- The view below joins the plates to the product mappings on the material: without this index SQLite
--- builds a temporary one on every lookup, which the import and the validation make once per line.
-CREATE INDEX "NUBRA_FRO.PARAMETRO_PLACA_EPTA_MATERIAL" ON "NUBRA_FRO.PARAMETRO_PLACA_EPTA" (CODIGO_MATERIAL);
+-- The view below joins the plates to the product mappings on the material, and the import, the validation
+-- and the processing look a plate up in it once per line by its plate without spaces. Indexed by both, a
+-- lookup reads one entry; by the material alone, it would read the whole fleet that uses the material.
+CREATE INDEX "NUBRA_FRO.PARAMETRO_PLACA_EPTA_MATERIAL"
+    ON "NUBRA_FRO.PARAMETRO_PLACA_EPTA" (CODIGO_MATERIAL, REPLACE(PLACA, ' ', ''));
 
 -- One row per plate parameter and product mapping whose target material is the plate's material.
 CREATE VIEW "NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA" AS

@@ -1,6 +1,7 @@
 // The demo database: its sample supply files and the outcomes their lines stand for, and its creation.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -133,6 +134,38 @@ TEST_F(DemoDatabaseTest, EverySampleLineMeetsTheOutcomeItStandsFor) {
             outcomes.append(outcomeOf(*connection, record));
         EXPECT_EQ(outcomes, file.outcomes) << file.file;
     }
+}
+
+// The import, the validation and the processing look a plate up once per line: the lookup must read the same
+// whatever the size of the fleet that uses the line's material.
+TEST_F(DemoDatabaseTest, APlateLookupReadsTheSameWhateverTheSizeOfTheFleet) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(database.path().toUtf8().constData(), &raw), SQLITE_OK);
+    const auto stepsOfLookup = [raw] {
+        sqlite3_stmt* lookup = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(raw,
+                                     "SELECT POSSUI_CENTRO_CUSTO, CODIGO_OBJETO_CUSTO "
+                                     "FROM \"NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA\" "
+                                     "WHERE PLACA_SEM_ESPACO = 'ABC1D23' AND CODIGO_MATERIAL_DE = '001'",
+                                     -1, &lookup, nullptr),
+                  SQLITE_OK);
+        int rows = 0;
+        while (sqlite3_step(lookup) == SQLITE_ROW) ++rows;
+        EXPECT_EQ(rows, 1);
+        const int steps = sqlite3_stmt_status(lookup, SQLITE_STMTSTATUS_VM_STEP, 0);
+        sqlite3_finalize(lookup);
+        return steps;
+    };
+    const int stepsAmongFewPlates = stepsOfLookup();
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "WITH RECURSIVE N(I) AS (SELECT 1 UNION ALL SELECT I + 1 FROM N WHERE I < 2000) "
+                           "INSERT INTO \"NUBRA_FRO.PARAMETRO_PLACA_EPTA\" "
+                           "(ID_PARAMETRO_PLACA_EPTA, PLACA, CODIGO_MATERIAL) "
+                           "SELECT 1000 + I, 'FRT ' || I, 5001 FROM N",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(stepsOfLookup(), stepsAmongFewPlates);
+    sqlite3_close(raw);
 }
 
 // Imports a sample file's records as the import does (only the columns processing reads) and processes it.
