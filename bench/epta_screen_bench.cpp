@@ -6,8 +6,9 @@
 //    (25 columns), in a savepoint of its own, committed every 250 ms;
 //  - validation, per line: the plate-view query, the employee lookup, the update of the line by its key;
 // on the demo database with a fleet of 2,000 more plates.
-// Prints lines per second, the ratio screen/raw, the cost per line in each tenth of the run, and the peak
-// memory growth of the screen's import and validation against the file's size.
+// Prints lines per second, the ratio screen/raw, the cost per line in each tenth of the run, the peak memory
+// growth of the screen's import and validation against the file's size, and the time the screen then takes
+// to process the import and to undo it.
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -40,6 +41,8 @@ struct ScreenResult {
     Run import;
     Run validation;
     double memoryGrowth = 0;
+    double processing = 0;  // seconds, the whole run: the routine, the log and the lines reopened
+    double undo = 0;
     int headerId = 0;
 };
 
@@ -108,6 +111,13 @@ ScreenResult screenRun(LibrarySession& session, const QString& file, int lines) 
             result.validation = timer.result();
         }
         result.memoryGrowth = memory.growthMegabytes();
+        for (double* seconds : {&result.processing, &result.undo}) {
+            QElapsedTimer timer;
+            timer.start();
+            desktop.answerMessage(ui::ModalResult::Yes);
+            detalhe.B_Processar->click();
+            *seconds = timer.nsecsElapsed() / 1e9;
+        }
         result.headerId =
             detalhe.MainTable->fieldByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).asInteger();
         detalhe.B_Sair->click();
@@ -333,6 +343,8 @@ int main(int argc, char** argv) {
         print("validation", screen.validation, rawValidation, checkedValidation);
         std::printf("  peak memory growth of import and validation: %.1f MB (target under %.1f MB)\n",
                     screen.memoryGrowth, 3 * fileMegabytes + 80);
+        std::printf("  processing %.2f s (%.0f lines/s), undo %.2f s (%.0f lines/s)\n", screen.processing,
+                    lines / screen.processing, screen.undo, lines / screen.undo);
         std::fflush(stdout);
         DataModule_Library = nullptr;
     }

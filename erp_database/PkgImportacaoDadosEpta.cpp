@@ -136,7 +136,7 @@ struct Booking {
     double quantity = 0;
 };
 
-Booking bookingOf(RoutineCall& call, const Line& line) {
+Booking bookingOf(StatementCache& statements, const Line& line) {
     if (line.hasRequisition())
         refuseLine(line, QStringLiteral("já possui a requisição %1; a importação não é processada de novo.")
                              .arg(line.requisition()));
@@ -144,11 +144,10 @@ Booking bookingOf(RoutineCall& call, const Line& line) {
         refuseLine(line,
                    QStringLiteral("possui erros de validação; valide a importação antes de processá-la."));
 
-    SqlStatement mapping(
-        call.connection,
-        QStringLiteral("SELECT CODIGO_MATERIAL_PARA FROM \"NUBRA_FRO.MATERIAL_DE_PARA_EPTA\" "
-                       "WHERE CODIGO_MATERIAL_DE = ? ORDER BY ID_MATERIAL_DE_PARA_EPTA LIMIT 1"),
-        {line.product});
+    SqlStatement& mapping =
+        statements(QStringLiteral("SELECT CODIGO_MATERIAL_PARA FROM \"NUBRA_FRO.MATERIAL_DE_PARA_EPTA\" "
+                                  "WHERE CODIGO_MATERIAL_DE = ? ORDER BY ID_MATERIAL_DE_PARA_EPTA LIMIT 1"),
+                   {line.product});
     if (!mapping.next())
         refuseLine(line,
                    QStringLiteral("o produto %1 não possui Material De configurado.").arg(line.product));
@@ -156,16 +155,15 @@ Booking bookingOf(RoutineCall& call, const Line& line) {
         refuseLine(line,
                    QStringLiteral("o produto %1 não possui Material Para configurado.").arg(line.product));
 
-    SqlStatement parameter(
-        call.connection,
-        QStringLiteral("SELECT CODIGO_MATERIAL_PARA, CODIGO_CONTA_CONTABIL, POSSUI_CENTRO_CUSTO, "
-                       "NULLIF(CODIGO_OBJETO_CUSTO, 0), "
-                       "COALESCE(NULLIF(CODIGO_EQUIPAMENTO_PARA, 0), "
-                       "NULLIF(CODIGO_EQUIPAMENTO, 0)) "
-                       "FROM \"NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA\" "
-                       "WHERE PLACA_SEM_ESPACO = ? AND CODIGO_MATERIAL_DE = ? "
-                       "ORDER BY ID_PARAMETRO_PLACA_EPTA LIMIT 1"),
-        {line.plate, line.product});
+    SqlStatement& parameter =
+        statements(QStringLiteral("SELECT CODIGO_MATERIAL_PARA, CODIGO_CONTA_CONTABIL, POSSUI_CENTRO_CUSTO, "
+                                  "NULLIF(CODIGO_OBJETO_CUSTO, 0), "
+                                  "COALESCE(NULLIF(CODIGO_EQUIPAMENTO_PARA, 0), "
+                                  "NULLIF(CODIGO_EQUIPAMENTO, 0)) "
+                                  "FROM \"NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA\" "
+                                  "WHERE PLACA_SEM_ESPACO = ? AND CODIGO_MATERIAL_DE = ? "
+                                  "ORDER BY ID_PARAMETRO_PLACA_EPTA LIMIT 1"),
+                   {line.plate, line.product});
     if (!parameter.next())
         refuseLine(line,
                    QStringLiteral("a placa e o produto %1 não estão parametrizados.").arg(line.product));
@@ -183,55 +181,54 @@ Booking bookingOf(RoutineCall& call, const Line& line) {
     return booking;
 }
 
-void bookLine(RoutineCall& call, const Header& header, const QVariant& movementType, const Line& line,
-              const Booking& booking) {
+void bookLine(StatementCache& statements, const QString& user, const Header& header,
+              const QVariant& movementType, const Line& line, const Booking& booking) {
     const double now = db::toDayNumber(QDateTime::currentDateTime());
     const int year = db::fromDayNumber(line.date.toDouble()).date().year();
     const QVariant number =
-        selectValue(call.connection,
-                    QStringLiteral("SELECT COALESCE(MAX(NUMERO_REQUISICAO), 0) + 1 "
-                                   "FROM \"NUBRA_MAT.REQUISICAO\" WHERE ANO_REQUISICAO = ?"),
-                    {year});
-    execute(call.connection,
-            QStringLiteral("INSERT INTO \"NUBRA_MAT.REQUISICAO\" (ANO_REQUISICAO, NUMERO_REQUISICAO, "
-                           "CODIGO_EMPRESA, CODIGO_TIPO_MOVIMENTACAO, DATA_REQUISICAO, SITUACAO, ORIGEM, "
-                           "ID_IMPORTACAO_DADOS_EPTA_ITEM, USUARIO_INCLUSAO, DATA_INCLUSAO) "
-                           "VALUES (?, ?, ?, ?, ?, 'A', 'EPTA', ?, ?, ?)"),
-            {year, number, header.companyCode, movementType, line.date, line.id,
-             call.session.connection.userName, now});
-    execute(
-        call.connection,
+        statements(QStringLiteral("SELECT COALESCE(MAX(NUMERO_REQUISICAO), 0) + 1 "
+                                  "FROM \"NUBRA_MAT.REQUISICAO\" WHERE ANO_REQUISICAO = ?"),
+                   {year})
+            .firstValue();
+    statements(QStringLiteral("INSERT INTO \"NUBRA_MAT.REQUISICAO\" (ANO_REQUISICAO, NUMERO_REQUISICAO, "
+                              "CODIGO_EMPRESA, CODIGO_TIPO_MOVIMENTACAO, DATA_REQUISICAO, SITUACAO, ORIGEM, "
+                              "ID_IMPORTACAO_DADOS_EPTA_ITEM, USUARIO_INCLUSAO, DATA_INCLUSAO) "
+                              "VALUES (?, ?, ?, ?, ?, 'A', 'EPTA', ?, ?, ?)"),
+               {year, number, header.companyCode, movementType, line.date, line.id, user, now})
+        .runToEnd();
+    statements(
         QStringLiteral("INSERT INTO \"NUBRA_MAT.REQUISICAO_ITEM\" (ANO_REQUISICAO, NUMERO_REQUISICAO, "
                        "SEQUENCIA, CODIGO_MATERIAL, QUANTIDADE, CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO, "
                        "CODIGO_EQUIPAMENTO) VALUES (?, ?, 1, ?, ?, ?, ?, ?)"),
         {year, number, booking.material, booking.quantity, booking.account, booking.costObject,
-         booking.vehicle});
-    execute(call.connection,
-            QStringLiteral("UPDATE \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" SET ANO_REQUISICAO = ?, "
-                           "NUMERO_REQUISICAO = ? WHERE ID_IMPORTACAO_DADOS_EPTA_ITEM = ?"),
-            {year, number, line.id});
+         booking.vehicle})
+        .runToEnd();
+    statements(QStringLiteral("UPDATE \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" SET ANO_REQUISICAO = ?, "
+                              "NUMERO_REQUISICAO = ? WHERE ID_IMPORTACAO_DADOS_EPTA_ITEM = ?"),
+               {year, number, line.id})
+        .runToEnd();
 }
 
-void cancelLine(RoutineCall& call, const Line& line) {
+void cancelLine(StatementCache& statements, const QString& user, const Line& line) {
     if (!line.hasRequisition()) refuseLine(line, QStringLiteral("não possui requisição a desfazer."));
     const QVariant situation =
-        selectValue(call.connection,
-                    QStringLiteral("SELECT SITUACAO FROM \"NUBRA_MAT.REQUISICAO\" "
-                                   "WHERE ANO_REQUISICAO = ? AND NUMERO_REQUISICAO = ?"),
-                    {line.requisitionYear, line.requisitionNumber});
+        statements(QStringLiteral("SELECT SITUACAO FROM \"NUBRA_MAT.REQUISICAO\" "
+                                  "WHERE ANO_REQUISICAO = ? AND NUMERO_REQUISICAO = ?"),
+                   {line.requisitionYear, line.requisitionNumber})
+            .firstValue();
     if (situation.isNull())
         refuseLine(line, QStringLiteral("a requisição %1 não existe.").arg(line.requisition()));
     if (situation.toString() != QLatin1String("A"))
         refuseLine(line, QStringLiteral("a requisição %1 já está cancelada.").arg(line.requisition()));
-    execute(call.connection,
-            QStringLiteral("UPDATE \"NUBRA_MAT.REQUISICAO\" SET SITUACAO = 'C', USUARIO_CANCELAMENTO = ?, "
-                           "DATA_CANCELAMENTO = ? WHERE ANO_REQUISICAO = ? AND NUMERO_REQUISICAO = ?"),
-            {call.session.connection.userName, db::toDayNumber(QDateTime::currentDateTime()),
-             line.requisitionYear, line.requisitionNumber});
-    execute(call.connection,
-            QStringLiteral("UPDATE \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" SET ANO_REQUISICAO = NULL, "
-                           "NUMERO_REQUISICAO = NULL WHERE ID_IMPORTACAO_DADOS_EPTA_ITEM = ?"),
-            {line.id});
+    statements(
+        QStringLiteral("UPDATE \"NUBRA_MAT.REQUISICAO\" SET SITUACAO = 'C', USUARIO_CANCELAMENTO = ?, "
+                       "DATA_CANCELAMENTO = ? WHERE ANO_REQUISICAO = ? AND NUMERO_REQUISICAO = ?"),
+        {user, db::toDayNumber(QDateTime::currentDateTime()), line.requisitionYear, line.requisitionNumber})
+        .runToEnd();
+    statements(QStringLiteral("UPDATE \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" SET ANO_REQUISICAO = NULL, "
+                              "NUMERO_REQUISICAO = NULL WHERE ID_IMPORTACAO_DADOS_EPTA_ITEM = ?"),
+               {line.id})
+        .runToEnd();
 }
 
 // Runs one line's work, naming the line in a database failure that is not already a message of ours.
@@ -249,8 +246,11 @@ QVariant processarImportacao(RoutineCall& call) {
     RoutineUnit unit(call.connection, "processar_importacao_epta");
     const Header header = importInSituation(call, QStringLiteral("I"), QStringLiteral("processada"));
     const QVariant movementType = requisitionMovementType(call);
+    StatementCache statements(call.connection);  // finalized before the unit rolls back on a refusal
+    const QString& user = call.session.connection.userName;
     for (const Line& line : linesOf(call, header.id))
-        forLine(line, [&] { bookLine(call, header, movementType, line, bookingOf(call, line)); });
+        forLine(line,
+                [&] { bookLine(statements, user, header, movementType, line, bookingOf(statements, line)); });
     unit.commit();
     return {};
 }
@@ -258,7 +258,10 @@ QVariant processarImportacao(RoutineCall& call) {
 QVariant desfazerImportacao(RoutineCall& call) {
     RoutineUnit unit(call.connection, "desfazer_importacao_epta");
     const Header header = importInSituation(call, QStringLiteral("R"), QStringLiteral("desfeita"));
-    for (const Line& line : linesOf(call, header.id)) forLine(line, [&] { cancelLine(call, line); });
+    StatementCache statements(call.connection);  // finalized before the unit rolls back on a refusal
+    const QString& user = call.session.connection.userName;
+    for (const Line& line : linesOf(call, header.id))
+        forLine(line, [&] { cancelLine(statements, user, line); });
     unit.commit();
     return {};
 }

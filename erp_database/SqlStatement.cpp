@@ -10,11 +10,22 @@ namespace erp {
 SqlStatement::SqlStatement(sqlite3* connection, const QString& sql, const QVariantList& parameters)
     : m_connection(connection), m_statement(db::sqlite::prepareStatement(connection, sql.toUtf8())) {
     if (!m_statement) throw db::DatabaseError(QStringLiteral("Empty SQL statement"));
+    bind(parameters);
+}
+
+SqlStatement::~SqlStatement() = default;
+
+void SqlStatement::bind(const QVariantList& parameters) {
     for (int i = 0; i < parameters.size(); ++i)
         db::sqlite::bindValue(m_statement.get(), i + 1, parameters[i]);
 }
 
-SqlStatement::~SqlStatement() = default;
+void SqlStatement::rebind(const QVariantList& parameters) {
+    // The reset's code repeats the last step's error, which that step has already thrown.
+    sqlite3_reset(m_statement.get());
+    sqlite3_clear_bindings(m_statement.get());
+    bind(parameters);
+}
 
 bool SqlStatement::next() {
     const int rc = sqlite3_step(m_statement.get());
@@ -27,15 +38,31 @@ QVariant SqlStatement::value(int column) const {
     return db::sqlite::storedValue(sqlite3_column_value(m_statement.get(), column));
 }
 
-void execute(sqlite3* connection, const QString& sql, const QVariantList& parameters) {
-    SqlStatement statement(connection, sql, parameters);
-    while (statement.next()) {
+void SqlStatement::runToEnd() {
+    while (next()) {
     }
 }
 
+QVariant SqlStatement::firstValue() {
+    return next() ? value(0) : QVariant();
+}
+
+SqlStatement& StatementCache::operator()(const QString& sql, const QVariantList& parameters) {
+    auto& statement = m_statements[sql];
+    if (!statement) {
+        statement = std::make_unique<SqlStatement>(m_connection, sql, parameters);
+        return *statement;
+    }
+    statement->rebind(parameters);
+    return *statement;
+}
+
+void execute(sqlite3* connection, const QString& sql, const QVariantList& parameters) {
+    SqlStatement(connection, sql, parameters).runToEnd();
+}
+
 QVariant selectValue(sqlite3* connection, const QString& sql, const QVariantList& parameters) {
-    SqlStatement statement(connection, sql, parameters);
-    return statement.next() ? statement.value(0) : QVariant();
+    return SqlStatement(connection, sql, parameters).firstValue();
 }
 
 void executeScript(sqlite3* connection, const QString& script) {

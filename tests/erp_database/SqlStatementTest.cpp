@@ -47,3 +47,39 @@ TEST(SqlStatement, AStatementThatFailsIsFinalizedAndTheConnectionCloses) {
         if (closed != SQLITE_OK) sqlite3_close_v2(connection);
     }
 }
+
+// A routine's cached statement runs again from its start with its new parameters, also after a run that left
+// rows unread or broke a key, and the cache leaves no statement open behind it.
+TEST(StatementCache, AStatementAskedAgainRunsAfreshWithItsNewParameters) {
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &connection), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(connection, "CREATE TABLE T (ID INTEGER PRIMARY KEY, NOME TEXT)", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    {
+        erp::StatementCache statements(connection);
+        const auto insert = [&](int id, const char* name) {
+            statements(QStringLiteral("INSERT INTO T VALUES (?, ?)"), {id, QString::fromUtf8(name)})
+                .runToEnd();
+        };
+        const auto nextId = [&] {
+            return statements(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM T")).firstValue();
+        };
+        insert(nextId().toInt(), "um");
+        insert(nextId().toInt(), "dois");
+        EXPECT_THROW(insert(1, "repetido"), db::DatabaseError);
+        insert(nextId().toInt(), "três");
+
+        erp::SqlStatement& names =
+            statements(QStringLiteral("SELECT NOME FROM T WHERE ID >= ? ORDER BY ID"), {2});
+        ASSERT_TRUE(names.next());
+        EXPECT_EQ(names.value(0), QVariant(QStringLiteral("dois")));
+        erp::SqlStatement& again =
+            statements(QStringLiteral("SELECT NOME FROM T WHERE ID >= ? ORDER BY ID"), {1});
+        ASSERT_TRUE(again.next());
+        EXPECT_EQ(again.value(0), QVariant(QStringLiteral("um")));
+        EXPECT_EQ(nextId(), QVariant(4));
+    }
+    EXPECT_EQ(sqlite3_next_stmt(connection, nullptr), nullptr) << "a statement is still open";
+    EXPECT_EQ(sqlite3_close(connection), SQLITE_OK);
+}
