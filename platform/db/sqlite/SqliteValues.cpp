@@ -111,24 +111,52 @@ void bindValue(sqlite3_stmt* statement, int index, const QVariant& value, ParamT
         throw lastError(sqlite3_db_handle(statement), ErrorKind::Statement);
 }
 
-QVariant storedValue(sqlite3_value* value) {
+namespace {
+
+// Hands a value SQLite holds to the reader's member for its type. An empty text is null, as in the ERP's
+// database; a text is read before its size, as SQLite asks.
+template <typename Reader>
+auto readStored(sqlite3_value* value, Reader&& reader) {
     switch (sqlite3_value_type(value)) {
         case SQLITE_NULL:
-            return {};
+            return reader.null();
         case SQLITE_INTEGER:
-            return qlonglong(sqlite3_value_int64(value));
+            return reader.integer(sqlite3_value_int64(value));
         case SQLITE_FLOAT:
-            return sqlite3_value_double(value);
+            return reader.real(sqlite3_value_double(value));
         case SQLITE_BLOB:
-            return QByteArray(static_cast<const char*>(sqlite3_value_blob(value)),
-                              sqlite3_value_bytes(value));
+            return reader.bytes(QByteArrayView(static_cast<const char*>(sqlite3_value_blob(value)),
+                                               sqlite3_value_bytes(value)));
         default: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
             const int bytes = sqlite3_value_bytes(value);
-            if (bytes == 0) return {};
-            return QString::fromUtf8(text, bytes);
+            if (bytes == 0) return reader.null();
+            return reader.text(QByteArrayView(text, bytes));
         }
     }
+}
+
+struct VariantReader {
+    QVariant null() const { return {}; }
+    QVariant integer(qint64 number) const { return qlonglong(number); }
+    QVariant real(double number) const { return number; }
+    QVariant bytes(QByteArrayView bytes) const { return bytes.toByteArray(); }
+    QVariant text(QByteArrayView utf8) const { return QString::fromUtf8(utf8); }
+};
+
+struct RecordWriter {
+    RowValues::Builder& record;
+    void null() const { record.addNull(); }
+    void integer(qint64 number) const { record.addInteger(number); }
+    void real(double number) const { record.addDouble(number); }
+    void bytes(QByteArrayView bytes) const { record.addBytes(bytes); }
+    void text(QByteArrayView utf8) const { record.addText(utf8); }
+};
+
+}  // namespace
+
+QVariant storedValue(sqlite3_value* value) {
+    return readStored(value, VariantReader{});
 }
 
 // The column's value as SQLite keeps it, read once: the connection is used by one thread at a time, which is
@@ -138,23 +166,7 @@ void addColumnValue(RowValues::Builder& record, sqlite3_stmt* statement, int col
     const int type = sqlite3_value_type(value);
     if (kind == FieldKind::DateTime && (type == SQLITE_INTEGER || type == SQLITE_FLOAT))
         return record.add(fromDayNumber(sqlite3_value_double(value)));
-    switch (type) {
-        case SQLITE_NULL:
-            return record.addNull();
-        case SQLITE_INTEGER:
-            return record.addInteger(sqlite3_value_int64(value));
-        case SQLITE_FLOAT:
-            return record.addDouble(sqlite3_value_double(value));
-        case SQLITE_BLOB:
-            return record.addBytes(QByteArrayView(static_cast<const char*>(sqlite3_value_blob(value)),
-                                                  sqlite3_value_bytes(value)));
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
-            const int bytes = sqlite3_value_bytes(value);
-            if (bytes == 0) return record.addNull();
-            return record.addText(QByteArrayView(text, bytes));
-        }
-    }
+    readStored(value, RecordWriter{record});
 }
 
 bool isNull(sqlite3_value* value) {
