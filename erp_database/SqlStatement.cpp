@@ -49,11 +49,10 @@ QVariant SqlStatement::firstValue() {
 
 SqlStatement& StatementCache::operator()(const QString& sql, const QVariantList& parameters) {
     auto& statement = m_statements[sql];
-    if (!statement) {
+    if (statement)
+        statement->rebind(parameters);
+    else
         statement = std::make_unique<SqlStatement>(m_connection, sql, parameters);
-        return *statement;
-    }
-    statement->rebind(parameters);
     return *statement;
 }
 

@@ -116,6 +116,8 @@ struct Query::Private {
     QVariant heldValue(int column, const QVariant& value) const;
     const Row* currentRecord() const;
     int rowIndexOf(const RowKey& key) const;
+    // The key of a record at that place, with a serial no record has had.
+    RowKey keyAt(qint64 place) { return {place, nextSerial++}; }
     RowKey keyForNewRow(int index);
     void renumberRows();
     void setStatus(Row& row, RowStatus status);
@@ -207,7 +209,7 @@ void Query::open() {
     // A closed query holds no records: those just read take their places in order, none of them pending.
     d->rows.reserve(result.rows.size());
     for (RowValues& values : result.rows) {
-        const Private::RowKey key{d->rows.size() * kPlaceGap, d->nextSerial++};
+        const Private::RowKey key = d->keyAt(d->rows.size() * kPlaceGap);
         d->rows.append(Private::Row{values, std::move(values), Private::RowStatus::Unmodified, key});
     }
     m_current = d->rows.isEmpty() ? -1 : 0;
@@ -698,7 +700,7 @@ Query::Private::RowKey Query::Private::keyForNewRow(int index) {
         renumberRows();
         place = placeBetween();
     }
-    return RowKey{*place, nextSerial++};
+    return keyAt(*place);
 }
 
 // Gives the records, deleted ones among them, places evenly spread in their present order.
@@ -708,7 +710,7 @@ void Query::Private::renumberRows() {
     for (Row& row : rows) all.append(&row);
     for (Row& row : deletedRows) all.append(&row);
     std::stable_sort(all.begin(), all.end(), [](const Row* a, const Row* b) { return a->key < b->key; });
-    for (qsizetype i = 0; i < all.size(); ++i) all[i]->key = RowKey{i * kPlaceGap, nextSerial++};
+    for (qsizetype i = 0; i < all.size(); ++i) all[i]->key = keyAt(i * kPlaceGap);
     pending.clear();
     for (const Row& row : std::as_const(rows))
         if (row.status != RowStatus::Unmodified) pending.insert(row.key);
