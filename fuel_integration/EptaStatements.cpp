@@ -1,5 +1,7 @@
 #include "EptaStatements.h"
 
+#include "Situacao.h"
+
 namespace epta::sql {
 
 namespace {
@@ -144,10 +146,10 @@ QStringList importacoes() {
         QStringLiteral("       ON IDEI.ID_IMPORTACAO_DADOS_EPTA = IDE.ID_IMPORTACAO_DADOS_EPTA"),
         QStringLiteral("WHERE IDE.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
         QStringLiteral("  AND IDE.DATA_IMPORTACAO BETWEEN :DATA_INICIAL AND :DATA_FINAL + 0.99999"),
-        QStringLiteral("  AND ((IDE.SITUACAO = 'P' AND :PENDENTE = 1)"),
-        QStringLiteral("    OR (IDE.SITUACAO = 'I' AND :IMPORTADO = 1)"),
-        QStringLiteral("    OR (IDE.SITUACAO = 'R' AND :PROCESSADO = 1)"),
-        QStringLiteral("    OR (IDE.SITUACAO = 'C' AND :CANCELADO = 1))"),
+        QStringLiteral("  AND ((IDE.SITUACAO = %1 AND :PENDENTE = 1)").arg(literal(Situacao::Pendente)),
+        QStringLiteral("    OR (IDE.SITUACAO = %1 AND :IMPORTADO = 1)").arg(literal(Situacao::Importado)),
+        QStringLiteral("    OR (IDE.SITUACAO = %1 AND :PROCESSADO = 1)").arg(literal(Situacao::Processado)),
+        QStringLiteral("    OR (IDE.SITUACAO = %1 AND :CANCELADO = 1))").arg(literal(Situacao::Cancelado)),
         QStringLiteral("GROUP BY IDE.ID_IMPORTACAO_DADOS_EPTA, IDE.CODIGO_EMPRESA, IDE.USUARIO_IMPORTACAO,"),
         QStringLiteral("         IDE.DATA_IMPORTACAO, IDE.NOME_ARQUIVO, IDE.EXTENSAO_ARQUIVO, IDE.SITUACAO"),
         QStringLiteral("ORDER BY IDE.DATA_IMPORTACAO DESC"),
@@ -167,7 +169,9 @@ QStringList importacaoModify() {
 
 QStringList situacaoImportacao() {
     return {
-        QStringLiteral("SELECT SITUACAO"),
+        QStringLiteral("SELECT SITUACAO,"),
+        QStringLiteral("       CASE WHEN NOME_ARQUIVO IS NOT NULL AND ARQUIVO_IMPORTADO IS NULL"),
+        QStringLiteral("            THEN 1 ELSE 0 END SEM_ARQUIVO"),
         QStringLiteral("FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA"),
         QStringLiteral("WHERE ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
     };
@@ -219,7 +223,8 @@ QStringList importacaoItemModify() {
                QStringLiteral("  AND EXISTS (SELECT 1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA IDE"),
                QStringLiteral(
                    "              WHERE IDE.ID_IMPORTACAO_DADOS_EPTA = :OLD_ID_IMPORTACAO_DADOS_EPTA"),
-               QStringLiteral("                AND IDE.SITUACAO IN ('P', 'I'))"),
+               QStringLiteral("                AND IDE.SITUACAO IN (%1, %2))")
+                   .arg(literal(Situacao::Pendente), literal(Situacao::Importado)),
            };
 }
 
@@ -234,7 +239,7 @@ QStringList apagarItens() {
         QStringLiteral("  WHERE ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
         QStringLiteral("    AND EXISTS (SELECT 1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA IDE"),
         QStringLiteral("                WHERE IDE.ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
-        QStringLiteral("                  AND IDE.SITUACAO = 'P');"),
+        QStringLiteral("                  AND IDE.SITUACAO = %1);").arg(literal(Situacao::Pendente)),
         QStringLiteral("END;"),
     };
 }
@@ -257,19 +262,29 @@ QStringList placaProduto() {
     };
 }
 
+// No commit of its own: the caller commits the package's work together with the import's new situation.
 QStringList pacoteImportacao(const char* procedure) {
     return {
         QStringLiteral("begin"),
         QStringLiteral(" NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.%1(:ID_IMPORTACAO_DADOS_EPTA);")
             .arg(QLatin1String(procedure)),
-        QStringLiteral(" commit ;"),
         QStringLiteral("end ;"),
+    };
+}
+
+QStringList contagemLinhas() {
+    return {
+        QStringLiteral("SELECT COUNT(*) LINHAS,"),
+        QStringLiteral("       SUM(CASE WHEN NVL(NUMERO_REQUISICAO, 0) <> 0 THEN 1 ELSE 0 END) PROCESSADAS"),
+        QStringLiteral("FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"),
+        QStringLiteral("WHERE ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
     };
 }
 
 QStringList importacaoDelete() {
     // Only a pending import is deleted, also when another workstation moved it on meanwhile.
-    return deleteByOldKey(kImportacao, kHeaderColumns.first()) << QStringLiteral("  AND SITUACAO = 'P'");
+    return deleteByOldKey(kImportacao, kHeaderColumns.first())
+           << QStringLiteral("  AND SITUACAO = %1").arg(literal(Situacao::Pendente));
 }
 
 QStringList arquivoImportado() {

@@ -15,7 +15,8 @@ QStringList importacoes();
 QStringList importacaoInsert();
 QStringList importacaoModify();
 QStringList importacaoDelete();
-// The stored situation of one import (:ID_IMPORTACAO_DADOS_EPTA).
+// The stored situation of one import (:ID_IMPORTACAO_DADOS_EPTA), and SEM_ARQUIVO 1 when it has a file name
+// but no stored file: an import that was cut short before its last line.
 QStringList situacaoImportacao();
 // Writes the stored file text: :ARQUIVO (large text), :ID_IMPORTACAO_DADOS_EPTA.
 QStringList arquivoImportadoUpdate();
@@ -34,8 +35,11 @@ QStringList apagarItens();
 QStringList validaRegistrosErro();
 // The plate parameter of a plate without spaces and a product: :PLACA, :CODIGO_MATERIAL (texts).
 QStringList placaProduto();
-// The block that runs PROCESSAR_IMPORTACAO or DESFAZER_IMPORTACAO for :ID_IMPORTACAO_DADOS_EPTA and commits.
+// The block that runs PROCESSAR_IMPORTACAO or DESFAZER_IMPORTACAO for :ID_IMPORTACAO_DADOS_EPTA; it commits
+// nothing.
 QStringList pacoteImportacao(const char* procedure);
+// LINHAS, the lines of an import (:ID_IMPORTACAO_DADOS_EPTA), and PROCESSADAS, those holding a requisition.
+QStringList contagemLinhas();
 
 QStringList parametros();
 QStringList parametrosInsert();

@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 
 #include "EptaStatements.h"
+#include "ImportTransaction.h"
 #include "U_IntegracaoEPTADetalhe.h"
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
-#include "platform/db/Driver.h"
-#include "platform/db/UnitOfWork.h"
+#include "platform/db/FaultPoint.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/Guard.h"
 #include "platform/ui/MessageBox.h"
@@ -22,8 +22,6 @@
 TF_IntegracaoEPTA* F_IntegracaoEPTA = nullptr;
 
 namespace {
-
-const QString kDeleteSavepoint = QStringLiteral("delete_import");
 
 void bindNumber(db::Query& query, const char* name, const QVariant& value) {
     query.paramByName(QLatin1String(name))
@@ -181,7 +179,7 @@ void TF_IntegracaoEPTA::MainTableAfterInsert(db::Query& DataSet) {
         .setAsFloat(ProximoSequencial(QStringLiteral("NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA")));
     DataSet.fieldByName(QStringLiteral("DATA_IMPORTACAO")).setAsDateTime(DataHoraServidor());
     DataSet.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setValue(cmbEmpresa->keyValue());
-    DataSet.fieldByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("P"));
+    DataSet.fieldByName(QStringLiteral("SITUACAO")).setAsString(epta::codigo(epta::Situacao::Pendente));
     DataSet.fieldByName(QStringLiteral("USUARIO_IMPORTACAO")).setAsString(UsuarioBanco());
 }
 
@@ -207,12 +205,25 @@ void TF_IntegracaoEPTA::B_ExcluiClick() {
     if (ui::messageDlg(QStringLiteral("Deseja Excluir os Itens Importados?"), ui::MessageKind::Confirmation,
                        ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
         return;
+    db::faultPoint("delete-confirmed");
     try {
-        db::UnitOfWork unit(MainTable.database().connection(), kDeleteSavepoint);
+        // Only while it is stored as the list shows it (and the lines refuse all but a pending one): the
+        // lines and the header go together or not at all.
+        const epta::Situacao listada =
+            epta::situacaoDe(MainTable.fieldByName(QStringLiteral("SITUACAO")).asString())
+                .value_or(epta::Situacao::Pendente);
+        epta::ImportTransaction exclusao(
+            MainTable.database(), MainTable.fieldByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).value(),
+            listada);
         F_IntegracaoEPTADetalhe->apagarRegistrosImportados();
         MainTable.deleteRecord();
         MainTable.applyUpdates();
-        unit.commit();
+        exclusao.commit();
+    } catch (const epta::ImportChanged&) {
+        MainTable.cancelUpdates();
+        ui::messageDlg(F_IntegracaoEPTADetalhe->mensagemImportacaoAlterada(), ui::MessageKind::Warning);
+        B_LocalizaClick();
+        return;
     } catch (...) {
         // A deletion that failed must not wait in the cache for a later save to apply it.
         MainTable.cancelUpdates();

@@ -4,11 +4,14 @@
 #include <QScopeGuard>
 
 #include "EptaStatements.h"
+#include "ImportProcessing.h"
+#include "ImportTransaction.h"
 #include "RunProgress.h"
 #include "U_IntegracaoEPTA.h"
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/FaultPoint.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ExceptionHandling.h"
 #include "platform/ui/MessageBox.h"
@@ -21,10 +24,7 @@
 
 namespace {
 
-const QString kPendente = QStringLiteral("P");
-const QString kImportado = QStringLiteral("I");
-const QString kProcessado = QStringLiteral("R");
-const QString kCancelado = QStringLiteral("C");
+using epta::Situacao;
 const QString kProcessar = QStringLiteral("&Processar");
 const QString kDesfazer = QStringLiteral("&Desfazer");
 const QColor kSelecaoFundo = QColor(10, 36, 106);
@@ -57,10 +57,13 @@ TF_IntegracaoEPTADetalhe::TF_IntegracaoEPTADetalhe(TF_IntegracaoEPTA& principal)
     buildTranslations();
     OnCommit = [this](bool deleting) {
         if (deleting || !m_arquivoAGravar) return;
-        // With the header's save, so the name, the extension and the text always describe the same file.
+        // With the header's save, so the name, the extension and the text always describe the same file; no
+        // text (null) while the file's lines are coming in.
         db::Query update;
         prepare(update, "updArquivoImportado", epta::sql::arquivoImportadoUpdate());
-        update.paramByName(QStringLiteral("ARQUIVO")).setValue(*m_arquivoAGravar, db::ParamType::LargeText);
+        update.paramByName(QStringLiteral("ARQUIVO"))
+            .setValue(m_arquivoAGravar->isNull() ? QVariant() : QVariant(*m_arquivoAGravar),
+                      db::ParamType::LargeText);
         bindKey(update, headerKey());
         update.execSql();
     };
@@ -113,6 +116,15 @@ void TF_IntegracaoEPTADetalhe::FormShow() {
     m_principal.qryParametroPlaca.close();
     m_principal.qryParametroPlaca.open();
     atualizarBotoes();
+    avisarImportacaoIncompleta();
+}
+
+void TF_IntegracaoEPTADetalhe::avisarImportacaoIncompleta() {
+    if (MainTable->state() == db::DataSetState::Insert) return;
+    lerSituacaoGravada();
+    if (!qrySituacao.isEmpty() && qrySituacao.fieldByName(QStringLiteral("SEM_ARQUIVO")).asInteger() == 1)
+        adicionarProgresso(texto("IDS_ImportacaoIncompleta").arg(header("NOME_ARQUIVO").asString()),
+                           ui::ProgressLog::kRed);
 }
 
 void TF_IntegracaoEPTADetalhe::FormClose(CloseAction& Action) {
@@ -125,10 +137,11 @@ void TF_IntegracaoEPTADetalhe::FormClose(CloseAction& Action) {
 }
 
 void TF_IntegracaoEPTADetalhe::atualizarBotoes() {
-    const QString situacao = header("SITUACAO").asString();
-    B_Importar->setEnabled(situacao == kPendente || situacao == kImportado);
-    B_Processar->setEnabled(situacao == kImportado || situacao == kProcessado);
-    B_Processar->setText(situacao == kProcessado || situacao == kCancelado ? kDesfazer : kProcessar);
+    const std::optional<Situacao> situacao = epta::situacaoDe(header("SITUACAO").asString());
+    B_Importar->setEnabled(situacao == Situacao::Pendente || situacao == Situacao::Importado);
+    B_Processar->setEnabled(situacao == Situacao::Importado || situacao == Situacao::Processado);
+    B_Processar->setText(situacao == Situacao::Processado || situacao == Situacao::Cancelado ? kDesfazer
+                                                                                             : kProcessar);
     qryValidaRegistrosErro.close();
     bindKey(qryValidaRegistrosErro, headerKey());
     qryValidaRegistrosErro.open();
@@ -159,44 +172,73 @@ void TF_IntegracaoEPTADetalhe::executar(const std::function<void()>& run) {
         });
         progress.show();  // the held commands, before the run's first step
         try {
-            if (situacaoConfere()) run();
-        } catch (const db::DatabaseError&) {
-            if (situacaoConfere()) throw;  // not another workstation's doing
+            // Asked before the run's questions; the run itself checks again where it writes.
+            if (situacaoConfere()) {
+                db::faultPoint("run-checked");
+                run();
+            }
+        } catch (const epta::ImportChanged& changed) {
+            recarregarImportacao(changed.removed() ? Recarga::Removida : Recarga::Alterada);
+        } catch (const db::Error&) {
+            // The run's transaction is undone: the header shows what is stored, then the error says why.
+            recarregarImportacao(Recarga::Silenciosa);
+            throw;
         }
     }
     if (std::exchange(m_importacaoRemovida, false)) done(int(ui::ModalResult::Cancel));
 }
 
-bool TF_IntegracaoEPTADetalhe::situacaoConfere() {
-    if (MainTable->state() == db::DataSetState::Insert) return true;  // not stored yet
+Situacao TF_IntegracaoEPTADetalhe::situacaoLida() const {
+    const db::Field& situacao = header("SITUACAO");
+    const QVariant lida = MainTable->isEditing() ? situacao.oldValue() : situacao.value();
+    return epta::situacaoDe(lida.toString()).value_or(Situacao::Pendente);
+}
+
+void TF_IntegracaoEPTADetalhe::lerSituacaoGravada() {
     qrySituacao.close();
     bindKey(qrySituacao, headerKey());
     qrySituacao.open();
-    const QVariant lida = MainTable->isEditing() ? header("SITUACAO").oldValue() : header("SITUACAO").value();
-    if (!qrySituacao.isEmpty() && qrySituacao.field(0).value() == lida) return true;
+}
 
-    // Another workstation changed the import: show it as stored now.
+bool TF_IntegracaoEPTADetalhe::situacaoConfere() {
+    if (MainTable->state() == db::DataSetState::Insert) return true;  // not stored yet
+    lerSituacaoGravada();
+    if (qrySituacao.isEmpty()) {
+        recarregarImportacao(Recarga::Removida);
+        return false;
+    }
+    if (epta::situacaoDe(qrySituacao.field(0).asString()) == situacaoLida()) return true;
+    recarregarImportacao(Recarga::Alterada);
+    return false;
+}
+
+void TF_IntegracaoEPTADetalhe::recarregarImportacao(Recarga motivo) {
     const QVariant key = headerKey();
     MainTable->cancel();
     MainTable->cancelUpdates();
     m_arquivoAGravar.reset();
     MainTable->refresh();
-    if (!MainTable->locate(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA"), {key})) {
+    if (motivo == Recarga::Removida ||
+        !MainTable->locate(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA"), {key})) {
         ui::messageDlg(texto("IDS_ImportacaoRemovida"), ui::MessageKind::Warning);
         m_importacaoRemovida = true;  // the window closes once the run has let go
-        return false;
+        return;
     }
     Altera();
     reopenLines();
     atualizarBotoes();
+    if (motivo == Recarga::Silenciosa) return;
     adicionarProgresso(texto("IDS_ImportacaoAlterada"), ui::ProgressLog::kRed);
     ui::messageDlg(texto("IDS_ImportacaoAlterada"), ui::MessageKind::Warning);
-    return false;
 }
 
-void TF_IntegracaoEPTADetalhe::gravarSituacao(const QString& situacao) {
+QString TF_IntegracaoEPTADetalhe::mensagemImportacaoAlterada() const {
+    return texto("IDS_ImportacaoAlterada");
+}
+
+void TF_IntegracaoEPTADetalhe::gravarSituacao(Situacao situacao) {
     if (!MainTable->isEditing()) Altera();
-    header("SITUACAO").setAsString(situacao);
+    header("SITUACAO").setAsString(epta::codigo(situacao));
     Grava();
     Altera();
 }
@@ -225,29 +267,34 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
                                  : QStringLiteral("Iniciando Cancelamento dos registros processados"),
                        ui::ProgressLog::kGreen);
     m_progress->show();
+    epta::ProcessingOutcome resultado;
     try {
-        db::Query pacote;
-        prepare(pacote, "qryPacote",
-                epta::sql::pacoteImportacao(processar ? "PROCESSAR_IMPORTACAO" : "DESFAZER_IMPORTACAO"));
-        bindKey(pacote, headerKey());
-        pacote.execSql();
+        resultado =
+            epta::processImport(MainTable->database(), headerKey(),
+                                processar ? epta::ProcessingKind::Process : epta::ProcessingKind::Undo,
+                                [this](Situacao situacao) { gravarSituacao(situacao); });
+    } catch (const epta::ImportChanged&) {
+        throw;
     } catch (...) {
-        // The package's refusals belong to the log only; the header stays as it is.
+        // The package's refusals belong to the log only; nothing was written, the header shows as stored.
+        recarregarImportacao(Recarga::Silenciosa);
         adicionarProgresso((processar ? QStringLiteral("Falha no Processamento, Erro: ")
                                       : QStringLiteral("Falha no Cancelamento, Erro: ")) +
                                ui::exceptionText(std::current_exception()),
                            ui::ProgressLog::kRed);
         return;
     }
+    if (resultado == epta::ProcessingOutcome::Repaired)
+        adicionarProgresso(texto(processar ? "IDS_ProcessamentoCorrigido" : "IDS_CancelamentoCorrigido"),
+                           ui::ProgressLog::kGreen);
     adicionarProgresso(processar ? QStringLiteral("Registros Processados com Sucesso!")
                                  : QStringLiteral("Registros Cancelado com Sucesso!"),
                        ui::ProgressLog::kGreen);
-    gravarSituacao(processar ? kProcessado : kCancelado);
     B_Processar->setText(processar ? kDesfazer : kProcessar);
 }
 
 void TF_IntegracaoEPTADetalhe::exigirPendente() {
-    if (header("SITUACAO").asString() == kPendente) return;
+    if (epta::situacaoDe(header("SITUACAO").asString()) == Situacao::Pendente) return;
     ui::messageDlg(
         QStringLiteral("Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!"),
         ui::MessageKind::Warning);

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "Situacao.h"
+#include "SupplyFile.h"
 #include "SupplyRecord.h"
 #include "framework/C_DetailGrid5.h"
 #include "framework/DetailGrid5Lock.h"
@@ -37,9 +39,10 @@ class RunProgress;
 //   F_IntegracaoEPTADetalhe->AlteraRegistro(MainTable);
 //
 // A run (import, validation, processing, undo) holds every command and the closing of the window until it
-// ends. Each run leaves the header saved and in editing. Changes of situation apply only while the stored
-// situation is still the one this window read; when another workstation changed it, the window reloads the
-// import and says so.
+// ends. Each run leaves the header saved and in editing. The rules of each run's writes live in plain classes
+// (ImportTransaction, processImport); the window asks, shows and logs. Every write checks, in its own
+// transaction, that the stored situation is still the one this window read; when another workstation changed
+// it, the window reloads the import and says so. After any failed write the header shows what is stored.
 class TF_IntegracaoEPTADetalhe : public TF_DetailGrid5 {
     Q_OBJECT
 public:
@@ -89,6 +92,8 @@ public:
     void atualizarBotoes();
     // One line of the log, in plain text, bold unless black.
     void adicionarProgresso(const QString& texto, QColor cor);
+    // What the screens say when another workstation changed an import under them.
+    QString mensagemImportacaoAlterada() const;
 
     virtual void qryImportacaoItemAfterInsert(db::Query& DataSet);
     virtual void qryImportacaoItemAfterPost(db::Query& DataSet);
@@ -105,12 +110,25 @@ private:
     QVariant headerKey() const;
     void reopenLines();
     // Puts the header into editing when it is not, sets its situation and saves it with Grava.
-    void gravarSituacao(const QString& situacao);
+    void gravarSituacao(epta::Situacao situacao);
+    // The situation as this window read it from the database (before any unsaved change).
+    epta::Situacao situacaoLida() const;
+    // qrySituacao, reopened for the header.
+    void lerSituacaoGravada();
+    // An import whose file was named but whose lines never all came in says so in the log.
+    void avisarImportacaoIncompleta();
     // Runs one of the screen's runs with every command held and the window kept open until it ends.
     void executar(const std::function<void()>& run);
     // True when the stored situation is still the one read; otherwise reloads the header, says so and
     // returns false.
     bool situacaoConfere();
+    enum class Recarga {
+        Alterada,    // another workstation changed it: reloaded and said
+        Removida,    // another workstation deleted it: said, and the window closes after the run
+        Silenciosa,  // a write failed and was undone: reloaded, the error says the rest
+    };
+    // Shows the header and its lines as stored now.
+    void recarregarImportacao(Recarga motivo);
     QString texto(const char* stringId) const;
     // Refuses, with its warning, a header that is not pending, ending the user's action.
     void exigirPendente();
@@ -123,8 +141,18 @@ private:
     // The line query's fields a record fills, in the layout's order: found once per import, not per line.
     using CamposDoRegistro = std::array<db::Field*, epta::kSupplyFieldCount>;
     CamposDoRegistro camposDoRegistro();
-    // Reads, stores and validates one record; sets `erro` when the line is invalid.
-    void importarLinha(QStringView linha, const CamposDoRegistro& campos, bool& erro);
+    // Saves the header pending with the chosen file's name and no stored text (replacing its lines when
+    // `substituir`), so an import cut short is known as that file's, in one write.
+    void iniciarImportacao(const epta::SupplyFileName& nome, bool substituir);
+    struct LinhasGravadas {
+        int gravadas = 0;  // the lines stored, from the first
+        bool invalidas = false;
+        std::exception_ptr falha;  // what stopped the import at the line after the stored ones
+    };
+    // Stores and validates the lines in groups, each group checking that the import is still pending.
+    LinhasGravadas gravarLinhas(const QList<QByteArrayView>& linhas);
+    // Reads, stores and validates one record; true when the line is valid.
+    bool importarLinha(QStringView linha, const CamposDoRegistro& campos);
 
     TF_IntegracaoEPTA& m_principal;
     db::Query qryPlacaProduto;

@@ -1,9 +1,13 @@
 // The import of a supply file into the current import header.
+#include <QScopeGuard>
+
+#include "ImportTransaction.h"
 #include "RunProgress.h"
 #include "SupplyFile.h"
 #include "SupplyRecord.h"
 #include "U_IntegracaoEPTA.h"
 #include "U_IntegracaoEPTADetalhe.h"
+#include "platform/db/FaultPoint.h"
 #include "platform/db/GroupCommit.h"
 #include "platform/ui/Desktop.h"
 #include "platform/ui/ExceptionHandling.h"
@@ -44,44 +48,19 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
         substituir = true;
     }
 
-    // Pending while its lines come in: an import cut short (a process killed midway) never stays imported
-    // with lines that were not all read and validated.
-    if (header("SITUACAO").asString() != QStringLiteral("P")) gravarSituacao(QStringLiteral("P"));
+    iniciarImportacao(nome, substituir);
+    const LinhasGravadas resultado = gravarLinhas(linhas);
 
-    bool erro = false;
-    QString mensagem;
-    {
-        db::GroupCommit grupo(MainTable->database());
-        // Old and new lines of one file never mix: a deletion that fails stops the import with nothing
-        // changed.
-        if (substituir) grupo.run([this] { apagarLinhas(); });
-        const CamposDoRegistro campos = camposDoRegistro();
-        for (qsizetype i = 0; i < linhas.size(); ++i) {
-            const QString linha = epta::storedSupplyLine(linhas[i]);
-            adicionarProgresso(QString(), ui::ProgressLog::kGreen);
-            adicionarProgresso(QStringLiteral("----------- Importando Identificação - ") +
-                                   epta::customIdentifier(linha).toString() +
-                                   QStringLiteral("---------------"),
-                               ui::ProgressLog::kGreen);
-            try {
-                grupo.run([&] { importarLinha(linha, campos, erro); });
-            } catch (...) {
-                // The line left nothing behind, neither in the database nor in the lines shown.
-                if (qryImportacaoItem.isEditing()) qryImportacaoItem.cancel();
-                qryImportacaoItem.cancelUpdates();
-                erro = true;
-                mensagem =
-                    QStringLiteral("Registro %1: ").arg(i + 1) + ui::exceptionText(std::current_exception());
-                break;
-            }
-            m_progress->step();
-        }
-        grupo.finish();
-    }
-
+    const bool erro = resultado.invalidas || resultado.falha;
     if (erro) {
         adicionarProgresso(QString(), ui::ProgressLog::kRed);
-        adicionarProgresso(mensagem, ui::ProgressLog::kRed);
+        if (resultado.falha)
+            adicionarProgresso(texto("IDS_UltimoRegistroGravado").arg(resultado.gravadas).arg(linhas.size()),
+                               ui::ProgressLog::kRed);
+        adicionarProgresso(resultado.falha ? QStringLiteral("Registro %1: ").arg(resultado.gravadas + 1) +
+                                                 ui::exceptionText(resultado.falha)
+                                           : QString(),
+                           ui::ProgressLog::kRed);
     } else {
         adicionarProgresso(kSeparador, ui::ProgressLog::kGreen);
         adicionarProgresso(
@@ -89,16 +68,82 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
                 "Arquivo Importado Com Sucesso! Utilize o Botão processar para gerar os dados no sistema!"),
             ui::ProgressLog::kGreen);
     }
-    header("SITUACAO").setAsString(erro ? QStringLiteral("P") : QStringLiteral("I"));
-    header("NOME_ARQUIVO").setAsString(nome.nome);
-    header("EXTENSAO_ARQUIVO").setAsString(nome.extensao);
-    m_arquivoAGravar = armazenado;
-    Grava();
-    m_arquivoAGravar.reset();
-    Altera();
+    // The file's text with the import's situation, while the import is still the one this run started.
+    {
+        epta::ImportTransaction fim(MainTable->database(), headerKey(), epta::Situacao::Pendente);
+        m_arquivoAGravar = armazenado;
+        gravarSituacao(erro ? epta::Situacao::Pendente : epta::Situacao::Importado);
+        m_arquivoAGravar.reset();
+        db::faultPoint("import-finished-written");
+        fim.commit();
+    }
     reopenLines();
 }
 
+void TF_IntegracaoEPTADetalhe::iniciarImportacao(const epta::SupplyFileName& nome, bool substituir) {
+    epta::ImportTransaction inicio(MainTable->database(), headerKey(), situacaoLida());
+    // Old and new lines of one file never mix: a deletion that fails stops the import with nothing changed.
+    if (substituir) apagarLinhas();
+    header("NOME_ARQUIVO").setAsString(nome.nome);
+    header("EXTENSAO_ARQUIVO").setAsString(nome.extensao);
+    m_arquivoAGravar = QByteArray();  // no text until the last line is in
+    gravarSituacao(epta::Situacao::Pendente);
+    m_arquivoAGravar.reset();
+    db::faultPoint("import-started-written");
+    inicio.commit();
+    db::faultPoint("import-started");
+}
+
+TF_IntegracaoEPTADetalhe::LinhasGravadas TF_IntegracaoEPTADetalhe::gravarLinhas(
+    const QList<QByteArrayView>& linhas) {
+    db::Database& database = MainTable->database();
+    const QVariant key = headerKey();
+    const CamposDoRegistro campos = camposDoRegistro();
+    LinhasGravadas resultado;
+    // A group lost whole (a disk filling up) is stored again a line at a time: each unit starts its line
+    // from the stored text, so running it twice stores it once.
+    db::GroupCommit grupo(
+        database, db::GroupCommit::kDefaultInterval,
+        [&database, key] {
+            epta::ImportTransaction::requireSituation(database, key, epta::Situacao::Pendente);
+        },
+        db::GroupCommit::LostGroup::RunUnitsAlone);
+    // Declared before the units that write it: a unit may run again after its own loop step is over.
+    bool valida = true;
+    try {
+        for (qsizetype i = 0; i < linhas.size(); ++i) {
+            adicionarProgresso(QString(), ui::ProgressLog::kGreen);
+            adicionarProgresso(QStringLiteral("----------- Importando Identificação - ") +
+                                   epta::customIdentifier(epta::storedSupplyLine(linhas[i])).toString() +
+                                   QStringLiteral("---------------"),
+                               ui::ProgressLog::kGreen);
+            grupo.run([this, &linhas, &campos, &valida, i] {
+                valida = importarLinha(epta::storedSupplyLine(linhas[i]), campos);
+            });
+            if (!valida) {
+                resultado.invalidas = true;
+                adicionarProgresso(QString(), ui::ProgressLog::kRed);
+                adicionarProgresso(qryImportacaoItem.fieldByName(QStringLiteral("MENSAGEM_ERRO")).asString(),
+                                   ui::ProgressLog::kRed);
+            }
+            m_progress->step();
+            db::faultPoint("import-line-stored");
+        }
+    } catch (const epta::ImportChanged&) {
+        throw;
+    } catch (...) {
+        resultado.falha = std::current_exception();
+    }
+    try {
+        grupo.finish();
+    } catch (const epta::ImportChanged&) {
+        throw;
+    } catch (...) {
+        if (!resultado.falha) resultado.falha = std::current_exception();
+    }
+    resultado.gravadas = grupo.storedUnits();
+    return resultado;
+}
 std::optional<QString> TF_IntegracaoEPTADetalhe::escolherArquivo() {
     const ui::FileDialogRequest pedido{
         QStringLiteral("Arquivo de Abastecimento"),
@@ -123,13 +168,16 @@ TF_IntegracaoEPTADetalhe::CamposDoRegistro TF_IntegracaoEPTADetalhe::camposDoReg
     return campos;
 }
 
-void TF_IntegracaoEPTADetalhe::importarLinha(QStringView linha, const CamposDoRegistro& campos, bool& erro) {
+bool TF_IntegracaoEPTADetalhe::importarLinha(QStringView linha, const CamposDoRegistro& campos) {
     const auto valores = epta::readSupplyRecord(linha);
     qryImportacaoItem.append();
+    // A line that fails leaves nothing behind in the lines shown either, so it can be run again.
+    auto desfazer = qScopeGuard([this] {
+        if (qryImportacaoItem.isEditing()) qryImportacaoItem.cancel();
+        qryImportacaoItem.cancelUpdates();
+    });
     for (size_t i = 0; i < campos.size(); ++i) campos[i]->setValue(valores[i]);
-    if (validarRegistro()) return;
-    erro = true;
-    adicionarProgresso(QString(), ui::ProgressLog::kRed);
-    adicionarProgresso(qryImportacaoItem.fieldByName(QStringLiteral("MENSAGEM_ERRO")).asString(),
-                       ui::ProgressLog::kRed);
+    const bool valida = validarRegistro();
+    desfazer.dismiss();
+    return valida;
 }

@@ -81,6 +81,30 @@ const std::vector<ui::NumberedString> kStrings = {
       "verifíquela y repita la operación si todavía corresponde.",
       "This import's status was changed on another workstation. The import has been reloaded; check it and "
       "repeat the operation if it still applies."}},
+    {QStringLiteral("IDS_ImportacaoIncompleta"),
+     {"A importação do arquivo %1 foi interrompida antes do fim: nem todas as linhas do arquivo estão "
+      "gravadas. Importe o arquivo novamente para substituir as linhas.",
+      "La importación del archivo %1 fue interrumpida antes del fin: no todas las líneas del archivo están "
+      "grabadas. Importe el archivo nuevamente para sustituir las líneas.",
+      "The import of file %1 was interrupted before its end: not every line of the file is stored. Import "
+      "the file again to replace the lines."}},
+    {QStringLiteral("IDS_UltimoRegistroGravado"),
+     {"Último registro gravado: %1 de %2.", "Último registro grabado: %1 de %2.",
+      "Last record stored: %1 of %2."}},
+    {QStringLiteral("IDS_ProcessamentoCorrigido"),
+     {"Todos os registros já possuíam requisição de um processamento interrompido: apenas a situação da "
+      "importação foi corrigida para Processado.",
+      "Todos los registros ya tenían requisición de un procesamiento interrumpido: solo la situación de la "
+      "importación fue corregida a Procesado.",
+      "Every record already had a requisition from an interrupted processing: only the import's status was "
+      "set to Processed."}},
+    {QStringLiteral("IDS_CancelamentoCorrigido"),
+     {"Nenhum registro possuía requisição após um cancelamento interrompido: apenas a situação da "
+      "importação foi corrigida para Cancelado.",
+      "Ningún registro tenía requisición después de una cancelación interrumpida: solo la situación de la "
+      "importación fue corregida a Cancelado.",
+      "No record had a requisition left after an interrupted undo: only the import's status was set to "
+      "Cancelled."}},
     {QStringLiteral("IDS_ImportacaoRemovida"),
      {"Esta importação foi alterada ou excluída em outra estação e não está mais na lista. A tela será "
       "fechada.",

@@ -1,6 +1,7 @@
 // The validation of the import's lines against the ERP's registers and the integration's parameters.
 #include <QProgressBar>
 
+#include "ImportTransaction.h"
 #include "RunProgress.h"
 #include "U_IntegracaoEPTA.h"
 #include "U_IntegracaoEPTADetalhe.h"
@@ -96,12 +97,20 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
         try {
             reopenLines();
             m_progress->restart(qryImportacaoItem.recordCount());
-            db::GroupCommit grupo(MainTable->database());
+            // Every group writes only while the import is still where this window read it.
+            db::Database& database = MainTable->database();
+            const QVariant key = headerKey();
+            const epta::Situacao lida = situacaoLida();
+            db::GroupCommit grupo(database, db::GroupCommit::kDefaultInterval, [&database, key, lida] {
+                epta::ImportTransaction::requireSituation(database, key, lida);
+            });
             for (qryImportacaoItem.first(); !qryImportacaoItem.eof(); qryImportacaoItem.next()) {
                 grupo.run([&] { erro = !validarRegistro() || erro; });
                 m_progress->step();
             }
             grupo.finish();
+        } catch (const epta::ImportChanged&) {
+            throw;
         } catch (...) {
             // An error counts as a line left unvalidated; it is shown once the header says so.
             erro = true;
@@ -116,7 +125,11 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
                                ui::ProgressLog::kRed);
         else
             adicionarProgresso(QStringLiteral("Dados Validados com Sucesso!"), ui::ProgressLog::kGreen);
-        gravarSituacao(erro ? QStringLiteral("P") : QStringLiteral("I"));
+        {
+            epta::ImportTransaction fim(MainTable->database(), headerKey(), situacaoLida());
+            gravarSituacao(erro ? epta::Situacao::Pendente : epta::Situacao::Importado);
+            fim.commit();
+        }
         if (falha) std::rethrow_exception(falha);
     });
     atualizarBotoes();

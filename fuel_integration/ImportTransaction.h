@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QVariant>
+#include <exception>
+
+#include "Situacao.h"
+#include "platform/db/UnitOfWork.h"
+
+namespace db {
+class Database;
+}
+
+namespace epta {
+
+// Another workstation moved the import on, or deleted it, since this one read it. Nothing was written.
+class ImportChanged : public std::exception {
+public:
+    explicit ImportChanged(bool removed) : m_removed(removed) {}
+    const char* what() const noexcept override { return "import changed by another workstation"; }
+    bool removed() const { return m_removed; }
+
+private:
+    bool m_removed;
+};
+
+// One write of a run on an import (importing, validating, processing, undoing, deleting), all or nothing:
+// a transaction of its own that first checks the import's stored situation against the one the run was
+// started for. The transaction holds the database's write lock from its start, so no other workstation's
+// commit fits between the check and the writes.
+//
+//     epta::ImportTransaction write(database, key, epta::Situacao::Importado);  // or ImportChanged
+//     runThePackage();
+//     saveTheHeader();
+//     write.commit();  // not committed: everything is undone when `write` goes
+//
+// The database must outlive the transaction.
+class ImportTransaction {
+public:
+    ImportTransaction(db::Database& database, const QVariant& importId, Situacao expected);
+    void commit() { m_unit.commit(); }
+
+    // The check alone, inside a transaction the caller holds: throws ImportChanged unless the import is
+    // stored in the situation `expected`.
+    static void requireSituation(db::Database& database, const QVariant& importId, Situacao expected);
+
+private:
+    db::UnitOfWork m_unit;
+};
+
+}  // namespace epta
