@@ -438,3 +438,26 @@ TEST_F(IntegracaoEPTADetalheTest, AnotherWorkstationsChangeIsNeverTurnedBack) {
     EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE NUMERO_REQUISICAO = 7")), 3);
     EXPECT_EQ(headerValue("ID_IMPORTACAO_DADOS_EPTA"), id);
 }
+
+// The disk filling up in the middle of a large import: the log names the last line stored, which is exactly
+// what the database holds, and the import keeps its file's name, so importing the file again replaces them.
+TEST_F(IntegracaoEPTADetalheTest, AFullDiskStopsTheImportWithTheLogSayingWhichLinesAreStored) {
+    QTemporaryDir dir;
+    const QByteArray record = sampleBytes(kValidos).split('\n').first() + '\n';
+    const QString path = writeFile(dir, "cheio.txt", record.repeated(3000));
+    show();
+    const int pages = session.scalar(QStringLiteral("PRAGMA page_count")).toInt();
+    session.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 30));
+    QStringList log;
+    importNew(path, [&](Detalhe& detalhe) { log = logOf(detalhe); });
+
+    const int stored = count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"));
+    ASSERT_GT(stored, 0);
+    ASSERT_LT(stored, 3000);
+    EXPECT_TRUE(log.contains(QStringLiteral("Último registro gravado: %1 de 3000.").arg(stored)))
+        << log.join(u'\n').right(600).toStdString();
+    EXPECT_TRUE(log.last().startsWith(QStringLiteral("Registro %1: ").arg(stored + 1)))
+        << log.last().toStdString();
+    EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("P"));
+    EXPECT_EQ(headerValue("NOME_ARQUIVO").toString(), QStringLiteral("cheio"));
+}
