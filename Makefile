@@ -5,19 +5,21 @@ JOBS       ?= 2
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 HOST       := $(BUILD_DIR)/host/nubra-host
+CREATE_DB  := $(BUILD_DIR)/erp_database/nubra-create-demo-db
 
 .PHONY: test demo run deps build bench format-check clean
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-# The host creates the demo database when it is missing; screenshots land beside it.
+# The demo database is made when it is missing (a host given --database opens only a file that exists);
+# screenshots land beside it.
 demo: build
-	@mkdir -p "$(dir $(DEMO_DB))"
+	@test -e "$(DEMO_DB)" || $(CREATE_DB) "$(DEMO_DB)"
 	QT_QPA_PLATFORM=offscreen $(HOST) --database "$(DEMO_DB)" --script host/scripts/demo.txt
 
 run: build
-	@mkdir -p "$(dir $(DEMO_DB))"
+	@test -e "$(DEMO_DB)" || $(CREATE_DB) "$(DEMO_DB)"
 	$(HOST) --database "$(DEMO_DB)"
 
 bench: build

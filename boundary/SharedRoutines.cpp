@@ -6,6 +6,7 @@
 #include "SharedRoutines.h"
 #include "U_Datamodule_Library.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
 #include "platform/db/Query.h"
 #include "platform/ui/AsciiCase.h"
@@ -102,7 +103,10 @@ double ProximoSequencial(const QString& sequence) {
     try {
         return firstValue(QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"))
             .toDouble();
-    } catch (const std::exception&) {
+    } catch (const db::DatabaseError& error) {
+        // The statement names nothing but the sequence, so its own failure means the sequence is not there.
+        // A database that cannot take the write (read-only, full, locked, gone) is told as it is.
+        if (error.kind() != db::ErrorKind::Statement) throw;
         throw missing();
     }
 }

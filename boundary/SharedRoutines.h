@@ -33,7 +33,9 @@ QVariant BuscaValor(const QString& table, const QString& column, const QString& 
 QVariant EmpresaAtual();
 
 // The next value of a sequence (an identifier, optionally schema-qualified; surrounding spaces ignored).
-// Every failure, and a name that is no identifier, raises "Sequence <name> não existe!".
+// A name that is no identifier, or a sequence the database does not have, raises "Sequence <name> não
+// existe!"; any other failure of the database (read-only, full, busy, a file that cannot be opened) reaches
+// the caller as the database reported it.
 double ProximoSequencial(const QString& sequence);
 
 // The database server's date and time, to the second.

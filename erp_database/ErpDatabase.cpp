@@ -64,7 +64,11 @@ void build(const QString& path, const QString& rolePassword, bool withDemoData) 
         // string.
         sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
-        executeScript(connection, QStringLiteral("PRAGMA foreign_keys = ON; BEGIN;"));
+        // The write-ahead log is a setting of the file: made here, the database is in it from its first
+        // opening on, and a host that opens it while another process writes waits for the lock instead of
+        // failing to switch the file over.
+        executeScript(connection,
+                      QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA foreign_keys = ON; BEGIN;"));
         executeScript(connection, QString::fromUtf8(resource(QStringLiteral("sql/schema.sql"))));
         storeRolePassword(connection, QLatin1String(kLibraryRole), rolePassword);
         if (withDemoData) addDemoData(connection, target.absoluteFilePath());

@@ -4,8 +4,9 @@
 
 namespace erp {
 
-// Creating the ERP database file. Both refuse an existing file and leave nothing behind when they fail;
-// failures throw db::DatabaseError with a message for the user.
+// Creating the ERP database file. Both make it in the write-ahead log journal mode (kept in the file, as the
+// driver's connections use it), refuse an existing file and leave nothing behind when they fail; failures
+// throw db::DatabaseError with a message for the user.
 
 // Every table, view and sequence the library uses, with the role NUBRA_USER identified by rolePassword.
 void createDatabase(const QString& path, const QString& rolePassword);

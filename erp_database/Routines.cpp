@@ -29,10 +29,9 @@ void dispatch(sqlite3_context* context, int argc, sqlite3_value** argv) {
         for (int i = 0; i < argc; ++i) call.arguments.append(db::sqlite::storedValue(argv[i]));
         db::sqlite::setResult(context, binding->body(call));
     } catch (const db::DatabaseError& error) {
-        sqlite3_result_error(context, error.what(), -1);
         // A rule of the schema broken by the routine's own statement stays a constraint violation for the
-        // caller (its message is kept).
-        if (error.kind() == db::ErrorKind::Constraint) sqlite3_result_error_code(context, error.nativeCode());
+        // caller, a read-only, full or busy database stays one (its message is kept).
+        db::sqlite::resultError(context, error);
     } catch (const std::exception& error) {
         sqlite3_result_error(context, error.what(), -1);
     }

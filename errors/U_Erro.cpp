@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QtMath>
 
+#include "DatabaseFailureTexts.h"
 #include "ErroArtwork.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/Query.h"
@@ -141,8 +142,14 @@ TF_Erro::TF_Erro(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
 void TF_Erro::Translate(const std::exception_ptr& E) {
     const QString message = ui::exceptionText(E);
     // Only the text decides: any kind of error that the online accounting raised is one of its errors.
-    if (message.contains(QLatin1String("CTB_ONLINE")))
+    if (message.contains(QLatin1String("CTB_ONLINE"))) {
         ProcessAccountingInconsistencies(message);
+        return;
+    }
+    translateTexts();
+    const int language = siLang_F_Erro ? siLang_F_Erro->activeLanguage() : 1;
+    if (const std::optional<QString> cause = errors::databaseFailureText(E, language))
+        showMessage(message, *cause);
     else
         TranslateMessage(message);
 }
@@ -163,9 +170,13 @@ void TF_Erro::translateTexts() {
 
 void TF_Erro::TranslateMessage(const QString& message) {
     translateTexts();
-    sMensagemTecnica = message;
+    showMessage(message, mensagemErro(message));
+}
+
+void TF_Erro::showMessage(const QString& raw, QString shown) {
+    sMensagemTecnica = raw;
     // The memo takes the text whole (an empty last line stays a line of the message).
-    Memo1->setPlainText(mensagemErro(message).replace(lineBreak(), QStringLiteral("\n")));
+    Memo1->setPlainText(shown.replace(lineBreak(), QStringLiteral("\n")));
     centreOnScreen();
     ui::desktop().showModal(*this);
 }

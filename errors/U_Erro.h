@@ -17,8 +17,10 @@ class TranslationTable;
 
 // The library's error dialog: every exception that escapes a handler of the library's screens ends here.
 // The raw text of the exception is not shown: the database translates it into the message meant for the
-// user (nubra.pkg_erro.mensagem_erro), which the dialog shows; the raw text stays available to support staff
-// through "Copiar informações técnicas" in the message's context menu.
+// user (nubra.pkg_erro.mensagem_erro), which the dialog shows; a database that is busy, read-only, full or
+// cannot be opened is told in the library's language without asking it (errors::databaseFailureText). The
+// raw text stays available to support staff through "Copiar informações técnicas" in the message's context
+// menu.
 //
 // One instance, F_Erro, lives from load to unload and is reused for every error. The load sequence creates it
 // owned by the application object, DBSync makes it the application's exception handler:
@@ -32,7 +34,8 @@ public:
     // The application's exception handler. An error of the ERP's online accounting (its text contains
     // "CTB_ONLINE") records, shows and clears the accounting inconsistencies instead of showing a message
     // (when the database recorded none, its message is shown as any other's); any other error is translated
-    // by the database and shown modally until the user closes the dialog.
+    // (by the database, or by its kind when the database itself stands in the way) and shown modally until
+    // the user closes the dialog.
     // A database failure of the handler itself leaves it (the dialog is then not shown).
     void Translate(const std::exception_ptr& E);
 
@@ -63,7 +66,10 @@ private:
     // The dialog's texts follow the library's language once the data module exists: the load sequence makes
     // the dialog before it, so the table is made by the first message shown at the latest.
     void translateTexts();
+    // Shows the database's message for the raw text `message`.
     void TranslateMessage(const QString& message);
+    // Shows `shown` modally, keeping `raw` as the technical information.
+    void showMessage(const QString& raw, QString shown);
     void centreOnScreen();
     void ProcessAccountingInconsistencies(const QString& message);
 };

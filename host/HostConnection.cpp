@@ -7,9 +7,17 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
 
-HostConnection::HostConnection(const QString& path, const QString& user, QTextStream& out) {
+HostConnection::HostConnection(const QString& path, const QString& user, MissingDatabase whenMissing,
+                               QTextStream& out) {
     erp::installRoutines();
-    if (!QFileInfo::exists(path)) erp::setUpDemoDatabase(path, out);
+    if (!QFileInfo::exists(path)) {
+        if (whenMissing == MissingDatabase::Refuse)
+            throw db::DatabaseError(QStringLiteral("O arquivo \"%1\" não existe. Para criar nele um banco de "
+                                                   "demonstração: nubra-create-demo-db \"%1\"")
+                                        .arg(path),
+                                    db::ErrorKind::CannotOpen);
+        erp::setUpDemoDatabase(path, out);
+    }
     m_handle = db::Engine::instance().openHandle(
         QStringLiteral("ORACLE"),
         db::ParameterList({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=") + user}));

@@ -3,15 +3,17 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "HostOptions.h"
 #include "platform/db/Engine.h"
 
 // The host's own connection to the ERP database, opened through the data-access layer the plug-in shares,
 // and the session rows it leaves there for the plug-in's DBSync.
 class HostConnection {
 public:
-    // Opens `path` as `user`, first creating the demo database there when the file is missing (told to
-    // `out`). Throws db::DatabaseError when the file cannot be opened as an ERP database.
-    HostConnection(const QString& path, const QString& user, QTextStream& out);
+    // Opens `path` as `user`. A missing file is created as the demo database first (told to `out`) when
+    // `whenMissing` says so, else refused with a db::DatabaseError of kind CannotOpen that names the path.
+    // Throws db::DatabaseError when the file cannot be opened as an ERP database.
+    HostConnection(const QString& path, const QString& user, MissingDatabase whenMissing, QTextStream& out);
     ~HostConnection();
     HostConnection(const HostConnection&) = delete;
     HostConnection& operator=(const HostConnection&) = delete;

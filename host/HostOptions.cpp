@@ -63,6 +63,7 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
         return path.isEmpty() ? path : QDir().absoluteFilePath(path);
     };
     return HostOptions{absolute(parser.value(database)),
+                       parser.isSet(database) ? MissingDatabase::Refuse : MissingDatabase::CreateDemo,
                        parser.value(user).trimmed(),
                        *languageNumber,
                        *companyNumber,

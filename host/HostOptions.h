@@ -4,9 +4,16 @@
 #include <QStringList>
 #include <optional>
 
+// What the host does when the database file is not there.
+enum class MissingDatabase {
+    CreateDemo,  // creates the demo database there: the default database of the source tree
+    Refuse,      // a database named on the command line must exist; a fresh one would hide a wrong path
+};
+
 // What nubra-host was asked to do.
 struct HostOptions {
-    QString database;  // the ERP database file; created as the demo database when missing
+    QString database;  // the ERP database file
+    MissingDatabase whenMissing = MissingDatabase::Refuse;
     QString user;      // the database user the host connects as
     int language = 1;  // 1 Portuguese, 2 Spanish, 3 English
     int company = 1;

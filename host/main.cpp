@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
         return kScriptFailed;
     }
     try {
-        HostConnection connection(options->database, options->user, out);
+        HostConnection connection(options->database, options->user, options->whenMissing, out);
         connection.setCompany(options->company);
         connection.writeSessionRows({QStringLiteral("LANGUAGE=%1").arg(options->language),
                                      QStringLiteral("DEFAULT COMPANY=%1").arg(options->company),

@@ -12,6 +12,11 @@ enum class ErrorKind {
     Transaction,  // beginning, committing or rolling back, savepoints included
     Constraint,   // the data broke a rule of the schema: key, uniqueness, not null, a check or a trigger's
     Busy,         // another connection holds the lock and did not let go in time
+    // The database itself stands in the way of any work, whatever the statement: the user must be told the
+    // cause, since trying again with other data cannot help.
+    ReadOnly,    // the database may be read but not written (the file, its folder or the connection)
+    Full,        // no room left for the write: the disk, or the database's own size limit
+    CannotOpen,  // the database file is missing or cannot be opened
 };
 
 // A failure reported by the database or by the data-access layer. message() is what the user reads;

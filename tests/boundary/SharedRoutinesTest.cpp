@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <QBuffer>
+#include <QFile>
+#include <functional>
 
 #include "LibrarySession.h"
 #include "boundary/LibraryError.h"
@@ -136,6 +140,74 @@ TEST(ProximoSequencial, TakesTheNextValueOfATrimmedSequenceName) {
         ADD_FAILURE() << "an unknown sequence gave a value";
     } catch (const LibraryError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Sequence NUBRA_FRO.SQ_NADA não existe!"));
+    }
+}
+
+namespace {
+
+// Another workstation's connection to the session's file, outside the library.
+class OtherWorkstation {
+public:
+    explicit OtherWorkstation(const QString& path) {
+        sqlite3_open(QFile::encodeName(path).constData(), &m_db);
+    }
+    ~OtherWorkstation() { sqlite3_close(m_db); }
+    void exec(const char* sql) { ASSERT_EQ(sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+}  // namespace
+
+// A database that cannot take the sequence's update is told as the database reported it, so the user reads
+// the real cause, never that the sequence does not exist.
+TEST(ProximoSequencial, ADatabaseThatCannotTakeTheUpdateIsToldAsItIsNotAsAMissingSequence) {
+    const struct {
+        const char* cause;
+        std::function<void(LibrarySession&, OtherWorkstation&)> setUp;
+        db::ErrorKind kind;
+    } cases[] = {
+        {"open for reading only",
+         [](LibrarySession& session, OtherWorkstation&) {
+             session.exec(QStringLiteral("PRAGMA query_only = ON"));
+         },
+         db::ErrorKind::ReadOnly},
+        {"another workstation holds the write lock",
+         [](LibrarySession& session, OtherWorkstation& other) {
+             session.scalar(QStringLiteral("PRAGMA busy_timeout = 0"));  // gives up at once
+             other.exec("BEGIN IMMEDIATE");
+         },
+         db::ErrorKind::Busy},
+        {"no room for what the update writes",
+         [](LibrarySession& session, OtherWorkstation& other) {
+             other.exec(
+                 "CREATE TABLE ENCHIMENTO (X); "
+                 "CREATE TRIGGER ENCHE AFTER UPDATE ON \"SYS.SEQUENCES\" "
+                 "BEGIN INSERT INTO ENCHIMENTO VALUES (hex(zeroblob(100000))); END;");
+             session.scalar(QStringLiteral("PRAGMA max_page_count = 1"));  // no page beyond the ones it has
+         },
+         db::ErrorKind::Full},
+        {"the file is not there",
+         [](LibrarySession& session, OtherWorkstation&) {
+             session.database().params().setValue(QStringLiteral("SERVER NAME"),
+                                                  session.path() + QStringLiteral(".apagado"));
+         },
+         db::ErrorKind::CannotOpen},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        LibrarySession session;
+        OtherWorkstation other(session.path());
+        c.setUp(session, other);
+        try {
+            ProximoSequencial(QStringLiteral("NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA"));
+            ADD_FAILURE() << "a value was given";
+        } catch (const db::DatabaseError& error) {
+            EXPECT_EQ(error.kind(), c.kind) << error.what();
+        } catch (const db::Error& error) {
+            ADD_FAILURE() << error.what();
+        }
     }
 }
 

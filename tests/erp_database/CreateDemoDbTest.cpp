@@ -1,6 +1,7 @@
 // The command nubra-create-demo-db and the installation setting that holds the role password.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <QFile>
 #include <QProcess>
@@ -133,6 +134,24 @@ TEST_F(CreateDemoDbCommand, UsesTheConfiguredPasswordAndRefusesAnExistingDatabas
     EXPECT_EQ(again.exitCode, 1);
     EXPECT_TRUE(again.errors.contains(QStringLiteral("já existe"))) << again.errors.toStdString();
     EXPECT_EQ(storedPassword(), QStringLiteral("SENHA0DA0INSTALACAO"));
+}
+
+// The log is a setting of the file: a host that opens a fresh database while another process writes to it
+// must find it there already, not switch the file over itself.
+TEST_F(CreateDemoDbCommand, MakesTheDatabaseInTheWriteAheadLog) {
+    const QString database = folder.filePath(QStringLiteral("erp.sqlite"));
+    ASSERT_EQ(run(database).exitCode, 0);
+
+    sqlite3* plain = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(database).constData(), &plain, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(plain, "PRAGMA journal_mode", -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    const QString mode = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    sqlite3_close(plain);
+    EXPECT_EQ(mode, "wal");
 }
 
 }  // namespace

@@ -130,6 +130,21 @@ TEST_F(AccountingInconsistencies, ARuleBrokenByTheRoutinesOwnStatementStaysACons
     }
 }
 
+// A database that refuses the routine's own write fails the caller with the same cause, so the user is told
+// the database is read-only rather than that the routine failed.
+TEST_F(AccountingInconsistencies, ARoutineThatCannotWriteFailsItsCallerAsTheDatabaseRefusedIt) {
+    add(*connection, "000123");
+    query(*connection, QStringLiteral("PRAGMA query_only = ON"));
+    try {
+        record(*connection);
+        FAIL() << "the routine wrote to a database open for reading only";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_EQ(error.kind(), db::ErrorKind::ReadOnly);
+        EXPECT_EQ(error.nativeCode() & 0xff, SQLITE_READONLY);
+        EXPECT_EQ(error.message().toStdString(), "attempt to write a readonly database");
+    }
+}
+
 TEST_F(ErpServicesTest, OnlyAccountsWithoutChildrenHaveNoChildren) {
     const struct {
         int account;

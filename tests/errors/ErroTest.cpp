@@ -1,9 +1,13 @@
+#include <sqlite3.h>
+
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QMap>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
@@ -13,6 +17,7 @@
 #include "LibrarySession.h"
 #include "UiTestFixture.h"
 #include "boundary/LibraryError.h"
+#include "boundary/SharedRoutines.h"
 #include "errors/U_Erro.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/DatabaseError.h"
@@ -51,6 +56,13 @@ std::exception_ptr error(const QString& text) {
 std::exception_ptr runtimeError(const char* text) {
     return std::make_exception_ptr(std::runtime_error(text));
 }
+
+// The session's data module as the library's own while it lives: the dialog follows its language.
+class LinkedDataModule {
+public:
+    explicit LinkedDataModule(TDataModule_Library& module) { DataModule_Library = &module; }
+    ~LinkedDataModule() { DataModule_Library = nullptr; }
+};
 
 }  // namespace
 
@@ -283,6 +295,64 @@ TEST_F(ErroTest, ALongMessageShowsWholeLinesAndScrollsToItsLastLine) {
     EXPECT_EQ(shortMessage.dialog, QSize(479, 208));
     EXPECT_FALSE(shortMessage.scrollBar);
     EXPECT_EQ(shortMessage.cutAtFirst, 0);
+}
+
+// A database that stands in the way of any work (busy, open for reading only, full, a file that cannot be
+// opened) is told in the library's language from the error's kind, without asking the database, which may be
+// the very thing that cannot answer; the database's own text stays the technical information.
+TEST_F(ErroTest, ADatabaseInTheWayIsToldInTheUsersLanguageWithoutAskingIt) {
+    const LinkedDataModule linked(session.module());
+    session.database().close();
+    session.database().params().setValue(QStringLiteral("SERVER NAME"),
+                                         session.path() + QStringLiteral(".missing/erp.sqlite"));
+    const struct {
+        db::ErrorKind kind;
+        int code;
+        QString raw;
+    } failures[] = {
+        {db::ErrorKind::Busy, SQLITE_BUSY, "database is locked"},
+        {db::ErrorKind::ReadOnly, SQLITE_READONLY, "attempt to write a readonly database"},
+        {db::ErrorKind::Full, SQLITE_FULL, "database or disk is full"},
+        {db::ErrorKind::CannotOpen, SQLITE_CANTOPEN, "unable to open database file"},
+    };
+    QMap<std::pair<int, int>, QString> shownTexts;  // by language and code
+    for (int language = 1; language <= ui::LanguageDispatcher::NumOfLanguages; ++language) {
+        session.module().siLangDispatcher_Main.setActiveLanguage(language);
+        for (const auto& failure : failures) {
+            SCOPED_TRACE(failure.raw.toStdString() + " in language " + std::to_string(language));
+            const Shown shown = translate(std::make_exception_ptr(
+                db::DatabaseError(failure.raw, failure.kind, failure.code, failure.raw)));
+            EXPECT_TRUE(shown.visible);
+            EXPECT_FALSE(shown.memo.isEmpty());
+            EXPECT_EQ(dialog.sMensagemTecnica, failure.raw);
+            shownTexts.insert({language, failure.code}, shown.memo);
+        }
+    }
+    // One text per cause and language; busy keeps the words users have always read.
+    EXPECT_EQ(QSet<QString>(shownTexts.cbegin(), shownTexts.cend()).size(), shownTexts.size());
+    EXPECT_EQ(shownTexts.value({1, SQLITE_BUSY}),
+              "O banco de dados está ocupado por outra operação. Tente novamente em instantes.");
+}
+
+// What the user met on a database file they may read but not write: adding an import said that its sequence
+// did not exist.
+TEST_F(ErroTest, AnImportAddedToADatabaseOpenForReadingOnlyIsToldSoNotAsAMissingSequence) {
+    const LinkedDataModule linked(session.module());
+    session.module().siLangDispatcher_Main.setActiveLanguage(3);
+    session.exec(QStringLiteral("PRAGMA query_only = ON"));
+    std::exception_ptr failure;
+    try {
+        ProximoSequencial(QStringLiteral("NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    ASSERT_TRUE(failure);
+
+    const Shown shown = translate(failure);
+
+    EXPECT_TRUE(shown.memo.startsWith(QStringLiteral("The database is open for reading only")))
+        << shown.memo.toStdString();
+    EXPECT_EQ(dialog.sMensagemTecnica, "attempt to write a readonly database");
 }
 
 TEST_F(ErroTest, AFailingTranslationLeavesTheHandlerWithItsOwnError) {

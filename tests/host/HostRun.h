@@ -1,18 +1,30 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
 
-// nubra-host run as a person or a script runs it, on a fresh demo database created by the host itself in a
-// folder of the test's own (with the installation settings there too).
+// nubra-host run as a person or a script runs it, on a fresh demo database made by nubra-create-demo-db in
+// a folder of the test's own (with the installation settings there too). The host is given that database
+// with --database, so it never makes one itself.
 class HostRun {
 public:
     struct Result {
         int exitCode;
         QString output;  // standard output and error, in order
     };
+
+    HostRun() {
+        QProcess tool;
+        tool.setProcessEnvironment(environment());
+        tool.setProcessChannelMode(QProcess::MergedChannels);
+        tool.start(QStringLiteral(NUBRA_CREATE_DEMO_DB), {database()});
+        const Result created = finish(tool);
+        EXPECT_EQ(created.exitCode, 0) << created.output.toStdString();
+    }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QString database() const { return path(QStringLiteral("erp.sqlite")); }
@@ -34,11 +46,7 @@ public:
             arguments << QStringLiteral("--script") << file.fileName();
         }
         auto host = std::make_unique<QProcess>();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("NUBRA_INSTALLATION_SETTINGS"),
-                           path(QStringLiteral("installation.ini")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        host->setProcessEnvironment(environment);
+        host->setProcessEnvironment(environment());
         host->setProcessChannelMode(QProcess::MergedChannels);
         host->start(QStringLiteral(NUBRA_HOST_PATH), arguments);
         return host;
@@ -51,5 +59,14 @@ public:
     }
 
 private:
+    // The installation's settings (the role password) in the test's folder; the offscreen platform.
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("NUBRA_INSTALLATION_SETTINGS"),
+                           path(QStringLiteral("installation.ini")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return environment;
+    }
+
     QTemporaryDir m_dir;
 };

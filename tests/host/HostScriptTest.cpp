@@ -23,7 +23,7 @@ TEST(NubraHost, AScriptListsTheImportsOfTheDemoDatabase) {
         "dump cxGridImportacoesDBBandedTableView1",
     }));
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
-    EXPECT_TRUE(result.output.contains(QStringLiteral("Banco de demonstração criado em ") + host.database()));
+    EXPECT_FALSE(result.output.contains(QStringLiteral("Banco de demonstração criado")));  // it was there
     EXPECT_TRUE(result.output.contains(QStringLiteral("> dump cxGridImportacoesDBBandedTableView1\n")));
     EXPECT_TRUE(result.output.contains(QStringLiteral("Id Importação\tUsuário\tData\t")))
         << result.output.toStdString();
@@ -96,13 +96,16 @@ TEST(NubraHost, ADatabaseOrPlugInThatCannotBeOpenedIsExitCodeTwo) {
     notADatabase.open(QIODevice::WriteOnly);
     notADatabase.write(QByteArray(4096, 'x'));
     notADatabase.close();
+    // A database named on the command line is never made up: a mistyped path must not open an empty ERP.
+    const QString missing = host.path(QStringLiteral("falta.sqlite"));
     const struct {
         QStringList arguments;
-        const char* why;
+        QString why;
     } cases[] = {
         {{QStringLiteral("--database"), notADatabase.fileName()}, "Não foi possível abrir o banco de dados"},
         {{QStringLiteral("--database"), notADatabase.fileName() + QStringLiteral("/erp.sqlite")},
          "Não foi possível abrir o banco de dados"},
+        {{QStringLiteral("--database"), missing}, "O arquivo \"" + missing + "\" não existe."},
         {{QStringLiteral("--library"), host.path(QStringLiteral("libfalta.so"))},
          "Não foi possível carregar o plug-in"},
         {{QStringLiteral("--language"), QStringLiteral("4")}, "--language takes 1, 2 or 3"},
@@ -111,8 +114,9 @@ TEST(NubraHost, ADatabaseOrPlugInThatCannotBeOpenedIsExitCodeTwo) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
         const HostRun::Result result = host.run(QStringLiteral("close\n"), c.arguments);
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_TRUE(result.output.contains(QString::fromUtf8(c.why))) << result.output.toStdString();
+        EXPECT_TRUE(result.output.contains(c.why)) << result.output.toStdString();
     }
+    EXPECT_FALSE(QFile::exists(missing));
 }
 
 TEST(NubraHost, AScreenshotIsTakenOnceTheScriptHasRun) {

@@ -14,7 +14,8 @@ public:
         qputenv("NUBRA_INSTALLATION_SETTINGS",
                 m_dir.filePath(QStringLiteral("installation.ini")).toLocal8Bit());
         m_host = std::make_unique<HostConnection>(m_dir.filePath(QStringLiteral("erp.sqlite")),
-                                                  QStringLiteral("ANA"), m_hostOutput);
+                                                  QStringLiteral("ANA"), MissingDatabase::CreateDemo,
+                                                  m_hostOutput);
     }
     ~HostedDatabase() {
         m_host.reset();

@@ -30,27 +30,34 @@ struct SequenceStatement {
     sqlite3_stmt* statement = nullptr;
 };
 
+// Only a sequence the table does not hold (or a database without the table) is "sequence does not exist";
+// an update that fails (a read-only or full database, a lock not granted) fails the caller with its own
+// cause.
 void nextval(sqlite3_context* context, int, sqlite3_value** argv) {
+    static const QString missing = QStringLiteral("ORA-02289: sequence does not exist");
     auto& cached = *static_cast<SequenceStatement*>(sqlite3_user_data(context));
+    sqlite3* connection = sqlite3_context_db_handle(context);
     if (!cached.statement) {
         const QByteArray sql = QStringLiteral(
                                    "UPDATE \"%1\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY "
                                    "WHERE SEQUENCE_NAME = ?1 RETURNING LAST_NUMBER")
                                    .arg(QLatin1String(kSequenceTable))
                                    .toUtf8();
-        if (sqlite3_prepare_v3(sqlite3_context_db_handle(context), sql.constData(), -1,
-                               SQLITE_PREPARE_PERSISTENT, &cached.statement, nullptr) != SQLITE_OK)
-            return resultError(context, QStringLiteral("ORA-02289: sequence does not exist"));
+        const int prepared = sqlite3_prepare_v3(connection, sql.constData(), -1, SQLITE_PREPARE_PERSISTENT,
+                                                &cached.statement, nullptr);
+        if (prepared == SQLITE_ERROR) return resultError(context, missing);
+        if (prepared != SQLITE_OK) return resultError(context, lastError(connection, ErrorKind::Statement));
     }
     sqlite3_bind_value(cached.statement, 1, argv[0]);
-    const bool found = sqlite3_step(cached.statement) == SQLITE_ROW;
-    const sqlite3_int64 value = found ? sqlite3_column_int64(cached.statement, 0) : 0;
+    const int stepped = sqlite3_step(cached.statement);
+    if (stepped == SQLITE_ROW)
+        sqlite3_result_int64(context, sqlite3_column_int64(cached.statement, 0));
+    else if (stepped == SQLITE_DONE)
+        resultError(context, missing);
+    else
+        resultError(context, lastError(connection, ErrorKind::Statement));  // before the reset changes it
     sqlite3_reset(cached.statement);
     sqlite3_clear_bindings(cached.statement);
-    if (found)
-        sqlite3_result_int64(context, value);
-    else
-        resultError(context, QStringLiteral("ORA-02289: sequence does not exist"));
 }
 
 void nvl(sqlite3_context* context, int, sqlite3_value** argv) {

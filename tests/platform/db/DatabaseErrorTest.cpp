@@ -1,6 +1,6 @@
 // A database error keeps what SQLite said (its result code and its text) and says what kind of failure it
-// was, so code can tell a busy database from a broken rule or a broken statement without reading the
-// message, which stays the text users have always seen.
+// was, so code can tell a busy, read-only, full or missing database from a broken rule or a broken statement
+// without reading the message, which stays the text users have always seen.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -50,7 +50,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DatabaseErrorTest, BusyConstraintStatementTransactionAndConnectionFailuresAreToldApart) {
+TEST_F(DatabaseErrorTest, EachKindOfFailureIsToldApartAndKeepsWhatTheDatabaseSaid) {
     const QString missingFile = scratch.path() + QStringLiteral(".nada/nada.sqlite");
     struct Case {
         const char* failure;
@@ -64,6 +64,37 @@ TEST_F(DatabaseErrorTest, BusyConstraintStatementTransactionAndConnectionFailure
          [&] {
              anotherConnectionWrites();
              run("UPDATE NUBRA_FRO.VEICULO SET CAPACIDADE = 1 WHERE ID = 1");
+         },
+         ErrorKind::Busy, SQLITE_BUSY, "database is locked", "database is locked"},
+        {"a write to a database open for reading only",
+         [&] {
+             run("PRAGMA query_only = ON");
+             run("UPDATE NUBRA_FRO.VEICULO SET CAPACIDADE = 1 WHERE ID = 1");
+         },
+         ErrorKind::ReadOnly, SQLITE_READONLY, "attempt to write a readonly database",
+         "attempt to write a readonly database"},
+        {"a write the database has no room for",
+         [&] {
+             run("PRAGMA max_page_count = 1");  // no page beyond the ones it has
+             run("UPDATE NUBRA_FRO.VEICULO SET OBSERVACAO = hex(zeroblob(100000)) WHERE ID = 1");
+         },
+         ErrorKind::Full, SQLITE_FULL, "database or disk is full", "database or disk is full"},
+        // A sequence's next value is a function that writes: its own failure reaches the caller with its
+        // kind.
+        {"the next value of a sequence that is not there",
+         [&] { run("SELECT NUBRA_FRO.SQ_NADA.NEXTVAL FROM DUAL"); }, ErrorKind::Statement, SQLITE_ERROR,
+         "ORA-02289: sequence does not exist", "ORA-02289: sequence does not exist"},
+        {"the next value of a sequence in a database open for reading only",
+         [&] {
+             run("PRAGMA query_only = ON");
+             run("SELECT NUBRA_FRO.SQ_VEICULO.NEXTVAL FROM DUAL");
+         },
+         ErrorKind::ReadOnly, SQLITE_READONLY, "attempt to write a readonly database",
+         "attempt to write a readonly database"},
+        {"the next value of a sequence while another connection writes",
+         [&] {
+             anotherConnectionWrites();
+             run("SELECT NUBRA_FRO.SQ_VEICULO.NEXTVAL FROM DUAL");
          },
          ErrorKind::Busy, SQLITE_BUSY, "database is locked", "database is locked"},
         {"a key that is already there",
@@ -91,9 +122,16 @@ TEST_F(DatabaseErrorTest, BusyConstraintStatementTransactionAndConnectionFailure
              params.setValue(QStringLiteral("SERVER NAME"), missingFile);
              sqlite::SqliteDriver().connect(params);
          },
-         ErrorKind::Connection, SQLITE_CANTOPEN,
+         ErrorKind::CannotOpen, SQLITE_CANTOPEN,
          QStringLiteral("Cannot open database %1: unable to open database file").arg(missingFile),
          "unable to open database file"},
+        {"a connection to no file at all",
+         [&] {
+             ParameterList params = scratch.params();
+             params.remove(QStringLiteral("SERVER NAME"));
+             sqlite::SqliteDriver().connect(params);
+         },
+         ErrorKind::Connection, 0, "Connection parameter SERVER NAME is missing", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
