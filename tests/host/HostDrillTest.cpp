@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QThread>
+#include <csignal>
+
+#include "HostDatabase.h"
+
+// Drills of real hosts stopped at named moments (the fault points of the runs), and of two workstations
+// where one acts at exactly the moment the other has checked and not yet written: every supply is booked
+// once, and no import is left where no button moves it on.
+
+namespace {
+
+const char* const kImport =
+    "click B_Adiciona\nfile epta/abastecimentos_validos.txt\nclick B_Importar\nclose\n";
+const char* const kImportIntoCurrent =
+    "click B_Alterar\nfile epta/abastecimentos_validos.txt\nclick B_Importar\nclose\n";
+const char* const kReimport =
+    "click B_Alterar\nfile epta/abastecimentos_validos.txt\nanswer yes\nclick B_Importar\n"
+    "expect message Atenção! Arquivo já importado! Desejá realmente sobrepor as informações?\nclose\n";
+const char* const kProcessOrUndo = "click B_Alterar\nanswer yes\nclick B_Processar\nclose\n";
+
+// A host started with one test hook armed (NUBRA_FAULT_POINT or NUBRA_PAUSE_POINT).
+std::unique_ptr<QProcess> startArmed(const HostRun& host, const QString& script, const char* variable,
+                                     const char* point, const QString& name = QStringLiteral("script")) {
+    qputenv(variable, point);
+    std::unique_ptr<QProcess> started = host.start(script, {}, name);
+    qunsetenv(variable);
+    return started;
+}
+
+// Waits until the process stopped itself at its pause point.
+bool waitUntilPaused(const QProcess& process) {
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(process.processId());
+    for (int attempt = 0; attempt < 1200; ++attempt) {
+        QFile file(stat);
+        if (!file.open(QIODevice::ReadOnly)) return false;
+        const QByteArray fields = file.readAll();
+        const qsizetype state = fields.lastIndexOf(')') + 2;  // after the command name, which may hold blanks
+        if (state < fields.size() && fields.at(state) == 'T') return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+void runOk(const HostRun& host, const QString& script) {
+    const HostRun::Result result = host.run(script);
+    ASSERT_EQ(result.exitCode, 0) << script.toStdString() << "\n" << result.output.toStdString();
+}
+
+struct ImportState {
+    QString situation;
+    int lines;
+    int activeRequisitions;  // of EPTA lines
+    bool named;
+    bool fileStored;
+
+    bool operator==(const ImportState&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ImportState& s) {
+    return out << s.situation.toStdString() << ", " << s.lines << " lines, " << s.activeRequisitions
+               << " active requisitions, " << (s.named ? "named" : "unnamed") << ", "
+               << (s.fileStored ? "file stored" : "no file");
+}
+
+ImportState stateOf(const HostRun& host) {
+    const QString db = host.database();
+    return {
+        scalar(db, "SELECT SITUACAO FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\"").toString(),
+        scalar(db, "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\"").toInt(),
+        scalar(db, "SELECT COUNT(*) FROM \"NUBRA_MAT.REQUISICAO\" WHERE ORIGEM = 'EPTA' AND SITUACAO = 'A'")
+            .toInt(),
+        !scalar(db, "SELECT NOME_ARQUIVO FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\"").isNull(),
+        !scalar(db, "SELECT ARQUIVO_IMPORTADO FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\"").isNull()};
+}
+
+// Every line holds its own requisition, and no line was booked twice over the drill.
+void expectEachSupplyBookedOnce(const HostRun& host, int lines) {
+    const QString db = host.database();
+    EXPECT_EQ(scalar(db,
+                     "SELECT COUNT(DISTINCT ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM \"NUBRA_MAT.REQUISICAO\" "
+                     "WHERE ORIGEM = 'EPTA' AND SITUACAO = 'A'")
+                  .toInt(),
+              lines);
+    EXPECT_EQ(scalar(db,
+                     "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" I "
+                     "JOIN \"NUBRA_MAT.REQUISICAO\" R ON R.ANO_REQUISICAO = I.ANO_REQUISICAO "
+                     "AND R.NUMERO_REQUISICAO = I.NUMERO_REQUISICAO AND R.SITUACAO = 'A'")
+                  .toInt(),
+              lines);
+}
+
+}  // namespace
+
+// Killed at each moment of an import, a processing and an undo: the database is as before the write or as
+// after it, never between, and a new host finishes the work.
+TEST(NubraHostDrill, AHostKilledAtAnyMomentLeavesTheImportBeforeOrAfterAndANewHostFinishes) {
+    const struct {
+        const char* point;
+        QStringList before;  // what the clerk did first
+        const char* killedIn;
+        ImportState afterKill;
+        QString finish;
+        ImportState finished;
+    } cases[] = {
+        {"import-started-written",
+         {},
+         kImport,
+         {"P", 0, 0, false, false},
+         QString::fromUtf8(kImportIntoCurrent) + kProcessOrUndo,
+         {"R", 3, 3, true, true}},
+        {"import-started",
+         {},
+         kImport,
+         {"P", 0, 0, true, false},
+         QString::fromUtf8(kReimport) + kProcessOrUndo,
+         {"R", 3, 3, true, true}},
+        {"import-finished-written",
+         {},
+         kImport,
+         {"P", 3, 0, true, false},
+         QString::fromUtf8(kReimport) + kProcessOrUndo,
+         {"R", 3, 3, true, true}},
+        {"processing-written",
+         {kImport},
+         kProcessOrUndo,
+         {"I", 3, 0, true, true},
+         QString::fromUtf8(kProcessOrUndo),
+         {"R", 3, 3, true, true}},
+        {"processing-committed",
+         {kImport},
+         kProcessOrUndo,
+         {"R", 3, 3, true, true},
+         {},
+         {"R", 3, 3, true, true}},
+        {"undo-written",
+         {kImport, kProcessOrUndo},
+         kProcessOrUndo,
+         {"R", 3, 3, true, true},
+         QString::fromUtf8(kProcessOrUndo),
+         {"C", 3, 0, true, true}},
+        {"undo-committed",
+         {kImport, kProcessOrUndo},
+         kProcessOrUndo,
+         {"C", 3, 0, true, true},
+         {},
+         {"C", 3, 0, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        const HostRun host;
+        runOk(host, QStringLiteral("# creates the database\n"));
+        for (const QString& step : c.before) runOk(host, step);
+
+        std::unique_ptr<QProcess> killed =
+            startArmed(host, QString::fromUtf8(c.killedIn), "NUBRA_FAULT_POINT", c.point);
+        EXPECT_EQ(HostRun::finish(*killed).exitCode, -1) << "the fault point was never passed";
+        EXPECT_EQ(stateOf(host), c.afterKill);
+
+        if (!c.finish.isEmpty()) runOk(host, c.finish);
+        EXPECT_EQ(stateOf(host), c.finished);
+        if (c.finished.situation == QLatin1String("R")) expectEachSupplyBookedOnce(host, 3);
+    }
+}
+
+// Killed in the middle of a large import: only whole lines are stored, the import is known as its file and
+// says it was cut short, and importing the file again replaces its lines: every supply booked once.
+TEST(NubraHostDrill, AnImportKilledMidwayIsImportedAgainWithoutBookingAnySupplyTwice) {
+    const HostRun host;
+    runOk(host, QStringLiteral("# creates the database\n"));
+    const QString file = supplyFile(host, "grande.txt", 3000);
+    std::unique_ptr<QProcess> killed =
+        startArmed(host, importScript(file), "NUBRA_FAULT_POINT", "import-line-stored:1500");
+    ASSERT_EQ(HostRun::finish(*killed).exitCode, -1);
+    const ImportState cut = stateOf(host);
+    EXPECT_EQ(cut.situation, QStringLiteral("P"));
+    EXPECT_LE(cut.lines, 1500);
+    EXPECT_TRUE(cut.named);
+    EXPECT_FALSE(cut.fileStored);
+    EXPECT_EQ(scalar(host.database(),
+                     "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" "
+                     "WHERE ENCERRANTE_BOMBA IS NULL OR MENSAGEM_ERRO IS NOT NULL")
+                  .toInt(),
+              0);
+
+    const HostRun::Result again = host.run(
+        QStringLiteral("click B_Alterar\ndump richProgresso\nfile grande.txt\nanswer yes\nclick B_Importar\n"
+                       "expect message Atenção! Arquivo já importado! Desejá realmente sobrepor as "
+                       "informações?\nanswer yes\nclick B_Processar\nclose\n"));
+    ASSERT_EQ(again.exitCode, 0) << again.output.toStdString();
+    EXPECT_TRUE(again.output.contains(
+        QStringLiteral("red\tA importação do arquivo grande foi interrompida antes do fim")))
+        << again.output.toStdString();
+    EXPECT_EQ(stateOf(host), (ImportState{"R", 3000, 3000, true, true}));
+    expectEachSupplyBookedOnce(host, 3000);
+}
+
+// Workstation A has checked the import and is about to write when workstation B acts on the same import.
+// A's write finds the import moved on, says so, and changes nothing: the import ends as B left it.
+TEST(NubraHostDrill, AWorkstationActingOnAnImportAnotherJustChangedIsRefusedAndChangesNothing) {
+    const struct {
+        const char* name;
+        const char* before;    // the import as both find it
+        const char* pausedAt;  // where A stops
+        const char* a;         // A's script
+        const char* b;         // what B does meanwhile
+        const char* aSays;     // part of A's warning
+        ImportState end;
+    } cases[] = {
+        {"importing into what is processed",
+         kImport,
+         "run-checked",
+         "click B_Alterar\nfile outro.txt\nanswer ok\nclick B_Importar\nclose\n",
+         kProcessOrUndo,
+         "alterada em outra estação",
+         {"R", 3, 3, true, true}},
+        {"processing what is imported into",
+         kImport,
+         "run-checked",
+         "click B_Alterar\nanswer yes\nanswer ok\nclick B_Processar\nclose\n",
+         "click B_Alterar\nfile epta/abastecimentos_com_erros.txt\nclick B_Importar\nclose\n",
+         "alterada em outra estação",
+         {"P", 3 + 8, 0, true, true}},
+        {"deleting what is imported into",
+         "click B_Adiciona\nfile epta/abastecimentos_com_erros.txt\n"
+         "click B_Importar\nclose\n",
+         "delete-confirmed",
+         "answer yes\nanswer ok\nclick B_Excluir\n",
+         kImportIntoCurrent,
+         "alterada em outra estação",
+         {"I", 8 + 3, 0, true, true}},
+        {"importing into what is deleted",
+         "click B_Adiciona\nfile epta/abastecimentos_com_erros.txt\n"
+         "click B_Importar\nclose\n",
+         "run-checked",
+         "click B_Alterar\nfile outro.txt\nanswer ok\nclick B_Importar\n",
+         "answer yes\nclick B_Excluir\n",
+         "excluída em outra estação",
+         {"", 0, 0, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostRun host;
+        runOk(host, QStringLiteral("# creates the database\n"));
+        supplyFile(host, "outro.txt", 2);
+        runOk(host, QString::fromUtf8(c.before));
+
+        std::unique_ptr<QProcess> a =
+            startArmed(host, QString::fromUtf8(c.a), "NUBRA_PAUSE_POINT", c.pausedAt, QStringLiteral("a"));
+        ASSERT_TRUE(waitUntilPaused(*a)) << QString::fromUtf8(a->readAll()).toStdString();
+        const HostRun::Result b = host.run(QString::fromUtf8(c.b));
+        EXPECT_EQ(b.exitCode, 0) << b.output.toStdString();
+        ::kill(pid_t(a->processId()), SIGCONT);
+        const HostRun::Result doneA = HostRun::finish(*a);
+        EXPECT_EQ(doneA.exitCode, 0) << doneA.output.toStdString();
+        EXPECT_TRUE(doneA.output.contains(QString::fromUtf8(c.aSays))) << doneA.output.toStdString();
+        EXPECT_EQ(stateOf(host), c.end);
+    }
+}
