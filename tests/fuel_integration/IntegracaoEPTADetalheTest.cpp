@@ -461,3 +461,25 @@ TEST_F(IntegracaoEPTADetalheTest, AFullDiskStopsTheImportWithTheLogSayingWhichLi
     EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("P"));
     EXPECT_EQ(headerValue("NOME_ARQUIVO").toString(), QStringLiteral("cheio"));
 }
+
+// A database open for reading only refuses the import's first write: the clerk is told that cause, never that
+// another workstation changed the import, and the import stays as it was.
+TEST_F(IntegracaoEPTADetalheTest, AnImportIntoADatabaseOpenForReadingOnlyIsToldItsRealCause) {
+    show();
+    importNew(sample(kComErros));
+    const int lines = count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"));
+    session.exec(QStringLiteral("PRAGMA query_only = ON"));
+    desktop.answerFileDialog(sample(kValidos));
+    openCurrent([](Detalhe& detalhe) { detalhe.B_Importar->click(); });
+
+    const QStringList shown = shownTexts();
+    EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("outra estação")))
+        << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.last().contains(QStringLiteral("readonly")) ||
+                shown.last().contains(QStringLiteral("somente para leitura")))
+        << shown.last().toStdString();
+    session.exec(QStringLiteral("PRAGMA query_only = OFF"));
+    EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("P"));
+    EXPECT_EQ(headerValue("NOME_ARQUIVO").toString(), QStringLiteral("abastecimentos_com_erros"));
+    EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")), lines);
+}
