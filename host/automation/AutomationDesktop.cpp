@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Script.h"
+#include "platform/ui/PrintableDocument.h"
 
 namespace automation {
 
@@ -26,7 +27,8 @@ QString kindName(ui::MessageKind kind) {
 
 }  // namespace
 
-AutomationDesktop::AutomationDesktop(QTextStream& out, Failure fail) : m_out(out), m_fail(std::move(fail)) {}
+AutomationDesktop::AutomationDesktop(QTextStream& out, QDir reportFolder, Failure fail)
+    : m_out(out), m_reportFolder(std::move(reportFolder)), m_fail(std::move(fail)) {}
 
 ui::ModalResult AutomationDesktop::showMessage(const ui::MessageBox& box) {
     m_out << "message " << kindName(box.kind) << ": " << scriptText(box.text) << Qt::endl;
@@ -89,6 +91,21 @@ QString AutomationDesktop::temporaryFolder() {
 
 void AutomationDesktop::processPendingMessages() {
     QCoreApplication::processEvents();
+}
+
+void AutomationDesktop::previewReport(ui::PrintableDocument& document) {
+    keepReport(document);
+}
+
+void AutomationDesktop::printReport(ui::PrintableDocument& document) {
+    keepReport(document);
+}
+
+// Numbered in the order the script made them, so a script's reports never overwrite each other.
+void AutomationDesktop::keepReport(ui::PrintableDocument& document) {
+    const QString path = m_reportFolder.filePath(QStringLiteral("relatorio-%1.pdf").arg(++m_reports));
+    ui::writePdf(document, path);
+    m_out << "report: " << path << Qt::endl;
 }
 
 }  // namespace automation

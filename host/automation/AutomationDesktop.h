@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -14,13 +15,15 @@ namespace automation {
 // The desktop the host hands the plug-in when a script drives it. Every message box, question and file
 // dialog is printed as "message <kind>: <text>" (or "file dialog: <title>") and answered from the script's
 // queue; one without an answer is a failure of the script (it then gets the answer Esc would give, so the
-// windows can close). A modal window is shown and the script's steps run inside it until it closes.
+// windows can close). A modal window is shown and the script's steps run inside it until it closes. A report
+// previewed or printed is kept as a PDF file in the script's folder (the database's) and printed as
+// "report: <path>", never sent to a printer.
 class AutomationDesktop : public ui::Desktop {
 public:
     using Failure = std::function<void(const QString& why)>;
     using WhileModal = std::function<void(QDialog& window)>;
 
-    AutomationDesktop(QTextStream& out, Failure fail);
+    AutomationDesktop(QTextStream& out, QDir reportFolder, Failure fail);
 
     void setWhileModal(WhileModal whileModal) { m_whileModal = std::move(whileModal); }
 
@@ -40,9 +43,15 @@ public:
     QString temporaryFolder() override;
     void setCursor(ui::CursorShape) override {}
     void processPendingMessages() override;
+    void previewReport(ui::PrintableDocument& document) override;
+    void printReport(ui::PrintableDocument& document) override;
 
 private:
+    void keepReport(ui::PrintableDocument& document);
+
     QTextStream& m_out;
+    QDir m_reportFolder;
+    int m_reports = 0;
     Failure m_fail;
     WhileModal m_whileModal;
     std::deque<ui::ModalResult> m_answers;

@@ -46,7 +46,7 @@ ScriptRunner::ScriptRunner(std::vector<Step> steps, QTextStream& out, QDir folde
     : m_steps(std::move(steps)),
       m_out(out),
       m_folder(std::move(folder)),
-      m_desktop(out, [this](const QString& why) { fail(why); }) {
+      m_desktop(out, m_folder, [this](const QString& why) { fail(why); }) {
     m_desktop.setWhileModal([this](QDialog& window) { run(&window); });
 }
 

@@ -130,6 +130,21 @@ TEST(NubraHost, AScreenshotIsTakenOnceTheScriptHasRun) {
     EXPECT_GT(image.height(), 400);
 }
 
+// A headless host keeps what would go to the preview or the printer as a PDF beside the database.
+TEST(NubraHost, AReportOfAScriptIsKeptAsAPdfBesideTheDatabase) {
+    const HostRun host;
+    const HostRun::Result result =
+        host.run(lines({"click Imprime1", "key cxGridImportacoesDBBandedTableView1 Ctrl+P"}));
+    ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
+    for (const char* name : {"relatorio-1.pdf", "relatorio-2.pdf"}) {
+        const QString pdf = host.path(QLatin1String(name));
+        EXPECT_TRUE(result.output.contains(QStringLiteral("report: ") + pdf)) << result.output.toStdString();
+        QFile file(pdf);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(file.read(5) == "%PDF-") << name;
+    }
+}
+
 TEST(NubraHost, StepsRunInsideTheModalSearchDialogAsItOpensAndAfterItCloses) {
     const HostRun host;
     const HostRun::Result result = host.run(lines({
