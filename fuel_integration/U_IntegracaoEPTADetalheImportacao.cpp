@@ -92,6 +92,7 @@ void TF_IntegracaoEPTADetalhe::iniciarImportacao(const epta::SupplyFileName& nom
     db::faultPoint("import-started-written");
     inicio.commit();
     db::faultPoint("import-started");
+    if (substituir) reopenLines();  // the old lines leave the grid as they leave the database
 }
 
 TF_IntegracaoEPTADetalhe::LinhasGravadas TF_IntegracaoEPTADetalhe::gravarLinhas(

@@ -87,6 +87,9 @@ bool TF_IntegracaoEPTADetalhe::validarRegistro() {
 
 void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
     executar([this] {
+        // A processed or cancelled import keeps its situation: validation only moves between P and I.
+        const epta::Situacao lida = situacaoLida();
+        if (lida == epta::Situacao::Processado || lida == epta::Situacao::Cancelado) exigirPendente();
         bool erro = false;
         barraProgresso->setValue(0);
         richProgresso->clear();
@@ -100,7 +103,6 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
             // Every group writes only while the import is still where this window read it.
             db::Database& database = MainTable->database();
             const QVariant key = headerKey();
-            const epta::Situacao lida = situacaoLida();
             db::GroupCommit grupo(database, db::GroupCommit::kDefaultInterval, [&database, key, lida] {
                 epta::ImportTransaction::requireSituation(database, key, lida);
             });
@@ -126,7 +128,7 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
         else
             adicionarProgresso(QStringLiteral("Dados Validados com Sucesso!"), ui::ProgressLog::kGreen);
         {
-            epta::ImportTransaction fim(MainTable->database(), headerKey(), situacaoLida());
+            epta::ImportTransaction fim(MainTable->database(), headerKey(), lida);
             gravarSituacao(erro ? epta::Situacao::Pendente : epta::Situacao::Importado);
             fim.commit();
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QProgressBar>
@@ -482,4 +483,28 @@ TEST_F(IntegracaoEPTADetalheTest, AnImportIntoADatabaseOpenForReadingOnlyIsToldI
     EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("P"));
     EXPECT_EQ(headerValue("NOME_ARQUIVO").toString(), QStringLiteral("abastecimentos_com_erros"));
     EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM")), lines);
+}
+
+// Validation moves an import only between pending and imported: a processed or cancelled one keeps its
+// situation and its lines, whatever their messages say.
+TEST_F(IntegracaoEPTADetalheTest, ValidationNeverMovesAProcessedOrCancelledImport) {
+    show();
+    window->ckbCancelados->setChecked(true);
+    importNew(sample(kValidos));
+    for (const char* situacao : {"R", "C"}) {
+        session.exec(QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA SET SITUACAO = '%1'")
+                         .arg(QLatin1String(situacao)));
+        session.exec(
+            QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM SET MENSAGEM_ERRO = 'velha'"));
+        window->B_LocalizaClick();
+        openCurrent([](Detalhe& detalhe) {
+            ASSERT_TRUE(detalhe.B_ValidarErros->isEnabled());
+            detalhe.B_ValidarErros->click();
+        });
+        EXPECT_EQ(desktop.messages().back().text, kPendentes) << situacao;
+        EXPECT_EQ(headerValue("SITUACAO").toString(), QLatin1String(situacao));
+        EXPECT_EQ(count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE MENSAGEM_ERRO = 'velha'")),
+                  3)
+            << situacao;
+    }
 }
