@@ -180,8 +180,9 @@ void TF_IntegracaoEPTADetalhe::executar(const std::function<void()>& run) {
         } catch (const epta::ImportChanged& changed) {
             recarregarImportacao(changed.removed() ? Recarga::Removida : Recarga::Alterada);
         } catch (const db::Error&) {
-            // The run's transaction is undone: the header shows what is stored, then the error says why.
-            recarregarImportacao(Recarga::Silenciosa);
+            // The run's transaction is undone: the header shows what is stored (when it is), then the error
+            // says why.
+            if (MainTable->state() != db::DataSetState::Insert) recarregarImportacao(Recarga::Silenciosa);
             throw;
         }
     }
