@@ -4,7 +4,8 @@
 #include <optional>
 
 #include "DatabaseError.h"
-#include "OracleConcatenation.h"
+#include "OracleOperators.h"
+#include "OracleTrim.h"
 #include "SqlTokenizer.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -79,10 +80,10 @@ QString translatedName(const QStringList& parts, bool followedByArguments) {
     return parts.join(u'.');
 }
 
-// The tokens' text with every name rewritten for SQLite and || with the ERP's meaning; everything else as
-// written.
+// The tokens' text with every name rewritten for SQLite, and the operators and TRIM forms with the ERP's
+// meaning; everything else as written.
 QString translateNames(const Tokens& source) {
-    const Tokens tokens = rewriteConcatenation(source);
+    const Tokens tokens = rewriteOperators(rewriteTrim(source));
     QString out;
     for (qsizetype i = 0; i < tokens.size();) {
         const bool startsName =

@@ -37,7 +37,9 @@ struct TranslatedSql {
 // - DELETE without FROM to DELETE FROM;
 // - SET ROLE role IDENTIFIED BY password to SELECT ORA_SET_ROLE('role', 'password') (NULL without a
 //   password); that step holds the password in clear, so its SQL is never logged or shown.
-// - a || b || c to ORA_CONCAT(a, b, c), where a null part is an empty text (OracleConcatenation.h).
+// - || at the rank of + and - to ORA_CONCAT(a, b, c), where a null part is an empty text; a / b to
+//   ORA_DIV(a, b), a decimal division; a text literal in arithmetic to TO_NUMBER('...') (OracleOperators.h);
+// - TRIM(LEADING|TRAILING|BOTH c FROM s) to LTRIM, RTRIM or TRIM(s, c) (OracleTrim.h).
 // NVL, LPAD, SUBSTR, TO_DATE, DECODE, NVL2, TO_CHAR, TO_NUMBER, REPLACE, DUAL and date arithmetic need no
 // rewriting: the driver provides them.
 // A plain statement loses its final ';'; a text of blanks and comments only gives no step at all.

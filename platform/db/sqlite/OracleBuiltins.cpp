@@ -2,11 +2,12 @@
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <algorithm>
 
 #include "../DayNumber.h"
 #include "BuiltinValues.h"
+#include "OracleArithmetic.h"
 #include "OracleConversions.h"
+#include "OracleText.h"
 #include "SqliteError.h"
 
 namespace db::sqlite {
@@ -64,40 +65,6 @@ void nvl(sqlite3_context* context, int, sqlite3_value** argv) {
     resultValue(context, isNull(argv[0]) ? argv[1] : argv[0]);
 }
 
-// The longest text the ERP's database makes in SQL; a wider pad is its error, not an allocation of any size.
-constexpr qsizetype kTextLimit = 4000;
-
-void lpad(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (anyNull(argc, argv)) return sqlite3_result_null(context);
-    const QString text = textOf(argv[0]);
-    const auto width = static_cast<qsizetype>(sqlite3_value_int64(argv[1]));
-    const QString pad = argc > 2 ? textOf(argv[2]) : QStringLiteral(" ");
-    if (width > kTextLimit)
-        return resultError(context, QStringLiteral("ORA-01489: result of string concatenation is too long"));
-    if (width <= 0 || pad.isEmpty()) return sqlite3_result_null(context);
-    if (text.size() >= width) return resultText(context, text.left(width));
-    QString padding;
-    while (padding.size() < width - text.size()) padding += pad;
-    resultText(context, padding.left(width - text.size()) + text);
-}
-
-// SUBSTR(text, position [, length]): position 0 counts as 1, a negative one counts from the end,
-// a length below 1 gives null.
-void substr(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (anyNull(argc, argv)) return sqlite3_result_null(context);
-    const QString text = textOf(argv[0]);
-    qsizetype position = static_cast<qsizetype>(sqlite3_value_int64(argv[1]));
-    if (position == 0) position = 1;
-    if (position < 0) position = text.size() + position + 1;
-    if (position < 1 || position > text.size()) return sqlite3_result_null(context);
-    if (argc < 3) return resultText(context, text.mid(position - 1));
-    const double length = sqlite3_value_double(argv[2]);
-    if (!(length >= 1)) return sqlite3_result_null(context);  // nan too
-    // A length past the text's end takes the rest; capped first, as no double fits every integer type.
-    const auto rest = static_cast<double>(text.size() - position + 1);
-    resultText(context, text.mid(position - 1, static_cast<qsizetype>(std::min(length, rest))));
-}
-
 // The ERP's database takes any punctuation of a date text for the punctuation its format has there.
 QString withUniformPunctuation(QString text) {
     for (QChar& c : text)
@@ -127,13 +94,6 @@ void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_double(context, toDayNumber(date, time));
 }
 
-template <bool Upper>
-void changeCase(sqlite3_context* context, int, sqlite3_value** argv) {
-    if (isNull(argv[0])) return sqlite3_result_null(context);
-    const QString text = textOf(argv[0]);
-    resultText(context, Upper ? text.toUpper() : text.toLower());
-}
-
 using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
 
 struct Builtin {
@@ -146,14 +106,8 @@ struct Builtin {
 const Builtin kBuiltins[] = {
     {"ORA_SYSDATE", 0, sysdate, false},
     {"NVL", 2, nvl, true},
-    {"LPAD", 2, lpad, true},
-    {"LPAD", 3, lpad, true},
-    {"SUBSTR", 2, substr, true},
-    {"SUBSTR", 3, substr, true},
     {"TO_DATE", 1, toDate, true},
     {"TO_DATE", 2, toDate, true},
-    {"UPPER", 1, changeCase<true>, true},
-    {"LOWER", 1, changeCase<false>, true},
 };
 
 }  // namespace
@@ -173,6 +127,8 @@ void registerOracleBuiltins(sqlite3* connection, const ConnectionInfo& info) {
                                      nullptr, nullptr,
                                      [](void* data) { delete static_cast<ConnectionInfo*>(data); }));
     registerOracleConversions(connection);
+    registerOracleText(connection);
+    registerOracleArithmetic(connection);
     check(sqlite3_exec(connection, "CREATE TEMP VIEW IF NOT EXISTS DUAL AS SELECT 'X' AS DUMMY", nullptr,
                        nullptr, nullptr));
 }

@@ -10,21 +10,27 @@ namespace db::sqlite {
 
 namespace {
 
-// DECODE compares numbers as numbers and anything else as text; a null search value matches a null.
-bool decodeMatches(sqlite3_value* expression, sqlite3_value* search) {
+// DECODE compares as the first search value's kind: as numbers when it is a number (DECODE('01', 1, ...)
+// matches), as texts otherwise; a null search value matches a null.
+bool decodeMatches(sqlite3_value* expression, sqlite3_value* search, bool asNumbers) {
     const bool expressionNull = isNull(expression);
     const bool searchNull = isNull(search);
     if (expressionNull || searchNull) return expressionNull && searchNull;
-    if (isNumeric(expression) && isNumeric(search))
-        return sqlite3_value_double(expression) == sqlite3_value_double(search);
+    if (asNumbers) {
+        const auto expressionNumber = numberOf(expression);
+        const auto searchNumber = numberOf(search);
+        return expressionNumber && searchNumber && *expressionNumber == *searchNumber;
+    }
     return textOf(expression) == textOf(search);
 }
 
 // DECODE(expression, search1, result1 [, search2, result2 ...] [, default])
 void decode(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (argc < 3) return resultError(context, u"ORA-00938: not enough arguments for function"_s);
+    const bool asNumbers = isNumeric(argv[1]);
+    if (asNumbers && !isNull(argv[0]) && !numberOf(argv[0])) return resultError(context, kInvalidNumber);
     for (int i = 1; i + 1 < argc; i += 2)
-        if (decodeMatches(argv[0], argv[i])) return resultValue(context, argv[i + 1]);
+        if (decodeMatches(argv[0], argv[i], asNumbers)) return resultValue(context, argv[i + 1]);
     if (argc % 2 == 0) return resultValue(context, argv[argc - 1]);
     sqlite3_result_null(context);
 }
@@ -43,7 +49,7 @@ void toChar(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const auto value = isNumeric(argv[0]) ? std::optional(sqlite3_value_double(argv[0]))
                        : date             ? std::nullopt
                                           : parseNumber(textOf(argv[0]));
-    if (!value) return resultError(context, u"ORA-01722: invalid number"_s);
+    if (!value) return resultError(context, kInvalidNumber);
     const auto text = date ? formatDayNumber(*value, mask) : formatNumber(*value, mask);
     if (!text) return resultError(context, u"ORA-01821: date format not recognized"_s);
     resultText(context, *text);
@@ -57,7 +63,7 @@ void toNumber(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (argc > 1 && (textOf(argv[1]).contains(u',') || textOf(argv[1]).contains(u'G', Qt::CaseInsensitive)))
         text.remove(u',');
     const auto number = parseNumber(text);
-    if (!number) return resultError(context, u"ORA-01722: invalid number"_s);
+    if (!number) return resultError(context, kInvalidNumber);
     sqlite3_result_double(context, *number);
 }
 
@@ -72,6 +78,7 @@ void replace(sqlite3_context* context, int argc, sqlite3_value** argv) {
     resultUtf8Text(context, text);
 }
 
+// ORA_CONCAT(a, b, ...), the translation of a || b || ..., and CONCAT(a, b): a null part is an empty text.
 void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
     QString text;
     for (int i = 0; i < argc; ++i)
@@ -86,9 +93,9 @@ struct Conversion {
 };
 
 const Conversion kConversions[] = {
-    {"DECODE", -1, decode},  {"NVL2", 3, nvl2},          {"TO_CHAR", 1, toChar},
-    {"TO_CHAR", 2, toChar},  {"TO_NUMBER", 1, toNumber}, {"TO_NUMBER", 2, toNumber},
-    {"REPLACE", 2, replace}, {"REPLACE", 3, replace},    {"ORA_CONCAT", -1, concat},
+    {"DECODE", -1, decode},     {"NVL2", 3, nvl2},          {"TO_CHAR", 1, toChar},  {"TO_CHAR", 2, toChar},
+    {"TO_NUMBER", 1, toNumber}, {"TO_NUMBER", 2, toNumber}, {"REPLACE", 2, replace}, {"REPLACE", 3, replace},
+    {"ORA_CONCAT", -1, concat}, {"CONCAT", 2, concat},
 };
 
 }  // namespace

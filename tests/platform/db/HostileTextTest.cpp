@@ -153,7 +153,8 @@ TEST_F(HostileTextTest, BuiltinsKeepToTheTextLimit) {
     } cases[] = {
         {"SUBSTR('ABC', 1, 1e300)", QStringLiteral("ABC")},
         {"SUBSTR('ABC', 2, 9223372036854775807)", QStringLiteral("BC")},
-        {"SUBSTR('ABC', 2, 0.0 / 0)", QVariant()},
+        // a length that is null, as a length that is no number
+        {"SUBSTR('ABC', 2, NULL)", QVariant()},
         {"LENGTH(LPAD('x', 4000, '0'))", 4000},
     };
     for (const auto& c : cases)

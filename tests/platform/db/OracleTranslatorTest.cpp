@@ -122,6 +122,15 @@ const std::vector<Case> kStatements = {
       "ORA_CONCAT(\"NUBRA.PKG.F\"(1), CASE WHEN 1 = 1 THEN 'a' END)"}},
     {"SELECT 'a||b', \"X||Y\" FROM T -- c || d", {"SELECT 'a||b', \"X||Y\" FROM T -- c || d"}},
     {"SELECT || 'a' FROM T", {"SELECT || 'a' FROM T"}},
+    // || ranks with + and -, over whole products; / divides as decimals; text in arithmetic is a number
+    {"SELECT 'a' || 10/4, 1 + 2 || 3 FROM DUAL",
+     {"SELECT ORA_CONCAT('a', ORA_DIV(10, 4)), ORA_CONCAT(1 + 2, 3) FROM DUAL"}},
+    {"SELECT 1e3 || -0.5, A * B / -C FROM T", {"SELECT ORA_CONCAT(1e3, -0.5), ORA_DIV(A * B, -C) FROM T"}},
+    {"SELECT NVL(X, 0)/(Y - 1) FROM T WHERE Z = '5' * 2",
+     {"SELECT ORA_DIV(NVL(X, 0), (Y - 1)) FROM T WHERE Z = TO_NUMBER('5') * 2"}},
+    {"SELECT TRIM(LEADING '0' FROM CODIGO), TRIM(BOTH FROM ' x '), TRIM('-' FROM TRIM(TRAILING 'a' FROM N)) "
+     "FROM T",
+     {"SELECT LTRIM(CODIGO, '0'), TRIM(' x ', ' '), TRIM(RTRIM(N, 'a'), '-') FROM T"}},
 };
 
 TEST(OracleTranslator, TranslatesEveryStatementForm) {
