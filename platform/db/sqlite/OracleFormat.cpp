@@ -1,5 +1,7 @@
 #include "OracleFormat.h"
 
+#include "BuiltinValues.h"
+
 #include <QDate>
 #include <QRegularExpression>
 #include <QTime>
@@ -47,6 +49,30 @@ bool isNumericMaskCharacter(QChar c) {
 QString withoutFillMode(const QString& upperMask, bool* fillMode) {
     *fillMode = upperMask.startsWith(u"FM"_s);
     return *fillMode ? upperMask.mid(2) : upperMask;
+}
+
+// The decimal a double stands for (its 15 significant digits, numberText) rounded half up to `places`
+// decimals, as "integer.fraction": 1.005 is the decimal 1.005, so to two places it is "1.01", where the
+// double itself (1.00499999...) would give "1.00".
+QString roundedDecimal(double magnitude, int places) {
+    QString text = numberText(magnitude);
+    if (!text.contains(u'.')) text += u'.';
+    qsizetype point = text.indexOf(u'.');
+    // the integer digits (at least one) and at least one fraction digit past the places kept
+    QString digits =
+        (point == 0 ? u"0"_s : text.left(point)) + text.mid(point + 1).leftJustified(places + 1, u'0');
+    if (point == 0) point = 1;
+    const bool roundsUp = digits[point + places] >= u'5';
+    digits.truncate(point + places);
+    qsizetype carry = roundsUp ? digits.size() - 1 : -1;
+    while (carry >= 0 && digits[carry] == u'9') digits[carry--] = u'0';
+    if (roundsUp && carry < 0) {
+        digits.prepend(u'1');
+        ++point;
+    } else if (roundsUp) {
+        digits[carry] = QChar(digits[carry].unicode() + 1);
+    }
+    return places > 0 ? digits.left(point) + u'.' + digits.mid(point) : digits;
 }
 
 }  // namespace
@@ -114,9 +140,12 @@ std::optional<QString> formatNumber(double number, const QString& mask) {
     }();
     const qsizetype forcedDigits = integerPlaces - firstZero;
 
-    const QString rounded = QString::number(std::abs(number), 'f', fractionPlaces);
+    const QString rounded = roundedDecimal(std::abs(number), fractionPlaces);
     QString integerDigits = rounded.section(u'.', 0, 0);
-    const QString fractionDigits = rounded.section(u'.', 1, 1);
+    QString fractionDigits = rounded.section(u'.', 1, 1);
+    // FM drops the trailing zeros that 9 places stand for; 0 places keep theirs.
+    while (fillMode && fractionDigits.endsWith(u'0') && fractionMask[fractionDigits.size() - 1] == u'9')
+        fractionDigits.chop(1);
     if (integerDigits == u"0"_s && (fractionPlaces > 0 || point >= 0) && forcedDigits == 0)
         integerDigits.clear();
     const bool negative = number < 0 && rounded.contains(QRegularExpression(u"[1-9]"_s));

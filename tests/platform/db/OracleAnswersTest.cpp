@@ -122,6 +122,13 @@ TEST_P(OracleAnswers, NumbersBecomeTextAsOracleWritesThem) {
         {"TO_CHAR(0.1 + 0.2)", u".3"_s},
         {"TO_CHAR(0.001)", u".001"_s},
         {"TO_CHAR(-12.25)", u"-12.25"_s},
+        {"TO_CHAR(1.5, 'FM999.99')", u"1.5"_s},
+        {"TO_CHAR(1, 'FM999.99')", u"1."_s},
+        {"TO_CHAR(0.5, 'FM990.99')", u"0.5"_s},
+        {"TO_CHAR(1.5, 'FM990.00')", u"1.50"_s},
+        {"TO_CHAR(1.005, '999.99')", u"   1.01"_s},
+        {"TO_CHAR(9.999, 'FM99.99')", u"10."_s},
+        {"TO_CHAR(-0.125, 'FM0.99')", u"-0.13"_s},
     });
 }
 
