@@ -1,5 +1,7 @@
 #include "BuiltinValues.h"
 
+#include "SqliteError.h"
+
 #include <cmath>
 
 #include "OracleFormat.h"
@@ -62,6 +64,15 @@ void resultNumber(sqlite3_context* context, double number) {
     if (number == std::trunc(number) && std::abs(number) <= kExactIntegers)
         return sqlite3_result_int64(context, static_cast<sqlite3_int64>(number));
     sqlite3_result_double(context, number);
+}
+
+void registerScalarFunctions(sqlite3* connection, std::span<const ScalarFunction> functions) {
+    for (const ScalarFunction& function : functions) {
+        const int flags = SQLITE_UTF8 | (function.deterministic ? SQLITE_DETERMINISTIC : 0);
+        if (sqlite3_create_function_v2(connection, function.name, function.arguments, flags, nullptr,
+                                       function.function, nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw lastError(connection, ErrorKind::Connection);
+    }
 }
 
 }  // namespace db::sqlite

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <span>
 
 #include "SqliteValues.h"
 
@@ -20,6 +21,16 @@ QString textOf(sqlite3_value* value);
 QString numberText(double number);
 // The same text in UTF-8, read in place where SQLite holds it as text (valid while the argument is).
 QByteArray utf8TextOf(sqlite3_value* value);
+
+// An SQL function of the driver's, as registered on every connection.
+struct ScalarFunction {
+    const char* name;
+    int arguments;  // -1: any number
+    void (*function)(sqlite3_context*, int, sqlite3_value**);
+    bool deterministic = true;
+};
+// Registers each function on the connection; a refusal throws the connection's error.
+void registerScalarFunctions(sqlite3* connection, std::span<const ScalarFunction> functions);
 
 // Fails the statement with the database's message.
 void resultError(sqlite3_context* context, const QString& message);

@@ -68,13 +68,7 @@ double truncate(double number) {
     return std::trunc(number);
 }
 
-struct Function {
-    const char* name;
-    int arguments;
-    void (*function)(sqlite3_context*, int, sqlite3_value**);
-};
-
-const Function kFunctions[] = {
+const ScalarFunction kFunctions[] = {
     {"ORA_DIV", 2, divide},
     {"MOD", 2, mod},
     {"ROUND", 1, toPlaces<roundHalfAway>},
@@ -86,12 +80,7 @@ const Function kFunctions[] = {
 }  // namespace
 
 void registerOracleArithmetic(sqlite3* connection) {
-    for (const Function& function : kFunctions) {
-        if (sqlite3_create_function_v2(connection, function.name, function.arguments,
-                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function.function,
-                                       nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw lastError(connection, ErrorKind::Connection);
-    }
+    registerScalarFunctions(connection, kFunctions);
 }
 
 }  // namespace db::sqlite

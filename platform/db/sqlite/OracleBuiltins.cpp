@@ -94,16 +94,7 @@ void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_double(context, toDayNumber(date, time));
 }
 
-using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
-
-struct Builtin {
-    const char* name;
-    int arguments;  // -1: any number
-    Function function;
-    bool deterministic;
-};
-
-const Builtin kBuiltins[] = {
+const ScalarFunction kBuiltins[] = {
     {"ORA_SYSDATE", 0, sysdate, false},
     {"NVL", 2, nvl, true},
     {"TO_DATE", 1, toDate, true},
@@ -116,10 +107,7 @@ void registerOracleBuiltins(sqlite3* connection, const ConnectionInfo& info) {
     auto check = [connection](int status) {
         if (status != SQLITE_OK) throw lastError(connection, ErrorKind::Connection);
     };
-    for (const Builtin& builtin : kBuiltins)
-        check(sqlite3_create_function_v2(connection, builtin.name, builtin.arguments,
-                                         SQLITE_UTF8 | (builtin.deterministic ? SQLITE_DETERMINISTIC : 0),
-                                         nullptr, builtin.function, nullptr, nullptr, nullptr));
+    registerScalarFunctions(connection, kBuiltins);
     check(sqlite3_create_function_v2(connection, "ORA_NEXTVAL", 1, SQLITE_UTF8, new SequenceStatement,
                                      nextval, nullptr, nullptr,
                                      [](void* data) { delete static_cast<SequenceStatement*>(data); }));

@@ -86,13 +86,7 @@ void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
     resultText(context, text);
 }
 
-struct Conversion {
-    const char* name;
-    int arguments;  // -1: any number
-    void (*function)(sqlite3_context*, int, sqlite3_value**);
-};
-
-const Conversion kConversions[] = {
+const ScalarFunction kConversions[] = {
     {"DECODE", -1, decode},     {"NVL2", 3, nvl2},          {"TO_CHAR", 1, toChar},  {"TO_CHAR", 2, toChar},
     {"TO_NUMBER", 1, toNumber}, {"TO_NUMBER", 2, toNumber}, {"REPLACE", 2, replace}, {"REPLACE", 3, replace},
     {"ORA_CONCAT", -1, concat}, {"CONCAT", 2, concat},
@@ -101,12 +95,7 @@ const Conversion kConversions[] = {
 }  // namespace
 
 void registerOracleConversions(sqlite3* connection) {
-    for (const Conversion& conversion : kConversions) {
-        if (sqlite3_create_function_v2(connection, conversion.name, conversion.arguments,
-                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, conversion.function,
-                                       nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw lastError(connection, ErrorKind::Connection);
-    }
+    registerScalarFunctions(connection, kConversions);
 }
 
 }  // namespace db::sqlite

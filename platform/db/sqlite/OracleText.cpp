@@ -96,13 +96,7 @@ char32_t lower(char32_t letter) {
     return QChar::toLower(letter);
 }
 
-struct Function {
-    const char* name;
-    int arguments;
-    void (*function)(sqlite3_context*, int, sqlite3_value**);
-};
-
-const Function kFunctions[] = {
+const ScalarFunction kFunctions[] = {
     {"LPAD", 2, pad<Side::Left>},
     {"LPAD", 3, pad<Side::Left>},
     {"RPAD", 2, pad<Side::Right>},
@@ -120,12 +114,7 @@ const Function kFunctions[] = {
 }  // namespace
 
 void registerOracleText(sqlite3* connection) {
-    for (const Function& function : kFunctions) {
-        if (sqlite3_create_function_v2(connection, function.name, function.arguments,
-                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function.function,
-                                       nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw lastError(connection, ErrorKind::Connection);
-    }
+    registerScalarFunctions(connection, kFunctions);
 }
 
 }  // namespace db::sqlite
