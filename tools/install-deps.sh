@@ -6,6 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config ccache
     qt6-base-dev qt6-qpa-plugins libgl-dev libxkbcommon-dev fonts-dejavu-core fonts-liberation2
     libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    postgresql-15 postgresql-15-orafce libpq-dev
 )
 
 missing=()

@@ -20,23 +20,30 @@ enum class ErrorKind {
 };
 
 // A failure reported by the database or by the data-access layer. message() is what the user reads;
-// nativeCode() and databaseText() are what the database itself said (SQLite's extended result code and its
-// own text), 0 and empty when the layer raised the failure on its own. No error carries a statement's
-// text: a statement may hold a secret (the role's password).
+// nativeCode(), sqlState(), databaseText() and detail() are what the database itself said (SQLite's
+// extended result code, or a server's SQLSTATE, with its own text and detail), zero and empty when the
+// layer raised the failure on its own. No error carries a statement's text: a statement may hold a secret
+// (the role's password).
 class NUBRA_DB_EXPORT DatabaseError : public Error {
 public:
     explicit DatabaseError(QString message, ErrorKind kind = ErrorKind::Statement);
     DatabaseError(QString message, ErrorKind kind, int nativeCode, QString databaseText);
+    // A server's failure: its SQLSTATE, its message and its detail.
+    DatabaseError(QString message, ErrorKind kind, QString sqlState, QString databaseText, QString detail);
     ~DatabaseError() override;
 
     ErrorKind kind() const { return m_kind; }
     int nativeCode() const { return m_nativeCode; }
     const QString& databaseText() const { return m_databaseText; }
+    const QString& sqlState() const { return m_sqlState; }
+    const QString& detail() const { return m_detail; }
 
 private:
     ErrorKind m_kind;
     int m_nativeCode = 0;
     QString m_databaseText;
+    QString m_sqlState;
+    QString m_detail;
 };
 
 }  // namespace db

@@ -16,6 +16,14 @@ DatabaseError::DatabaseError(QString message, ErrorKind kind, int nativeCode, QS
       m_nativeCode(nativeCode),
       m_databaseText(std::move(databaseText)) {}
 
+DatabaseError::DatabaseError(QString message, ErrorKind kind, QString sqlState, QString databaseText,
+                             QString detail)
+    : Error(std::move(message)),
+      m_kind(kind),
+      m_databaseText(std::move(databaseText)),
+      m_sqlState(std::move(sqlState)),
+      m_detail(std::move(detail)) {}
+
 DatabaseError::~DatabaseError() = default;
 
 }  // namespace db

@@ -1,11 +1,8 @@
 #include "OracleTranslator.h"
 
-#include <QRegularExpression>
 #include <optional>
 
 #include "DatabaseError.h"
-#include "OracleOperators.h"
-#include "OracleTrim.h"
 #include "SqlTokenizer.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -26,19 +23,10 @@ QString sourceText(const Tokens& tokens) {
     return text;
 }
 
-QString sqlLiteral(const QString& value) {
-    return quoted(value, u'\'');
-}
-
 // "name" -> name, with doubled quotes read as one; anything else as written.
 QString unquoted(const QString& name) {
     if (name.size() < 2 || !name.startsWith(u'"') || !name.endsWith(u'"')) return name;
     return name.mid(1, name.size() - 2).replace(u"\"\""_s, u"\""_s);
-}
-
-bool isSchemaName(const QString& name) {
-    static const QRegularExpression schema(u"^NUBRA(_\\w+)?$"_s, QRegularExpression::CaseInsensitiveOption);
-    return schema.match(name).hasMatch();
 }
 
 // Identifiers joined by dots with nothing in between, as in NUBRA_FRO.SQ_PARAMETRO_EPTA.NEXTVAL.
@@ -57,35 +45,22 @@ DottedName dottedNameAt(const Tokens& tokens, qsizetype begin) {
     return name;
 }
 
-// SQLite takes the whole qualified name as one quoted identifier: the name of a table, view or function.
-QString quotedName(const QStringList& parts) {
-    return u'"' + parts.join(u'.') + u'"';
-}
+// What one statement is being written into: its dialect and the parameters it numbers.
+struct Writer {
+    const SqlDialect& dialect;
+    QStringList parameters{};
+};
 
-bool sameWord(const QString& text, QStringView word) {
-    return text.compare(word, Qt::CaseInsensitive) == 0;
-}
-
-QString translatedName(const QStringList& parts, bool followedByArguments) {
-    if (parts.size() >= 2 && sameWord(parts.last(), u"NEXTVAL")) {
-        return u"ORA_NEXTVAL("_s + sqlLiteral(parts.sliced(0, parts.size() - 1).join(u'.')) + u')';
-    }
-    if (parts.size() >= 2 && isSchemaName(parts.first())) {
-        // schema.table or schema.function(...); schema.package.routine is a call even without arguments
-        const bool needsArgumentList = parts.size() >= 3 && !followedByArguments;
-        return quotedName(parts) + (needsArgumentList ? u"()"_s : QString());
-    }
-    if (parts.size() == 1 && sameWord(parts.first(), u"SYSDATE")) return u"ORA_SYSDATE()"_s;
-    if (parts.size() == 1 && sameWord(parts.first(), u"USER")) return u"ORA_USER()"_s;
-    return parts.join(u'.');
-}
-
-// The tokens' text with every name rewritten for SQLite, and the operators and TRIM forms with the ERP's
-// meaning; everything else as written.
-QString translateNames(const Tokens& source) {
-    const Tokens tokens = rewriteOperators(rewriteTrim(source));
+// The tokens' text with every name and parameter written for the database, and the forms it reads
+// otherwise rewritten; everything else as written.
+QString translateNames(const Tokens& source, Writer& writer) {
+    const Tokens tokens = writer.dialect.rewriteExpressions(source);
     QString out;
     for (qsizetype i = 0; i < tokens.size();) {
+        if (tokens[i].kind == SqlToken::Kind::Parameter) {
+            out += writer.dialect.parameter(tokens[i++].parameterName(), writer.parameters);
+            continue;
+        }
         const bool startsName =
             tokens[i].kind == SqlToken::Kind::Identifier && !(i > 0 && tokens[i - 1].isPunctuation(u"."));
         if (!startsName) {
@@ -94,21 +69,25 @@ QString translateNames(const Tokens& source) {
         }
         const DottedName name = dottedNameAt(tokens, i);
         const qsizetype next = nextSignificant(tokens, name.end);
-        out += translatedName(name.parts, next < tokens.size() && tokens[next].isPunctuation(u"("));
+        out += writer.dialect.name(name.parts, next < tokens.size() && tokens[next].isPunctuation(u"("));
         i = name.end;
     }
     return out;
 }
 
+TranslatedStep sqlStep(QString sql, Writer& writer) {
+    return {TranslatedStep::Kind::Sql, std::move(sql), false, writer.parameters};
+}
+
 // The tokens after SET ROLE: role [IDENTIFIED BY password], the password being the rest of the statement.
-QString translateSetRole(const Tokens& tokens) {
+TranslatedStep translateSetRole(const Tokens& tokens, const SqlDialect& dialect) {
     const auto invalid = [] { return DatabaseError(u"Comando SET ROLE inválido."_s); };
     const qsizetype role = nextSignificant(tokens, 0);
     if (role == tokens.size() || (tokens[role].kind != SqlToken::Kind::Identifier &&
                                   tokens[role].kind != SqlToken::Kind::QuotedIdentifier)) {
         throw invalid();
     }
-    QString password = u"NULL"_s;
+    std::optional<QString> password;
     const qsizetype identified = nextSignificant(tokens, role + 1);
     if (identified < tokens.size()) {
         const qsizetype by = nextSignificant(tokens, identified + 1);
@@ -116,24 +95,27 @@ QString translateSetRole(const Tokens& tokens) {
             !hasSignificantFrom(tokens, by + 1)) {
             throw invalid();
         }
-        password = sqlLiteral(unquoted(sourceText(tokens.sliced(by + 1)).trimmed()));
+        password = unquoted(sourceText(tokens.sliced(by + 1)).trimmed());
     }
-    return u"SELECT ORA_SET_ROLE("_s + sqlLiteral(unquoted(tokens[role].text)) + u", "_s + password + u')';
+    return dialect.setRole(unquoted(tokens[role].text), password);
 }
 
 // One statement without its terminating ';'.
-TranslatedStep translateStatement(const Tokens& statement) {
+TranslatedStep translateStatement(const Tokens& statement, const SqlDialect& dialect) {
     const qsizetype first = nextSignificant(statement, 0);
     const qsizetype second = nextSignificant(statement, first + 1);
     const bool hasSecond = second < statement.size();
     if (statement[first].isWord(u"SET") && hasSecond && statement[second].isWord(u"ROLE")) {
-        return {TranslatedStep::Kind::Sql, translateSetRole(statement.sliced(second + 1)), true};
+        return translateSetRole(statement.sliced(second + 1), dialect);
     }
+    Writer writer{dialect};
     if (statement[first].isWord(u"DELETE") && hasSecond && !statement[second].isWord(u"FROM")) {
-        return {TranslatedStep::Kind::Sql, translateNames(statement.sliced(0, second)) + u"FROM "_s +
-                                               translateNames(statement.sliced(second))};
+        QString sql = translateNames(statement.sliced(0, second), writer) + u"FROM "_s;
+        sql += translateNames(statement.sliced(second), writer);
+        return sqlStep(std::move(sql), writer);
     }
-    return {TranslatedStep::Kind::Sql, translateNames(statement)};
+    QString sql = translateNames(statement, writer);
+    return sqlStep(std::move(sql), writer);
 }
 
 // The ')' that closes the '(' at open, or -1.
@@ -145,27 +127,29 @@ qsizetype closingParenthesis(const Tokens& tokens, qsizetype open) {
 }
 
 // A statement of a block that is only a qualified routine name, with or without an argument list, calls
-// that procedure; SQLite runs it as a SELECT of the function of that name.
-std::optional<QString> procedureCall(const Tokens& statement) {
+// that routine.
+std::optional<TranslatedStep> procedureCall(const Tokens& statement, const SqlDialect& dialect) {
     const qsizetype first = nextSignificant(statement, 0);
     if (statement[first].kind != SqlToken::Kind::Identifier) return std::nullopt;
     const DottedName name = dottedNameAt(statement, first);
     if (name.parts.size() < 2) return std::nullopt;
+    Writer writer{dialect};
     const qsizetype open = nextSignificant(statement, name.end);
-    if (open == statement.size()) return u"SELECT "_s + quotedName(name.parts) + u"()"_s;
+    if (open == statement.size()) return sqlStep(dialect.procedureCall(name.parts, {}), writer);
     if (!statement[open].isPunctuation(u"(")) return std::nullopt;
     const qsizetype close = closingParenthesis(statement, open);
     if (close < 0 || hasSignificantFrom(statement, close + 1)) return std::nullopt;
-    return u"SELECT "_s + quotedName(name.parts) + translateNames(statement.sliced(open, close - open + 1));
+    const QString arguments = translateNames(statement.sliced(open, close - open + 1), writer);
+    return sqlStep(dialect.procedureCall(name.parts, arguments), writer);
 }
 
-TranslatedStep translateBlockStatement(const Tokens& statement) {
+TranslatedStep translateBlockStatement(const Tokens& statement, const SqlDialect& dialect) {
     const qsizetype first = nextSignificant(statement, 0);
     if (statement[first].isWord(u"COMMIT") && !hasSignificantFrom(statement, first + 1)) {
         return {TranslatedStep::Kind::Commit, {}};
     }
-    if (const auto call = procedureCall(statement)) return {TranslatedStep::Kind::Sql, *call};
-    TranslatedStep step = translateStatement(statement);
+    if (auto call = procedureCall(statement, dialect)) return std::move(*call);
+    TranslatedStep step = translateStatement(statement, dialect);
     step.sql = step.sql.trimmed();
     return step;
 }
@@ -183,7 +167,7 @@ QList<Tokens> splitStatements(const Tokens& body) {
     return statements;
 }
 
-TranslatedSql translateBlock(const Tokens& body) {
+TranslatedSql translateBlock(const Tokens& body, const SqlDialect& dialect) {
     TranslatedSql block{true, {}};
     bool ended = false;
     for (const Tokens& statement : splitStatements(body)) {
@@ -196,7 +180,7 @@ TranslatedSql translateBlock(const Tokens& body) {
             ended = true;
             continue;
         }
-        block.steps.append(translateBlockStatement(statement));
+        block.steps.append(translateBlockStatement(statement, dialect));
     }
     if (!ended) throw DatabaseError(u"Bloco anônimo sem END."_s);
     return block;
@@ -204,15 +188,15 @@ TranslatedSql translateBlock(const Tokens& body) {
 
 }  // namespace
 
-TranslatedSql OracleTranslator::translate(const QString& oracleSql) {
+TranslatedSql OracleTranslator::translate(const QString& oracleSql, const SqlDialect& dialect) {
     Tokens tokens = SqlTokenizer::tokenize(oracleSql);
     const qsizetype first = nextSignificant(tokens, 0);
     if (first == tokens.size()) return {};
-    if (tokens[first].isWord(u"BEGIN")) return translateBlock(tokens.sliced(first + 1));
+    if (tokens[first].isWord(u"BEGIN")) return translateBlock(tokens.sliced(first + 1), dialect);
 
     for (qsizetype i = first; i < tokens.size(); ++i) {
         if (!tokens[i].isPunctuation(u";") || tokens[i].depth != 0) continue;
-        // SQLite would silently run only the first of several statements.
+        // A driver would silently run only the first of several statements.
         if (hasSignificantFrom(tokens, i + 1)) {
             throw DatabaseError(kSeveralStatements);
         }
@@ -220,7 +204,7 @@ TranslatedSql OracleTranslator::translate(const QString& oracleSql) {
         break;
     }
     if (!hasSignificantFrom(tokens, 0)) return {};
-    return {false, {translateStatement(tokens)}};
+    return {false, {translateStatement(tokens, dialect)}};
 }
 
 }  // namespace db

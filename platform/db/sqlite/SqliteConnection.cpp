@@ -2,12 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <optional>
-
 #include "../OracleTranslator.h"
-#include "../UnitOfWork.h"
 #include "../Utf8.h"
+#include "SqliteDialect.h"
 #include "SqliteError.h"
 #include "StatementBinding.h"
 
@@ -15,11 +12,11 @@ namespace db::sqlite {
 
 namespace {
 constexpr int kStatementCacheLimit = 64;
-const QString kBlockSavepoint = QStringLiteral("anonymous_block");
+const SqliteDialect kDialect;
 }  // namespace
 
 SqliteConnection::SqliteConnection(sqlite3* connection, ConnectionInfo info)
-    : m_db(connection), m_info(std::move(info)) {}
+    : TranslatingConnection(kDialect), m_db(connection), m_info(std::move(info)) {}
 
 SqliteConnection::~SqliteConnection() {
     m_statements.clear();
@@ -63,7 +60,8 @@ SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) 
     return prepared;
 }
 
-ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundValue>& params, Dates dates) {
+ResultSet SqliteConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params,
+                                     DateCells dates) {
     // A statement holding a secret is prepared for this one run and finalized at once, never cached.
     Prepared once;
     if (step.secret) {
@@ -98,7 +96,7 @@ ResultSet SqliteConnection::run(const TranslatedStep& step, const QList<BoundVal
         }
         for (int column = 0; column < columnCount; ++column) {
             const FieldKind kind = result.columns[column].kind;
-            const bool asStored = kind == FieldKind::DateTime && dates == Dates::AsDayNumbers;
+            const bool asStored = kind == FieldKind::DateTime && dates == DateCells::AsDayNumbers;
             addColumnValue(record, statement, column, asStored ? FieldKind::Number : kind);
         }
         result.rows.append(record.take());
@@ -137,59 +135,6 @@ void SqliteConnection::control(sqlite3_stmt* statement) {
         throw error;
     }
     sqlite3_reset(statement);
-}
-
-// A block runs as one unit of work, so a block that raises leaves nothing behind; its COMMIT makes
-// everything done so far on the connection permanent, as in the ERP's database, and the rest of the block
-// is a unit of its own. A block that only reads takes no write lock.
-void SqliteConnection::runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params) {
-    constexpr auto kOpening = UnitOfWork::Opening::Savepoint;
-    std::optional<UnitOfWork> unit(std::in_place, *this, kBlockSavepoint, kOpening);
-    for (const TranslatedStep& step : steps) {
-        if (step.kind == TranslatedStep::Kind::Sql) {
-            run(step, params);
-            continue;
-        }
-        unit->commit();
-        commit();
-        unit.emplace(*this, kBlockSavepoint, kOpening);
-    }
-    unit->commit();
-}
-
-TranslatedSql SqliteConnection::translated(const QString& sql) {
-    if (const auto cached = m_translations.constFind(sql); cached != m_translations.constEnd())
-        return *cached;
-    TranslatedSql translation = OracleTranslator::translate(sql);
-    const bool secret = std::any_of(translation.steps.cbegin(), translation.steps.cend(),
-                                    [](const TranslatedStep& step) { return step.secret; });
-    if (!secret) {
-        if (m_translations.size() >= kStatementCacheLimit) m_translations.clear();
-        m_translations.insert(sql, translation);
-    }
-    return translation;
-}
-
-ResultSet SqliteConnection::execute(const QString& sql, const QList<BoundValue>& params) {
-    return runStatement(sql, params, Dates::AsDateTimes);
-}
-
-ResultSet SqliteConnection::select(const QString& sql, const QList<BoundValue>& params) {
-    return runStatement(sql, params, Dates::AsDayNumbers);
-}
-
-ResultSet SqliteConnection::runStatement(const QString& sql, const QList<BoundValue>& params, Dates dates) {
-    const TranslatedSql translated = this->translated(sql);
-    if (translated.isBlock) {
-        runBlock(translated.steps, params);
-        // The ERP's database counts a block that ran as one row done, whatever it changed, so that an
-        // update-statement set may use a block and is not taken for one whose row has vanished.
-        ResultSet done;
-        done.rowsAffected = 1;
-        return done;
-    }
-    if (translated.steps.isEmpty()) return {};  // only blanks and comments: nothing to do
-    return run(translated.steps.first(), params, dates);
 }
 
 void SqliteConnection::beginTransaction() {

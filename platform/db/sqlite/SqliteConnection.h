@@ -2,21 +2,17 @@
 
 #include <QHash>
 
-#include "../Driver.h"
-#include "../OracleTranslator.h"
+#include "../TranslatingConnection.h"
 #include "SqliteDriver.h"
 #include "StatementHandle.h"
 
 namespace db::sqlite {
 
 // One SQLite connection speaking the ERP's dialect through the translator.
-class SqliteConnection : public DriverConnection {
+class SqliteConnection : public TranslatingConnection {
 public:
     SqliteConnection(sqlite3* connection, ConnectionInfo info);
     ~SqliteConnection() override;
-
-    ResultSet execute(const QString& sql, const QList<BoundValue>& params) override;
-    ResultSet select(const QString& sql, const QList<BoundValue>& params) override;
 
     void beginTransaction() override;
     void commit() override;
@@ -39,11 +35,7 @@ private:
         int describedAtReprepare = -1;  // SQLite's count of new preparations when columns were kept
     };
     QList<ColumnInfo> columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep);
-    enum class Dates { AsDateTimes, AsDayNumbers };
-    ResultSet runStatement(const QString& sql, const QList<BoundValue>& params, Dates dates);
-    ResultSet run(const TranslatedStep& step, const QList<BoundValue>& params,
-                  Dates dates = Dates::AsDateTimes);
-    void runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params);
+    ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params, DateCells dates) override;
     void control(const QString& sqliteSql);
     void control(sqlite3_stmt* statement);
     // The three statements of a savepoint's name, prepared on its first use.
@@ -51,7 +43,6 @@ private:
         SharedStatement open, release, rollbackTo;
     };
     const SavepointStatements& savepointStatements(const QString& name);
-    TranslatedSql translated(const QString& sql);
     Prepared prepared(const QString& sqliteSql);
     [[nodiscard]] StatementHandle prepareOnce(const QString& sqliteSql, unsigned flags = 0);
     // Whether the text from begin to end holds anything but blanks and comments.
@@ -66,8 +57,6 @@ private:
     // kept for the connection's life.
     QHash<QString, SharedStatement> m_controls;
     QHash<QString, SavepointStatements> m_savepoints;
-    // The same statements come back again and again; a statement holding a secret is never kept.
-    QHash<QString, TranslatedSql> m_translations;
 };
 
 }  // namespace db::sqlite

@@ -4,71 +4,12 @@
 
 #include "../DayNumber.h"
 #include "../Utf8.h"
+#include "../ValueRules.h"
 #include "SqliteError.h"
 
 namespace db::sqlite {
 
 namespace {
-
-bool isDateTime(const QVariant& value) {
-    return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
-}
-
-// A date is its midnight, also where the local clock skipped it (QDate::startOfDay would give 01:00).
-QDateTime asDateTime(const QVariant& value) {
-    return value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0)) : value.toDateTime();
-}
-
-// The text a value holds, read in place; null for a value of another type.
-const QString* heldText(const QVariant& value) {
-    return value.typeId() == QMetaType::QString ? static_cast<const QString*>(value.constData()) : nullptr;
-}
-
-// Null, an empty text, or a date-time without a date (a cleared date edit): nothing to store.
-bool isEmptyValue(const QVariant& value) {
-    if (value.isNull()) return true;
-    if (const QString* text = heldText(value)) return text->isEmpty();
-    return isDateTime(value) && !asDateTime(value).date().isValid();
-}
-
-// The UTF-8 to bind for a value taken as text. Bytes that are UTF-8 already (a stored file's text) go as
-// they are, without a decoded copy of twice their size on the way.
-QByteArray boundUtf8Of(const QVariant& value) {
-    if (const QString* text = heldText(value)) return utf8Of(*text);
-    if (value.typeId() == QMetaType::QByteArray) {
-        const auto* bytes = static_cast<const QByteArray*>(value.constData());
-        if (bytes->isValidUtf8()) return *bytes;
-    }
-    return utf8Of(value.toString());
-}
-
-bool isWholeNumber(const QVariant& value) {
-    switch (value.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Bool:
-            return true;
-        default:
-            return false;
-    }
-}
-
-// The type a value of no declared type is bound as.
-ParamType typeOf(const QVariant& value) {
-    if (isDateTime(value)) return ParamType::DateTime;
-    if (value.typeId() == QMetaType::QByteArray) return ParamType::Binary;
-    if (value.typeId() == QMetaType::QString) return ParamType::Text;
-    return ParamType::Number;
-}
-
-double numberOf(const QVariant& value) {
-    bool ok = false;
-    const double number = value.toDouble(&ok);
-    if (!ok) throw DatabaseError(QStringLiteral("'%1' is not a valid number").arg(value.toString()));
-    return number;
-}
 
 double dayNumberOf(const QVariant& value) {
     if (!isDateTime(value))

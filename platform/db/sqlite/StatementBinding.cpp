@@ -1,9 +1,6 @@
 #include "StatementBinding.h"
 
-#include <QHash>
-
-#include "../DatabaseError.h"
-#include "../FoldedName.h"
+#include "../ParameterValues.h"
 
 namespace db::sqlite {
 
@@ -47,22 +44,11 @@ QStringList statementParameterNames(sqlite3_stmt* statement) {
 
 void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params,
                     BoundTexts& texts) {
-    // The values nearly always come in the statement's own order (the layer lists them as the statement
-    // names them); any other order is found through a hash built once for the call.
-    QHash<FoldedName, const BoundValue*> byName;
-    const auto find = [&](qsizetype position, const QString& name) -> const BoundValue* {
-        if (position < params.size() && FoldedName::same(params[position].name, name))
-            return &params[position];
-        if (byName.isEmpty())
-            for (const BoundValue& param : params)
-                if (!byName.contains(FoldedName{param.name})) byName.insert(FoldedName{param.name}, &param);
-        return byName.value(FoldedName{name});
-    };
+    ParameterValues values(params);
     texts.reserve(static_cast<size_t>(names.size()));
     for (qsizetype position = 0; position < names.size(); ++position) {
-        const BoundValue* param = find(position, names[position]);
-        if (!param) throw DatabaseError(QStringLiteral("No value for parameter '%1'").arg(names[position]));
-        bindValue(statement, static_cast<int>(position) + 1, param->value, param->type, &texts);
+        const BoundValue& param = values.at(position, names[position]);
+        bindValue(statement, static_cast<int>(position) + 1, param.value, param.type, &texts);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/OracleTranslator.h"
+#include "platform/db/sqlite/SqliteDialect.h"
 
 namespace {
 
@@ -12,10 +13,15 @@ using db::OracleTranslator;
 using db::TranslatedSql;
 using db::TranslatedStep;
 
+TranslatedSql translated(const QString& oracleSql) {
+    static const db::sqlite::SqliteDialect sqlite;
+    return OracleTranslator::translate(oracleSql, sqlite);
+}
+
 // Steps as text, a commit as "<commit>", so a mismatch shows the whole translation.
-std::vector<std::string> rendered(const TranslatedSql& translated) {
+std::vector<std::string> rendered(const TranslatedSql& translation) {
     std::vector<std::string> steps;
-    for (const TranslatedStep& step : translated.steps) {
+    for (const TranslatedStep& step : translation.steps) {
         steps.push_back(step.kind == TranslatedStep::Kind::Commit ? "<commit>" : step.sql.toStdString());
     }
     return steps;
@@ -136,9 +142,9 @@ const std::vector<Case> kStatements = {
 TEST(OracleTranslator, TranslatesEveryStatementForm) {
     for (const Case& c : kStatements) {
         SCOPED_TRACE(c.oracle);
-        const TranslatedSql translated = OracleTranslator::translate(QString::fromUtf8(c.oracle));
-        EXPECT_FALSE(translated.isBlock);
-        EXPECT_EQ(rendered(translated), c.sqlite);
+        const TranslatedSql translation = translated(QString::fromUtf8(c.oracle));
+        EXPECT_FALSE(translation.isBlock);
+        EXPECT_EQ(rendered(translation), c.sqlite);
     }
 }
 
@@ -174,9 +180,9 @@ const std::vector<Case> kBlocks = {
 TEST(OracleTranslator, SplitsBlocksIntoSteps) {
     for (const Case& c : kBlocks) {
         SCOPED_TRACE(c.oracle);
-        const TranslatedSql translated = OracleTranslator::translate(QString::fromUtf8(c.oracle));
-        EXPECT_TRUE(translated.isBlock);
-        EXPECT_EQ(rendered(translated), c.sqlite);
+        const TranslatedSql translation = translated(QString::fromUtf8(c.oracle));
+        EXPECT_TRUE(translation.isBlock);
+        EXPECT_EQ(rendered(translation), c.sqlite);
     }
 }
 
@@ -191,15 +197,15 @@ TEST(OracleTranslator, RejectsWhatSqliteWouldMisread) {
     };
     for (const char* sql : malformed) {
         SCOPED_TRACE(sql);
-        EXPECT_THROW(OracleTranslator::translate(QString::fromUtf8(sql)), db::DatabaseError);
+        EXPECT_THROW(translated(QString::fromUtf8(sql)), db::DatabaseError);
     }
 }
 
 }  // namespace
 
 TEST(OracleTranslator, MarksOnlyTheRoleStatementAsCarryingASecret) {
-    EXPECT_TRUE(OracleTranslator::translate(QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ABC1"))
+    EXPECT_TRUE(translated(QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ABC1"))
                     .steps.first()
                     .secret);
-    EXPECT_FALSE(OracleTranslator::translate(QStringLiteral("SELECT USER FROM DUAL")).steps.first().secret);
+    EXPECT_FALSE(translated(QStringLiteral("SELECT USER FROM DUAL")).steps.first().secret);
 }

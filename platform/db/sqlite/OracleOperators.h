@@ -2,9 +2,9 @@
 
 #include <QList>
 
-#include "SqlTokenizer.h"
+#include "../SqlTokenizer.h"
 
-namespace db {
+namespace db::sqlite {
 
 // The ERP's database reads the arithmetic and || operators otherwise than SQLite, so the expressions that
 // differ are rewritten into calls the driver provides:
@@ -22,4 +22,4 @@ namespace db {
 // are those of the source, not recomputed for the calls added.
 QList<SqlToken> rewriteOperators(const QList<SqlToken>& tokens);
 
-}  // namespace db
+}  // namespace db::sqlite

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace db {
+namespace db::sqlite {
 
 namespace {
 
@@ -74,4 +74,4 @@ Tokens rewriteTrim(const Tokens& tokens) {
     return rewritten ? SqlTokenizer::tokenize(out) : tokens;
 }
 
-}  // namespace db
+}  // namespace db::sqlite

@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace db {
+namespace db::sqlite {
 
 namespace {
 
@@ -196,4 +196,4 @@ Tokens rewriteOperators(const Tokens& tokens) {
     return out;
 }
 
-}  // namespace db
+}  // namespace db::sqlite

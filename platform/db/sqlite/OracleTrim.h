@@ -2,9 +2,9 @@
 
 #include <QList>
 
-#include "SqlTokenizer.h"
+#include "../SqlTokenizer.h"
 
-namespace db {
+namespace db::sqlite {
 
 // SQLite reads no keywords inside TRIM; the ERP's forms become SQLite's calls:
 //   TRIM(LEADING 'x' FROM s) -> LTRIM(s, 'x')    TRIM(TRAILING FROM s) -> RTRIM(s, ' ')
@@ -12,4 +12,4 @@ namespace db {
 // TRIM(s) and everything else come back as they are; the tokens are those of the rewritten text.
 QList<SqlToken> rewriteTrim(const QList<SqlToken>& tokens);
 
-}  // namespace db
+}  // namespace db::sqlite

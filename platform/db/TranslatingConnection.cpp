@@ -1,0 +1,65 @@
+#include "TranslatingConnection.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "OracleTranslator.h"
+#include "UnitOfWork.h"
+
+namespace db {
+
+namespace {
+constexpr int kTranslationCacheLimit = 64;
+const QString kBlockSavepoint = QStringLiteral("anonymous_block");
+}  // namespace
+
+ResultSet TranslatingConnection::execute(const QString& sql, const QList<BoundValue>& params) {
+    return runStatement(sql, params, DateCells::AsDateTimes);
+}
+
+ResultSet TranslatingConnection::select(const QString& sql, const QList<BoundValue>& params) {
+    return runStatement(sql, params, DateCells::AsDayNumbers);
+}
+
+ResultSet TranslatingConnection::runStatement(const QString& sql, const QList<BoundValue>& params,
+                                              DateCells dates) {
+    const TranslatedSql translated = this->translated(sql);
+    if (translated.isBlock) {
+        runBlock(translated.steps, params);
+        ResultSet done;
+        done.rowsAffected = 1;
+        return done;
+    }
+    if (translated.steps.isEmpty()) return {};  // only blanks and comments: nothing to do
+    return runStep(translated.steps.first(), params, dates);
+}
+
+void TranslatingConnection::runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params) {
+    constexpr auto kOpening = UnitOfWork::Opening::Savepoint;
+    std::optional<UnitOfWork> unit(std::in_place, *this, kBlockSavepoint, kOpening);
+    for (const TranslatedStep& step : steps) {
+        if (step.kind == TranslatedStep::Kind::Sql) {
+            runStep(step, params, DateCells::AsDateTimes);
+            continue;
+        }
+        unit->commit();
+        commit();
+        unit.emplace(*this, kBlockSavepoint, kOpening);
+    }
+    unit->commit();
+}
+
+TranslatedSql TranslatingConnection::translated(const QString& sql) {
+    if (const auto cached = m_translations.constFind(sql); cached != m_translations.constEnd())
+        return *cached;
+    TranslatedSql translation = OracleTranslator::translate(sql, m_dialect);
+    const bool secret = std::any_of(translation.steps.cbegin(), translation.steps.cend(),
+                                    [](const TranslatedStep& step) { return step.secret; });
+    if (!secret) {
+        if (m_translations.size() >= kTranslationCacheLimit) m_translations.clear();
+        m_translations.insert(sql, translation);
+    }
+    return translation;
+}
+
+}  // namespace db

@@ -1,0 +1,232 @@
+#include "PostgresConnection.h"
+
+#include <vector>
+
+#include "../ParameterValues.h"
+#include "../ValueRules.h"
+#include "PgResult.h"
+#include "PostgresDialect.h"
+#include "PostgresError.h"
+#include "PostgresValues.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace db::postgres {
+
+namespace {
+
+constexpr int kStatementCacheLimit = 64;
+const PostgresDialect kDialect;
+// The savepoint each statement of an open transaction runs in; a statement never runs inside another's.
+const QString kStatementSavepoint = QStringLiteral("nubra_statement");
+// The server could not type a parameter from the statement alone (a bare :P in a select list), or typed it
+// after its neighbour where the layer knows better (:FIM + 0.99999 taken for a number beside a date).
+bool typesLeftToTheLayer(const DatabaseError& error) {
+    static const QStringList states = {u"42P18"_s, u"42883"_s, u"42804"_s, u"42725"_s};
+    return states.contains(error.sqlState());
+}
+
+QByteArray savepointCommand(const char* command, const QString& name) {
+    return QByteArray(command) + ' ' + quoted(name, u'"').toUtf8();
+}
+
+// The server folds unquoted names to small letters where Oracle folds them to capitals: a column named in
+// small letters only was named without quotes, and the ERP's screens know it by its capitals.
+QString columnName(const char* serverName) {
+    const QString name = QString::fromUtf8(serverName);
+    return name == name.toLower() ? name.toUpper() : name;
+}
+
+// The values of a statement's parameters in the server's numbering, kept while the statement runs.
+struct WireParameters {
+    std::vector<WireValue> values;
+    std::vector<const char*> pointers;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+
+    void add(WireValue value) {
+        values.push_back(std::move(value));
+    }
+    // Called once every value is in, since pointers point into the values.
+    void seal() {
+        for (const WireValue& value : values) {
+            pointers.push_back(value.isNull ? nullptr : value.bytes.constData());
+            lengths.push_back(static_cast<int>(value.bytes.size()));
+            formats.push_back(value.isBinary ? 1 : 0);
+        }
+    }
+    int count() const { return static_cast<int>(values.size()); }
+};
+
+}  // namespace
+
+PostgresConnection::PostgresConnection(PGconn* connection, OrafceTypes orafce, QString userName)
+    : TranslatingConnection(kDialect), m_connection(connection), m_orafce(orafce), m_userName(std::move(userName)) {}
+
+PostgresConnection::~PostgresConnection() {
+    PQfinish(m_connection);
+}
+
+void PostgresConnection::fail(const PGresult* result, ErrorKind during) const {
+    throw resultError(result, m_connection, during);
+}
+
+void PostgresConnection::control(const QByteArray& sql, ErrorKind during) {
+    const PgResult result(PQexec(m_connection, sql.constData()));
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) fail(result.get(), during);
+}
+
+ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params,
+                                      DateCells dates) {
+    if (!inTransaction()) return runPrepared(step, params, dates);
+    control(savepointCommand("SAVEPOINT", kStatementSavepoint), ErrorKind::Statement);
+    try {
+        ResultSet result = runPrepared(step, params, dates);
+        control(savepointCommand("RELEASE SAVEPOINT", kStatementSavepoint));
+        return result;
+    } catch (const DatabaseError&) {
+        // The statement's own failure is the one to report; the transaction goes on without the statement.
+        if (PQstatus(m_connection) == CONNECTION_OK) {
+            PQclear(PQexec(m_connection, savepointCommand("ROLLBACK TO SAVEPOINT", kStatementSavepoint)));
+            PQclear(PQexec(m_connection, savepointCommand("RELEASE SAVEPOINT", kStatementSavepoint)));
+        }
+        throw;
+    }
+}
+
+ResultSet PostgresConnection::runPrepared(const TranslatedStep& step, const QList<BoundValue>& params,
+                                          DateCells dates) {
+    const Prepared statement = prepared(step, params);
+    ParameterValues values(params);
+    WireParameters wire;
+    for (qsizetype position = 0; position < step.parameters.size(); ++position) {
+        const BoundValue& param = values.at(position, step.parameters[position]);
+        wire.add(wireValue(param.value, param.type, statement.parameterTypes.value(position), m_orafce));
+    }
+    wire.seal();
+    const PgResult result(PQexecPrepared(m_connection, statement.name.constData(), wire.count(),
+                                         wire.pointers.data(), wire.lengths.data(), wire.formats.data(), 0));
+    ResultSet set;
+    switch (PQresultStatus(result.get())) {
+        case PGRES_COMMAND_OK:
+            set.rowsAffected = QByteArray(PQcmdTuples(result.get())).toLongLong();
+            return set;
+        case PGRES_TUPLES_OK:
+            break;
+        default:
+            fail(result.get());
+    }
+    set.columns = statement.columns;
+    const int columnCount = PQnfields(result.get());
+    const int rowCount = PQntuples(result.get());
+    set.rows.reserve(rowCount);
+    RowValues::Builder record(columnCount);
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column)
+            addCell(record, result.get(), row, column, set.columns[column].kind, dates);
+        set.rows.append(record.take());
+    }
+    return set;
+}
+
+PostgresConnection::Prepared PostgresConnection::prepared(const TranslatedStep& step,
+                                                          const QList<BoundValue>& params) {
+    if (const auto cached = m_statements.constFind(step.sql); cached != m_statements.constEnd()) return *cached;
+    if (m_statements.size() >= kStatementCacheLimit) {
+        control("DEALLOCATE ALL", ErrorKind::Statement);
+        m_statements.clear();
+    }
+    Prepared statement;
+    try {
+        statement = prepare(step, {});
+    } catch (const DatabaseError& error) {
+        if (!typesLeftToTheLayer(error)) throw;
+        // Typed by the layer instead: a null of no declared type as a text, as the server takes a bare
+        // literal. A statement that fails this way too reports its own error.
+        if (PQtransactionStatus(m_connection) == PQTRANS_INERROR)
+            control(savepointCommand("ROLLBACK TO SAVEPOINT", kStatementSavepoint));
+        ParameterValues values(params);
+        QList<Oid> declared;
+        for (qsizetype position = 0; position < step.parameters.size(); ++position) {
+            const BoundValue& param = values.at(position, step.parameters[position]);
+            const ParamType type = param.type != ParamType::Unknown ? param.type
+                                   : isEmptyValue(param.value)  ? ParamType::Text
+                                                                : typeOf(param.value);
+            declared.append(typeOfParameter(type));
+        }
+        statement = prepare(step, declared);
+    }
+    if (!step.secret) m_statements.insert(step.sql, statement);
+    return statement;
+}
+
+PostgresConnection::Prepared PostgresConnection::prepare(const TranslatedStep& step,
+                                                         const QList<Oid>& declaredTypes) {
+    Prepared statement;
+    // A statement holding a secret goes as the unnamed statement, which the next one replaces.
+    if (!step.secret) statement.name = "nubra_" + QByteArray::number(++m_lastStatement);
+    const auto count = static_cast<int>(step.parameters.size());
+    const PgResult parsed(PQprepare(m_connection, statement.name.constData(), step.sql.toUtf8().constData(),
+                                    count, declaredTypes.isEmpty() ? nullptr : declaredTypes.constData()));
+    if (PQresultStatus(parsed.get()) != PGRES_COMMAND_OK) fail(parsed.get());
+    const PgResult described(PQdescribePrepared(m_connection, statement.name.constData()));
+    if (PQresultStatus(described.get()) != PGRES_COMMAND_OK) fail(described.get());
+    for (int index = 0; index < PQnparams(described.get()); ++index)
+        statement.parameterTypes.append(PQparamtype(described.get(), index));
+    for (int column = 0; column < PQnfields(described.get()); ++column) {
+        statement.columns.append({columnName(PQfname(described.get(), column)),
+                                  kindOfType(PQftype(described.get(), column), m_orafce)});
+    }
+    return statement;
+}
+
+void PostgresConnection::beginTransaction() {
+    if (inTransaction())
+        throw DatabaseError(QStringLiteral("A transaction is already active"), ErrorKind::Transaction);
+    control("BEGIN");
+    forgetSavepoints();
+}
+
+// As in the ERP's database, committing when a block's COMMIT already ended the transaction does nothing.
+void PostgresConnection::commit() {
+    forgetSavepoints();
+    if (inTransaction()) control("COMMIT");
+}
+
+void PostgresConnection::rollback() {
+    forgetSavepoints();
+    if (inTransaction()) control("ROLLBACK");
+}
+
+bool PostgresConnection::inTransaction() const {
+    const PGTransactionStatusType status = PQtransactionStatus(m_connection);
+    return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+void PostgresConnection::forgetSavepoints() {
+    m_openSavepoints.clear();
+    m_savepointBeganTransaction = false;
+}
+
+void PostgresConnection::savepoint(const QString& name) {
+    if (!inTransaction()) {
+        control("BEGIN");
+        forgetSavepoints();
+        m_savepointBeganTransaction = true;
+    }
+    control(savepointCommand("SAVEPOINT", name));
+    m_openSavepoints.append(name);
+}
+
+void PostgresConnection::releaseSavepoint(const QString& name) {
+    const qsizetype position = m_openSavepoints.lastIndexOf(name);
+    if (position == 0 && m_savepointBeganTransaction) return commit();
+    control(savepointCommand("RELEASE SAVEPOINT", name));
+    if (position >= 0) m_openSavepoints.resize(position);
+}
+
+void PostgresConnection::rollbackToSavepoint(const QString& name) {
+    control(savepointCommand("ROLLBACK TO SAVEPOINT", name));
+}
+
+}  // namespace db::postgres

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "PostgresExport.h"
+#include "../SqlDialect.h"
+
+namespace db::postgres {
+
+// The ERP's dialect as a PostgreSQL server with orafce runs it. The ERP's schemas are the server's schemas
+// and each package is a schema of its own, so:
+// - schema.table and schema.function stay as written (the server folds their case as Oracle does);
+// - schema.package.routine drops the owner's schema: package.routine, with an empty argument list when
+//   written without one; a procedure call in a block is a SELECT of it;
+// - seq.NEXTVAL to nextval('seq'); SYSDATE to orafce's oracle.sysdate() (the database's orafce.timezone
+//   is the server's time zone); USER to the session's user in capitals, as Oracle names users;
+// - :NAME and :1 to $1, $2, ... in order of first appearance, a name repeated (whatever its case) being the
+//   same parameter;
+// - SET ROLE role [IDENTIFIED BY password] to SET ROLE "role": the workstation's users are granted the
+//   application role, no password travels.
+// orafce provides DUAL, NVL, DECODE, TO_CHAR, TO_DATE, SUBSTR, INSTR, LPAD, TRUNC and date arithmetic.
+class NUBRA_DB_POSTGRES_EXPORT PostgresDialect : public SqlDialect {
+public:
+    QString name(const QStringList& parts, bool followedByArguments) const override;
+    QString parameter(const QString& name, QStringList& numbered) const override;
+    QString procedureCall(const QStringList& parts, const QString& arguments) const override;
+    TranslatedStep setRole(const QString& role, const std::optional<QString>& password) const override;
+};
+
+}  // namespace db::postgres

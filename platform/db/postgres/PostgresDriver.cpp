@@ -1,0 +1,91 @@
+#include "PostgresDriver.h"
+
+#include <libpq-fe.h>
+
+#include <QTimeZone>
+#include <QUrl>
+
+#include "../Engine.h"
+#include "PgResult.h"
+#include "PostgresConnection.h"
+#include "PostgresError.h"
+
+namespace db::postgres {
+
+namespace {
+
+constexpr int kLockTimeoutMs = 10000;
+
+PgResult query(PGconn* connection, const QByteArray& sql) {
+    PgResult result(PQexec(connection, sql.constData()));
+    const ExecStatusType status = PQresultStatus(result.get());
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
+        throw resultError(result.get(), connection, ErrorKind::Connection);
+    return result;
+}
+
+void configure(PGconn* connection) {
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    query(connection, "SET DateStyle = ISO, YMD; SET IntervalStyle = postgres; SET lock_timeout = " +
+                          QByteArray::number(kLockTimeoutMs) + "; SET TimeZone = '" +
+                          (zone.isEmpty() ? QByteArray("UTC") : zone) + "'");
+}
+
+// orafce's types, found by name: their ids differ from one database to another.
+OrafceTypes orafceTypes(PGconn* connection) {
+    const PgResult result = query(connection,
+                                  "SELECT t.typname, t.oid FROM pg_type t JOIN pg_namespace n ON n.oid = "
+                                  "t.typnamespace WHERE n.nspname = 'oracle' AND t.typname IN "
+                                  "('date', 'varchar2', 'nvarchar2')");
+    OrafceTypes types;
+    for (int row = 0; row < PQntuples(result.get()); ++row) {
+        const QByteArray name = PQgetvalue(result.get(), row, 0);
+        const Oid oid = QByteArray(PQgetvalue(result.get(), row, 1)).toUInt();
+        if (name == "date") types.date = oid;
+        if (name == "varchar2") types.varchar2 = oid;
+        if (name == "nvarchar2") types.nvarchar2 = oid;
+    }
+    return types;
+}
+
+QString sessionUser(PGconn* connection) {
+    const PgResult result = query(connection, "SELECT UPPER(SESSION_USER)");
+    return QString::fromUtf8(PQgetvalue(result.get(), 0, 0));
+}
+
+}  // namespace
+
+std::unique_ptr<DriverConnection> PostgresDriver::connect(const ParameterList& params) {
+    const QByteArray uri = params.value(QStringLiteral("SERVER NAME")).toUtf8();
+    if (uri.isEmpty())
+        throw DatabaseError(QStringLiteral("Connection parameter SERVER NAME is missing"), ErrorKind::Connection);
+    const char* keywords[] = {"dbname", "client_encoding", "application_name", nullptr};
+    const char* values[] = {uri.constData(), "UTF8", "nubra", nullptr};
+    PGconn* connection = PQconnectdbParams(keywords, values, 1);
+    if (!connection) throw DatabaseError(QStringLiteral("Out of memory connecting to the server"), ErrorKind::Connection);
+    if (PQstatus(connection) != CONNECTION_OK) {
+        const QString text = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+        PQfinish(connection);
+        // The address as the user may read it: without a password the URI may carry.
+        const QString shown = QUrl(QString::fromUtf8(uri)).toString(QUrl::RemovePassword);
+        throw DatabaseError(QStringLiteral("Cannot connect to %1: %2").arg(shown, text),
+                            ErrorKind::Connection, QStringLiteral("08001"), text, {});
+    }
+    try {
+        configure(connection);
+        return std::make_unique<PostgresConnection>(connection, orafceTypes(connection), sessionUser(connection));
+    } catch (...) {
+        PQfinish(connection);
+        throw;
+    }
+}
+
+void registerDriver() {
+    Engine::instance().registerDriver(QString::fromLatin1(kDriverName), std::make_unique<PostgresDriver>());
+}
+
+bool isConnectionUri(const QString& databaseName) {
+    return databaseName.startsWith(u"postgresql://") || databaseName.startsWith(u"postgres://");
+}
+
+}  // namespace db::postgres

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "../Driver.h"
+#include "PostgresExport.h"
+
+namespace db::postgres {
+
+// The driver of a PostgreSQL 15 server with the orafce extension, for the ERP database many workstations
+// share. "SERVER NAME" is a libpq connection URI (postgresql://user@host/erp, or
+// postgresql://user@/erp?host=/run/postgresql for a Unix socket); the user and any password come from it,
+// from libpq's password file or its environment, never from the parameter list. Every connection: UTF-8,
+// DateStyle ISO, the workstation's time zone, and a bounded wait for another workstation's row lock
+// (the same order as the embedded database's busy timeout), after which the statement fails as Busy.
+class NUBRA_DB_POSTGRES_EXPORT PostgresDriver : public Driver {
+public:
+    std::unique_ptr<DriverConnection> connect(const ParameterList& params) override;
+};
+
+// The name the engine knows the driver by.
+inline constexpr char kDriverName[] = "POSTGRESQL";
+
+// Registers the driver with the process's engine; the host and the plug-in's load sequence call it.
+NUBRA_DB_POSTGRES_EXPORT void registerDriver();
+
+// Whether a database's name is a server's connection URI rather than a file's path.
+NUBRA_DB_POSTGRES_EXPORT bool isConnectionUri(const QString& databaseName);
+
+}  // namespace db::postgres

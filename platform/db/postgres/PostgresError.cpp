@@ -1,0 +1,37 @@
+#include "PostgresError.h"
+
+namespace db::postgres {
+
+namespace {
+
+QString field(const PGresult* result, int code) {
+    return QString::fromUtf8(PQresultErrorField(result, code));
+}
+
+}  // namespace
+
+ErrorKind errorKind(const QString& sqlState, ErrorKind during) {
+    if (sqlState.startsWith(u"23")) return ErrorKind::Constraint;
+    if (sqlState == u"40001" || sqlState == u"40P01" || sqlState == u"55P03") return ErrorKind::Busy;
+    if (sqlState.startsWith(u"08") || sqlState.startsWith(u"28") || sqlState.startsWith(u"57P"))
+        return ErrorKind::Connection;
+    if (sqlState == u"25006") return ErrorKind::ReadOnly;
+    if (sqlState.startsWith(u"53")) return ErrorKind::Full;
+    if (sqlState == u"3D000") return ErrorKind::CannotOpen;
+    return during;
+}
+
+DatabaseError resultError(const PGresult* result, PGconn* connection, ErrorKind during) {
+    const QString sqlState = result ? field(result, PG_DIAG_SQLSTATE) : QString();
+    if (sqlState.isEmpty()) {
+        // No answer from the server: the connection is gone (libpq says why).
+        const QString text = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
+        const bool lost = PQstatus(connection) == CONNECTION_BAD;
+        return DatabaseError(text, lost ? ErrorKind::Connection : during,
+                             lost ? QStringLiteral("08006") : QString(), text, {});
+    }
+    const QString text = field(result, PG_DIAG_MESSAGE_PRIMARY);
+    return DatabaseError(text, errorKind(sqlState, during), sqlState, text, field(result, PG_DIAG_MESSAGE_DETAIL));
+}
+
+}  // namespace db::postgres

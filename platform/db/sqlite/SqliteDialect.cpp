@@ -1,0 +1,51 @@
+#include "SqliteDialect.h"
+
+#include "OracleOperators.h"
+#include "OracleTrim.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace db::sqlite {
+
+namespace {
+
+QString sqlLiteral(const QString& value) {
+    return quoted(value, u'\'');
+}
+
+// SQLite takes the whole qualified name as one quoted identifier: the name of a table, view or function.
+QString quotedName(const QStringList& parts) {
+    return u'"' + parts.join(u'.') + u'"';
+}
+
+}  // namespace
+
+QList<SqlToken> SqliteDialect::rewriteExpressions(const QList<SqlToken>& tokens) const {
+    return rewriteOperators(rewriteTrim(tokens));
+}
+
+QString SqliteDialect::name(const QStringList& parts, bool followedByArguments) const {
+    if (parts.size() >= 2 && sameWord(parts.last(), u"NEXTVAL")) {
+        return u"ORA_NEXTVAL("_s + sqlLiteral(parts.sliced(0, parts.size() - 1).join(u'.')) + u')';
+    }
+    if (parts.size() >= 2 && isErpSchemaName(parts.first())) {
+        // schema.table or schema.function(...); schema.package.routine is a call even without arguments
+        const bool needsArgumentList = parts.size() >= 3 && !followedByArguments;
+        return quotedName(parts) + (needsArgumentList ? u"()"_s : QString());
+    }
+    if (parts.size() == 1 && sameWord(parts.first(), u"SYSDATE")) return u"ORA_SYSDATE()"_s;
+    if (parts.size() == 1 && sameWord(parts.first(), u"USER")) return u"ORA_USER()"_s;
+    return parts.join(u'.');
+}
+
+QString SqliteDialect::procedureCall(const QStringList& parts, const QString& arguments) const {
+    return u"SELECT "_s + quotedName(parts) + (arguments.isEmpty() ? u"()"_s : arguments);
+}
+
+TranslatedStep SqliteDialect::setRole(const QString& role, const std::optional<QString>& password) const {
+    const QString sql = u"SELECT ORA_SET_ROLE("_s + sqlLiteral(role) + u", "_s +
+                        (password ? sqlLiteral(*password) : u"NULL"_s) + u')';
+    return {TranslatedStep::Kind::Sql, sql, true};
+}
+
+}  // namespace db::sqlite

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+
+#include "ScratchDatabase.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/DayNumber.h"
+#include "platform/db/Driver.h"
+#include "platform/db/UnitOfWork.h"
+
+// What the screens rely on from any database behind the layer: the ERP's dialect, its values and its
+// transactions, the same on the embedded file and on the server.
+
+using namespace db;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QDateTime kBought(QDate(2025, 12, 9), QTime(12, 0));
+
+class DriverContract : public ::testing::TestWithParam<const char*> {
+protected:
+    ScratchDatabase scratch{ScratchDatabase::backendOf(QString::fromLatin1(GetParam()))};
+
+    bool onServer() const { return ScratchDatabase::backendOf(QString::fromLatin1(GetParam())) ==
+                                   ScratchDatabase::Backend::Postgres; }
+    DriverConnection& connection() { return scratch.database().connection(); }
+    ResultSet run(const char* sql, const QList<BoundValue>& params = {}) {
+        return connection().execute(QString::fromUtf8(sql), params);
+    }
+    QVariant value(const char* sql, const QList<BoundValue>& params = {}) {
+        const ResultSet result = run(sql, params);
+        return result.rows.isEmpty() ? QVariant() : result.rows.first().at(0);
+    }
+    void insertVehicle(int id, const char* plate) {
+        run("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (:ID, :PLACA)",
+            {{u"ID"_s, id}, {u"PLACA"_s, QString::fromLatin1(plate)}});
+    }
+    int vehicles() { return value("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO").toInt(); }
+};
+
+TEST_P(DriverContract, ReadsEachColumnAsItsKindUnderItsOracleName) {
+    const ResultSet result =
+        run("select Id, placa, CAPACIDADE, DATA_COMPRA, OBSERVACAO obs from NUBRA_FRO.VEICULO where ID = 1");
+    ASSERT_EQ(result.columns.size(), 5);
+    const QStringList names = {u"ID"_s, u"PLACA"_s, u"CAPACIDADE"_s, u"DATA_COMPRA"_s, u"OBS"_s};
+    const QList<FieldKind> kinds = {FieldKind::Number, FieldKind::Text, FieldKind::Number, FieldKind::DateTime};
+    for (qsizetype column = 0; column < kinds.size(); ++column) {
+        EXPECT_EQ(result.columns[column].name, names[column]);
+        EXPECT_EQ(result.columns[column].kind, kinds[column]) << column;
+    }
+    const RowValues& row = result.rows.first();
+    EXPECT_EQ(row.at(0), QVariant(qlonglong(1)));
+    EXPECT_EQ(row.at(1).toString(), u"ABC 1D23"_s);
+    EXPECT_DOUBLE_EQ(row.at(2).toDouble(), 30.5);
+    EXPECT_EQ(row.at(3).toDateTime(), kBought);
+    EXPECT_TRUE(row.at(4).isNull());
+    // A data set keeps its dates as the platform's day number until a cell is read.
+    const ResultSet kept = connection().select(u"SELECT DATA_COMPRA FROM NUBRA_FRO.VEICULO WHERE ID = 1"_s, {});
+    EXPECT_DOUBLE_EQ(kept.rows.first().at(0).toDouble(), toDayNumber(kBought));
+}
+
+TEST_P(DriverContract, FindsParametersByNameWhateverTheirCaseOrderOrRepetition) {
+    EXPECT_EQ(value("SELECT PLACA FROM NUBRA_FRO.VEICULO WHERE CAPACIDADE > :MINIMO AND ID <> :id "
+                    "AND CAPACIDADE < :Minimo + 100 ORDER BY ID",
+                    {{u"ID"_s, 2}, {u"minimo"_s, 1}})
+                  .toString(),
+              u"ABC 1D23"_s);
+    EXPECT_EQ(value("SELECT :VALOR RESPOSTA FROM DUAL", {{u"VALOR"_s, u"x"_s}}).toString(), u"x"_s);
+    EXPECT_THROW(value("SELECT PLACA FROM NUBRA_FRO.VEICULO WHERE ID = :FALTA"), DatabaseError);
+}
+
+TEST_P(DriverContract, TakesAnEmptyTextForNullBothWays) {
+    const ResultSet updated =
+        run("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :D WHERE ID = 3", {{u"D"_s, QString()}});
+    EXPECT_EQ(updated.rowsAffected, 1);
+    run("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :D WHERE ID = 2", {{u"D"_s, u""_s}});
+    EXPECT_EQ(value("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO WHERE DESCRICAO IS NULL").toInt(), 2);
+    EXPECT_TRUE(value("SELECT '' FROM DUAL").isNull());
+}
+
+TEST_P(DriverContract, BindsADateParameterAsADate) {
+    const QDateTime morning(QDate(2026, 1, 2), QTime(10, 30));
+    run("UPDATE NUBRA_FRO.VEICULO SET DATA_COMPRA = :D WHERE ID = 2", {{u"D"_s, morning, db::ParamType::DateTime}});
+    run("UPDATE NUBRA_FRO.VEICULO SET DATA_COMPRA = :D WHERE ID = 3", {{u"D"_s, morning}});
+    EXPECT_EQ(value("SELECT DATA_COMPRA FROM NUBRA_FRO.VEICULO WHERE ID = 3").toDateTime(), morning);
+    // The last day of a period taken whole, as the screens' filters write it.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO WHERE DATA_COMPRA BETWEEN :INICIO AND :FIM + 0.99999",
+                    {{u"INICIO"_s, QDateTime(QDate(2026, 1, 2), QTime(0, 0)), db::ParamType::DateTime},
+                     {u"FIM"_s, QDateTime(QDate(2026, 1, 2), QTime(0, 0)), db::ParamType::DateTime}})
+                  .toInt(),
+              2);
+}
+
+TEST_P(DriverContract, UndoesOnlyTheFailedStatementOfATransaction) {
+    connection().beginTransaction();
+    insertVehicle(10, "AAA 0001");
+    try {
+        insertVehicle(11, "ABC 1D23");
+        ADD_FAILURE() << "a duplicate plate was stored";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Constraint) << error.what();
+        if (onServer()) {
+            EXPECT_EQ(error.sqlState(), u"23505"_s);
+            EXPECT_FALSE(error.detail().isEmpty());
+        } else {
+            EXPECT_NE(error.nativeCode(), 0);
+        }
+    }
+    insertVehicle(12, "AAA 0002");
+    connection().commit();
+    EXPECT_EQ(vehicles(), 5);
+}
+
+TEST_P(DriverContract, RunsABlockAsOneUnitUpToItsCommit) {
+    EXPECT_THROW(run("BEGIN INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (20, 'B 20'); "
+                     "INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (21, 'ABC 1D23'); END;"),
+                 DatabaseError);
+    EXPECT_EQ(vehicles(), 3);
+    EXPECT_THROW(run("BEGIN INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (20, 'B 20'); COMMIT; "
+                     "INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (21, 'ABC 1D23'); END;"),
+                 DatabaseError);
+    EXPECT_EQ(vehicles(), 4);
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(run("BEGIN DELETE NUBRA_FRO.VEICULO WHERE ID = 20; END;").rowsAffected, 1);
+    EXPECT_EQ(vehicles(), 3);
+}
+
+TEST_P(DriverContract, MakesAUnitOpenedBySavepointATransactionOfItsOwn) {
+    {
+        UnitOfWork unit(connection(), u"store_vehicle"_s, UnitOfWork::Opening::Savepoint);
+        insertVehicle(30, "C 30");
+    }
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(vehicles(), 3);
+    UnitOfWork unit(connection(), u"store_vehicle"_s, UnitOfWork::Opening::Savepoint);
+    insertVehicle(31, "C 31");
+    {
+        UnitOfWork inner(connection(), u"store_vehicle"_s);
+        insertVehicle(32, "C 32");
+        inner.commit();
+    }
+    EXPECT_TRUE(connection().inTransaction());
+    unit.commit();
+    EXPECT_FALSE(connection().inTransaction());
+    EXPECT_EQ(vehicles(), 5);
+}
+
+TEST_P(DriverContract, NumbersASequenceConsecutively) {
+    const qlonglong first = value("SELECT NUBRA_FRO.SQ_VEICULO.NEXTVAL FROM DUAL").toLongLong();
+    EXPECT_EQ(first, 101);
+    EXPECT_EQ(value("SELECT NUBRA_FRO.SQ_VEICULO.NEXTVAL FROM DUAL").toLongLong(), first + 1);
+}
+
+TEST_P(DriverContract, AnswersUserInCapitals) {
+    const QString user = value("SELECT USER QUEM FROM DUAL").toString();
+    EXPECT_FALSE(user.isEmpty());
+    EXPECT_EQ(user, user.toUpper());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDriver, DriverContract, ::testing::Values("SQLITE", "POSTGRESQL"));
+
+}  // namespace

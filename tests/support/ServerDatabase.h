@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// A database of its own on the test run's private PostgreSQL server (started by CTest before the tests that
+// need it; tools/test-postgres.sh), a copy of the server's template with orafce, set as the ERP's database
+// is, and dropped when the test ends. A test that cannot reach the server fails: it is never skipped.
+class ServerDatabase {
+public:
+    ServerDatabase();
+    ~ServerDatabase();
+    ServerDatabase(const ServerDatabase&) = delete;
+    ServerDatabase& operator=(const ServerDatabase&) = delete;
+
+    // The libpq connection URI of the database, as the layer's "SERVER NAME" takes it.
+    QString uri() const { return uriOf(m_name); }
+    // Runs server SQL on a connection of its own, outside the layer under test.
+    void exec(const char* sql) const;
+    int count(const char* table) const;
+
+private:
+    static QString uriOf(const QString& database);
+    QString m_name;
+};
