@@ -1,16 +1,19 @@
 // Any text given to the translator either translates or raises the database's error; it never crashes,
 // hangs or reads out of bounds. Statements come from the screens and from what users type into filters.
-// What holds for every text:
+// What holds for every text, written for each database's dialect:
 //   - its tokens rebuild it exactly;
 //   - its terminated string literals reach the translation unchanged and in their order (nothing typed
-//     becomes SQL);
-//   - each translated step is one statement at most.
+//     becomes SQL), SET ROLE aside (its password is the statement's rest);
+//   - each translated step is one statement at most;
+//   - its parameters are the translation's: the same names, none added, none lost.
 #include <QString>
 #include <cstdlib>
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/OracleTranslator.h"
 #include "platform/db/SqlTokenizer.h"
+#include "platform/db/postgres/PostgresDialect.h"
+#include "platform/db/sqlite/SqliteDialect.h"
 
 namespace {
 
@@ -46,6 +49,42 @@ void require(bool holds) {
     if (!holds) std::abort();
 }
 
+// Parameter names in small letters, each once: the dialects compare them without regard to case.
+QStringList parameterSet(QStringList names) {
+    for (QString& name : names) name = name.toLower();
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+bool isSetRole(const QList<db::SqlToken>& tokens) {
+    const qsizetype first = db::nextSignificant(tokens, 0);
+    if (first == tokens.size() || !tokens[first].isWord(u"SET")) return false;
+    const qsizetype second = db::nextSignificant(tokens, first + 1);
+    return second < tokens.size() && tokens[second].isWord(u"ROLE");
+}
+
+void checkTranslation(const QString& sql, const QList<db::SqlToken>& tokens, const db::SqlDialect& dialect) {
+    db::TranslatedSql translated;
+    try {
+        translated = db::OracleTranslator::translate(sql, dialect);
+    } catch (const db::DatabaseError&) {
+        return;
+    }
+    QStringList translatedLiterals;
+    QStringList translatedParameters;
+    for (const db::TranslatedStep& step : translated.steps) {
+        const QList<db::SqlToken> stepTokens = db::SqlTokenizer::tokenize(step.sql);
+        require(isOneStatement(stepTokens));
+        translatedLiterals += literalsOf(stepTokens);
+        // Named in the SQL, or numbered by the dialect and named beside it.
+        translatedParameters += step.parameters.isEmpty() ? db::parameterNames(step.sql) : step.parameters;
+    }
+    if (isSetRole(tokens)) return;
+    require(isSubsequence(literalsOf(tokens), translatedLiterals));
+    require(parameterSet(db::parameterNames(sql)) == parameterSet(translatedParameters));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -55,21 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const db::SqlToken& token : tokens) rebuilt += token.text;
     require(rebuilt == sql);
 
-    db::TranslatedSql translated;
-    try {
-        translated = db::OracleTranslator::translate(sql);
-    } catch (const db::DatabaseError&) {
-        return 0;
-    }
-    QStringList translatedLiterals;
-    bool holdsPassword = false;
-    for (const db::TranslatedStep& step : translated.steps) {
-        const QList<db::SqlToken> stepTokens = db::SqlTokenizer::tokenize(step.sql);
-        require(isOneStatement(stepTokens));
-        translatedLiterals += literalsOf(stepTokens);
-        holdsPassword = holdsPassword || step.secret;
-    }
-    // SET ROLE takes the rest of its statement, literals and all, as the text of one password literal.
-    require(holdsPassword || isSubsequence(literalsOf(tokens), translatedLiterals));
+    checkTranslation(sql, tokens, db::sqlite::SqliteDialect());
+    checkTranslation(sql, tokens, db::postgres::PostgresDialect());
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/db/DatabaseError.h"
 #include "platform/db/OracleTranslator.h"
+#include "platform/db/postgres/PostgresDialect.h"
 #include "platform/db/sqlite/SqliteDialect.h"
 
 namespace {
@@ -209,3 +210,48 @@ TEST(OracleTranslator, MarksOnlyTheRoleStatementAsCarryingASecret) {
                     .secret);
     EXPECT_FALSE(translated(QStringLiteral("SELECT USER FROM DUAL")).steps.first().secret);
 }
+
+namespace {
+
+// The same dialect written for the PostgreSQL server: its own schemas and sequences, one schema per package,
+// orafce's SYSDATE, numbered parameters.
+struct ServerCase {
+    const char* oracle;
+    std::vector<std::string> server;
+    QStringList parameters;
+};
+
+const std::vector<ServerCase> kServerStatements = {
+    {"SELECT LOGOTIPO FROM NUBRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = NUBRA.PKG_NUBRA.GET_EMPRESA",
+     {"SELECT LOGOTIPO FROM NUBRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = PKG_NUBRA.GET_EMPRESA()"},
+     {}},
+    {"select user \"USER\", SYSDATE from dual", {"select UPPER(SESSION_USER) \"USER\", oracle.sysdate() from dual"}, {}},
+    {"SELECT NUBRA_FRO.SQ_PARAMETRO_EPTA.NEXTVAL FROM DUAL", {"SELECT nextval('NUBRA_FRO.SQ_PARAMETRO_EPTA') FROM DUAL"}, {}},
+    {"UPDATE NUBRA_FRO.T SET A = :Valor, B = :ID WHERE ID = :id AND C = ':X'",
+     {"UPDATE NUBRA_FRO.T SET A = $1, B = $2 WHERE ID = $2 AND C = ':X'"},
+     {"Valor", "ID"}},
+    {"DELETE NUBRA_FRO.T WHERE ID = :1", {"DELETE FROM NUBRA_FRO.T WHERE ID = $1"}, {"1"}},
+    {"SET ROLE NUBRA_USER IDENTIFIED BY \"segredo\"", {"SET ROLE \"nubra_user\""}, {}},
+    {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL", {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL"}, {}},
+};
+
+TEST(OracleTranslator, WritesTheDialectForTheServer) {
+    static const db::postgres::PostgresDialect server;
+    for (const ServerCase& c : kServerStatements) {
+        SCOPED_TRACE(c.oracle);
+        const TranslatedSql translation = OracleTranslator::translate(QString::fromUtf8(c.oracle), server);
+        EXPECT_EQ(rendered(translation), c.server);
+        ASSERT_EQ(translation.steps.size(), 1);
+        EXPECT_EQ(translation.steps.first().parameters, c.parameters);
+        EXPECT_FALSE(translation.steps.first().secret);
+    }
+    const TranslatedSql block = OracleTranslator::translate(
+        u"begin NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO(:ID); commit; "
+        "NUBRA.SET_NLS_PARAMETERS; end;"_qs,
+        server);
+    EXPECT_TRUE(block.isBlock);
+    EXPECT_EQ(rendered(block), (std::vector<std::string>{"SELECT PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO($1)",
+                                                         "<commit>", "SELECT NUBRA.SET_NLS_PARAMETERS()"}));
+}
+
+}  // namespace

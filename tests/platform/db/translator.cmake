@@ -1,1 +1,1 @@
-nubra_add_test(db_translator_tests SOURCES OracleTranslatorTest.cpp SqlTokenizerTest.cpp LIBS nubra_db)
+nubra_add_test(db_translator_tests SOURCES OracleTranslatorTest.cpp SqlTokenizerTest.cpp LIBS nubra_db nubra_db_postgres)
