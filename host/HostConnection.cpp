@@ -6,9 +6,16 @@
 #include "erp_database/Routines.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
+#include "platform/db/postgres/PostgresDriver.h"
 
 HostConnection::HostConnection(const QString& path, const QString& user, MissingDatabase whenMissing,
                                QTextStream& out) {
+    if (db::postgres::isConnectionUri(path)) {
+        db::postgres::registerDriver();
+        m_handle = db::Engine::instance().openHandle(QString::fromLatin1(db::postgres::kDriverName),
+                                                     db::ParameterList({QStringLiteral("SERVER NAME=") + path}));
+        return;
+    }
     erp::installRoutines();
     if (!QFileInfo::exists(path)) {
         if (whenMissing == MissingDatabase::Refuse)

@@ -10,7 +10,8 @@
 // and the session rows it leaves there for the plug-in's DBSync.
 class HostConnection {
 public:
-    // Opens `path` as `user`. A missing file is created as the demo database first (told to `out`) when
+    // Opens `path` as `user`: an embedded database file, or a server's database named by its connection URI
+    // (whose user it is). A missing file is created as the demo database first (told to `out`) when
     // `whenMissing` says so, else refused with a db::DatabaseError of kind CannotOpen that names the path.
     // Throws db::DatabaseError when the file cannot be opened as an ERP database.
     HostConnection(const QString& path, const QString& user, MissingDatabase whenMissing, QTextStream& out);

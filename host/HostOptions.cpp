@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QTextStream>
 
+#include "platform/db/postgres/PostgresDriver.h"
+
 namespace {
 
 // A whole number in [low, high], or none.
@@ -23,8 +25,10 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
         QStringLiteral("Loads the fuel-supply integration plug-in as the ERP does and opens its window on an "
                        "ERP database."));
     parser.addHelpOption();
-    const QCommandLineOption database(QStringLiteral("database"), QStringLiteral("ERP database file."),
-                                      QStringLiteral("PATH"), QStringLiteral(NUBRA_DEMO_DATABASE));
+    const QCommandLineOption database(
+        QStringLiteral("database"),
+        QStringLiteral("ERP database: a file, or a server's URI (postgresql://user@host/erp)."),
+        QStringLiteral("PATH|URI"), QStringLiteral(NUBRA_DEMO_DATABASE));
     const QCommandLineOption user(QStringLiteral("user"), QStringLiteral("Database user."),
                                   QStringLiteral("NAME"), QStringLiteral("OPERADOR"));
     const QCommandLineOption language(QStringLiteral("language"),
@@ -62,7 +66,8 @@ std::optional<HostOptions> parseHostOptions(const QStringList& arguments) {
     const auto absolute = [](const QString& path) {
         return path.isEmpty() ? path : QDir().absoluteFilePath(path);
     };
-    return HostOptions{absolute(parser.value(database)),
+    const QString databaseName = parser.value(database);
+    return HostOptions{db::postgres::isConnectionUri(databaseName) ? databaseName : absolute(databaseName),
                        parser.isSet(database) ? MissingDatabase::Refuse : MissingDatabase::CreateDemo,
                        parser.value(user).trimmed(),
                        *languageNumber,

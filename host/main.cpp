@@ -13,6 +13,7 @@
 #include "PluginLibrary.h"
 #include "automation/ScriptRunner.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/postgres/PostgresDriver.h"
 
 namespace {
 
@@ -52,6 +53,17 @@ int runPlugin(const PluginLibrary& plugin, const HostConnection& connection, con
     return runner && (runner->failed() || runner->desktop().hasUnusedAnswers()) ? kScriptFailed : 0;
 }
 
+// The database as it may be shown and kept in the session rows: a server's URI without its password.
+QString shownName(const QString& database) {
+    return db::postgres::isConnectionUri(database) ? db::postgres::withoutPassword(database) : database;
+}
+
+// Where a script's screenshots and reports go: beside the database file, or in the working folder for a
+// server's database.
+QDir outputFolder(const QString& database) {
+    return db::postgres::isConnectionUri(database) ? QDir::current() : QFileInfo(database).absoluteDir();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -73,17 +85,17 @@ int main(int argc, char* argv[]) {
         connection.setCompany(options->company);
         connection.writeSessionRows({QStringLiteral("LANGUAGE=%1").arg(options->language),
                                      QStringLiteral("DEFAULT COMPANY=%1").arg(options->company),
-                                     QStringLiteral("SERVER NAME=") + options->database,
+                                     QStringLiteral("SERVER NAME=") + shownName(options->database),
                                      QStringLiteral("USER NAME=") + options->user});
         const PluginLibrary plugin(options->plugin);
         std::optional<automation::ScriptRunner> runner;
         if (!options->script.isEmpty() || !options->screenshot.isEmpty()) {
-            runner.emplace(std::move(steps), out, QFileInfo(options->database).absoluteDir());
+            runner.emplace(std::move(steps), out, outputFolder(options->database));
             runner->setFinalScreenshot(options->screenshot);
         }
         return runPlugin(plugin, connection, *options, runner ? &*runner : nullptr, out);
     } catch (const db::DatabaseError& error) {
-        err << "Não foi possível abrir o banco de dados " << options->database << ": " << error.message()
+        err << "Não foi possível abrir o banco de dados " << shownName(options->database) << ": " << error.message()
             << "\n";
     } catch (const PluginLibrary::LoadError& error) {
         err << "Não foi possível carregar o plug-in " << options->plugin << ": " << error.what() << "\n";

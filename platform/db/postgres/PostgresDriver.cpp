@@ -66,9 +66,7 @@ std::unique_ptr<DriverConnection> PostgresDriver::connect(const ParameterList& p
     if (PQstatus(connection) != CONNECTION_OK) {
         const QString text = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
         PQfinish(connection);
-        // The address as the user may read it: without a password the URI may carry.
-        const QString shown = QUrl(QString::fromUtf8(uri)).toString(QUrl::RemovePassword);
-        throw DatabaseError(QStringLiteral("Cannot connect to %1: %2").arg(shown, text),
+        throw DatabaseError(QStringLiteral("Cannot connect to %1: %2").arg(withoutPassword(QString::fromUtf8(uri)), text),
                             ErrorKind::Connection, QStringLiteral("08001"), text, {});
     }
     try {
@@ -82,6 +80,10 @@ std::unique_ptr<DriverConnection> PostgresDriver::connect(const ParameterList& p
 
 void registerDriver() {
     Engine::instance().registerDriver(QString::fromLatin1(kDriverName), std::make_unique<PostgresDriver>());
+}
+
+QString withoutPassword(const QString& uri) {
+    return QUrl(uri).toString(QUrl::RemovePassword);
 }
 
 bool isConnectionUri(const QString& databaseName) {

@@ -24,5 +24,7 @@ NUBRA_DB_POSTGRES_EXPORT void registerDriver();
 
 // Whether a database's name is a server's connection URI rather than a file's path.
 NUBRA_DB_POSTGRES_EXPORT bool isConnectionUri(const QString& databaseName);
+// A connection URI as it may be shown, logged or stored: without the password it may carry.
+NUBRA_DB_POSTGRES_EXPORT QString withoutPassword(const QString& uri);
 
 }  // namespace db::postgres

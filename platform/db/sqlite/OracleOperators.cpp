@@ -190,6 +190,10 @@ Tokens rewriteOperators(const Tokens& tokens) {
             out.append(tokens[i++]);
             continue;
         }
+        // A stray ':' before a rewritten call must not read as a parameter named after the call.
+        const bool gluesToColon = !out.isEmpty() && out.last().isPunctuation(u":") &&
+                                  expression->tokens.first().kind == SqlToken::Kind::Identifier;
+        if (gluesToColon) out.append(SqlToken{SqlToken::Kind::Whitespace, u" "_s});
         out.append(expression->tokens);
         i = expression->end;
     }

@@ -138,6 +138,8 @@ const std::vector<Case> kStatements = {
     {"SELECT TRIM(LEADING '0' FROM CODIGO), TRIM(BOTH FROM ' x '), TRIM('-' FROM TRIM(TRAILING 'a' FROM N)) "
      "FROM T",
      {"SELECT LTRIM(CODIGO, '0'), TRIM(' x ', ' '), TRIM(RTRIM(N, 'a'), '-') FROM T"}},
+    // a stray ':' before a rewritten expression stays apart from it, never a parameter named after a call
+    {"SELECT :'a' || 'b' FROM DUAL", {"SELECT : ORA_CONCAT('a', 'b') FROM DUAL"}},
 };
 
 TEST(OracleTranslator, TranslatesEveryStatementForm) {
