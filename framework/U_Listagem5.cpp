@@ -1,6 +1,8 @@
 #include "U_Listagem5.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/db/Query.h"
 #include "platform/ui/data/DataGrid.h"
@@ -72,23 +74,63 @@ void TF_Listagem5::addColumns(ui::GridView& view, ColumnsTaken taken, RightAlign
     const db::Query* dataSet = view.query();
     setDataSet(dataSet);
     if (!dataSet) return;
+    std::vector<const ui::GridColumn*> columns;
+    std::vector<int> widths;
     for (const ui::GridColumn* column : view.columns()) {
         if (taken == ColumnsTaken::VisibleOnly && !column->isVisible()) continue;
+        columns.push_back(column);
+        // The width the user sees; a hidden column has none on screen and prints at its designed width.
+        const int shown = view.columnWidth(column->index());
+        widths.push_back(shown > 0 ? shown : column->width());
+    }
+    widths = fittedWidths(std::move(widths));
+    for (size_t index = 0; index < columns.size(); ++index) {
+        const ui::GridColumn& column = *columns[index];
         addColumn(
-            view, *column,
-            alignmentOf(*dataSet, column->fieldName(), rightAligned == RightAligned::NumbersTextsAndDates));
+            column, widths[index],
+            alignmentOf(*dataSet, column.fieldName(), rightAligned == RightAligned::NumbersTextsAndDates));
     }
 }
 
+std::vector<int> TF_Listagem5::fittedWidths(std::vector<int> widths) const {
+    const int gaps = kColumnGap * std::max(int(widths.size()) - 1, 0);
+    const int page = bandWidthInPixels(QPageLayout::Landscape);
+    if (std::accumulate(widths.begin(), widths.end(), 0) + gaps <= page) return widths;
+    // Each column shrinks by the same factor; one that would fall below a legible width keeps that width
+    // (or its own, when narrower), and the others share what is left.
+    const std::vector<int> shown = std::move(widths);
+    std::vector<int> legible(shown.size());
+    std::transform(shown.begin(), shown.end(), legible.begin(),
+                   [](int width) { return std::min(width, kLegibleWidth); });
+    std::vector<bool> atFloor(shown.size(), false);
+    std::vector<int> fitted(shown.size());
+    for (bool floorReached = true; floorReached;) {
+        floorReached = false;
+        int fixed = 0;
+        int shrinking = 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (atFloor[i])
+                fixed += legible[i];
+            else
+                shrinking += shown[i];
+        }
+        const double factor = shrinking > 0 ? double(page - gaps - fixed) / shrinking : 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (atFloor[i]) continue;
+            fitted[i] = static_cast<int>(std::floor(shown[i] * factor));
+            if (fitted[i] >= legible[i]) continue;
+            fitted[i] = legible[i];
+            atFloor[i] = floorReached = true;
+        }
+    }
+    return fitted;
+}
+
 // A header cell and a data cell sharing left and width, 10 pixels right of the header's right-most cell.
-void TF_Listagem5::addColumn(const ui::GridView& view, const ui::GridColumn& column,
-                             Qt::Alignment alignment) {
+void TF_Listagem5::addColumn(const ui::GridColumn& column, int width, Qt::Alignment alignment) {
     const int left = ColumnHeaderBand1.elements().empty()
                          ? kFirstColumnLeft
                          : pixels(ColumnHeaderBand1.rightMostEdge()) + kColumnGap;
-    // The width the user sees; a hidden column has none on screen and prints at its designed width.
-    const int shown = view.columnWidth(column.index());
-    const int width = shown > 0 ? shown : column.width();
     const QRectF header(millimetres(left), 0, millimetres(width), ColumnHeaderBand1.height());
     Element* headerCell = ColumnHeaderBand1.add({.name = column.objectName() + QStringLiteral("Titulo"),
                                                  .box = header,
@@ -116,5 +158,12 @@ void TF_Listagem5::turnLandscape() {
 }
 
 int TF_Listagem5::bandWidthInPixels() const {
-    return static_cast<int>(std::floor(printableSize().width() / kMillimetresPerPixel));
+    return bandWidthInPixels(orientation());
+}
+
+int TF_Listagem5::bandWidthInPixels(QPageLayout::Orientation orientation) const {
+    QPageLayout layout = pageLayout();
+    layout.setOrientation(orientation);
+    return static_cast<int>(
+        std::floor(layout.paintRect(QPageLayout::Millimeter).width() / kMillimetresPerPixel));
 }

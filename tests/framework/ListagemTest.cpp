@@ -1,5 +1,6 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <deque>
 
 #include "EntryGrid5Fixture.h"
 #include "PdfPages.h"
@@ -94,6 +95,24 @@ protected:
     TF_Listagem5 listing;
 };
 
+// Many columns of `width` pixels, bound to no field of the data set.
+std::vector<ColumnDesign> manyColumns(int count, int width) {
+    static std::deque<QByteArray> names;  // the designs keep pointers to the names
+    std::vector<ColumnDesign> columns;
+    for (int index = 0; index < count; ++index) {
+        if (size_t(index) >= names.size()) names.push_back("X" + QByteArray::number(index));
+        columns.push_back({names[size_t(index)].constData(), width});
+    }
+    return columns;
+}
+
+// `count` columns of `width` pixels, 10 pixels apart from the left edge.
+std::vector<std::pair<int, int>> placed(int count, int width) {
+    std::vector<std::pair<int, int>> columns;
+    for (int index = 0; index < count; ++index) columns.emplace_back(index * (width + 10), width);
+    return columns;
+}
+
 TEST_F(ListagemTest, ColumnsFollowEachOtherTenPixelsApartAndTurnTheListingLandscapeOnce) {
     struct Case {
         const char* what;
@@ -110,10 +129,22 @@ TEST_F(ListagemTest, ColumnsFollowEachOtherTenPixelsApartAndTurnTheListingLandsc
          {{"CODIGO_EQUIPAMENTO", 300}, {"NUMERO_PLACA", 300}, {"DESCRICAO", 109}},
          QPageLayout::Landscape,
          {{0, 300}, {310, 300}, {620, 109}}},
-        {"too wide even landscape",
+        // 2120 pixels and three gaps on a 1046-pixel landscape band: every column at 0.479 of its width.
+        {"too wide even landscape: narrowed in proportion, none left out",
          {{"CODIGO_EQUIPAMENTO", 300}, {"NUMERO_PLACA", 1100}, {"DESCRICAO", 600}, {"DATA_BAIXA", 120}},
          QPageLayout::Landscape,
-         {{0, 300}, {310, 600}, {920, 120}}},
+         {{0, 143}, {153, 527}, {690, 287}, {987, 57}}},
+        {"a column narrowed below the legible width keeps it, the others share the rest",
+         {{"CODIGO_EQUIPAMENTO", 60}, {"NUMERO_PLACA", 1500}, {"DESCRICAO", 1500}},
+         QPageLayout::Landscape,
+         {{0, 40}, {50, 493}, {553, 493}}},
+        {"narrower than the legible width already: kept as shown",
+         {{"CODIGO_EQUIPAMENTO", 30}, {"NUMERO_PLACA", 2000}},
+         QPageLayout::Landscape,
+         {{0, 30}, {40, 1006}}},
+        // 25 columns of 40 pixels and 24 gaps need 1240: what is past the band is left out.
+        {"more columns than the page holds legibly", manyColumns(25, 100), QPageLayout::Landscape,
+         placed(21, 40)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -275,8 +306,7 @@ TEST_F(ListScreenPrintTest, PreviewsTheGridAsAListingTitledInTheUsersLanguage) {
     EXPECT_TRUE(window->MainTable.isActive());
 }
 
-TEST_F(ListScreenPrintTest,
-       AListingWiderThanThePortraitPagePrintsLandscapeWithoutTheColumnsThatStillDoNotFit) {
+TEST_F(ListScreenPrintTest, AListingWiderThanTheLandscapePagePrintsEveryColumnNarrowedToFitIt) {
     forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     window->cxGridVeiculosDBBandedTV->columns().at(1)->setWidth(1100);  // the plate: wider than landscape
     window->cxGridVeiculosDBBandedTV->columns().at(2)->setWidth(600);
@@ -290,7 +320,10 @@ TEST_F(ListScreenPrintTest,
     QStringList captions;
     for (const auto* header : pages.front().bandsNamed(QStringLiteral("ColumnHeader")))
         for (const report::PrintedItem& cell : header->items) captions += cell.lines;
-    EXPECT_EQ(captions, (QStringList{"Código", "Descrição", "Objeto de Custo"}));
+    EXPECT_EQ(captions, (QStringList{"Código", "Placa", "Descrição", "Objeto de Custo"}));
+    // The last column ends inside the band.
+    const report::PrintedBand& header = *pages.front().bandsNamed(QStringLiteral("ColumnHeader")).front();
+    EXPECT_LE(header.items.back().box.right(), header.box.right() + 1e-6);
     // The issue date and the page number end near the landscape footer's right end.
     EXPECT_GT(pages.front().item(QStringLiteral("QRLabel6"))->box.left(), 250);
 }
