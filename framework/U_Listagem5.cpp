@@ -1,5 +1,6 @@
 #include "U_Listagem5.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -18,6 +19,8 @@ namespace {
 constexpr int kColumnGap = 10;
 constexpr int kFirstColumnLeft = 0;
 constexpr int kFooterShiftWhenLandscape = 328;
+// Beside a caption measured on screen: the printer's glyphs come out a little wider.
+constexpr int kCaptionRoom = 6;
 
 double millimetres(int pixels) {
     return pixels * kMillimetresPerPixel;
@@ -76,14 +79,19 @@ void TF_Listagem5::addColumns(ui::GridView& view, ColumnsTaken taken, RightAlign
     if (!dataSet) return;
     std::vector<const ui::GridColumn*> columns;
     std::vector<int> widths;
+    std::vector<int> legible;
+    const QFontMetricsF captions(report::reportFont(10, true));
     for (const ui::GridColumn* column : view.columns()) {
         if (taken == ColumnsTaken::VisibleOnly && !column->isVisible()) continue;
         columns.push_back(column);
         // The width the user sees; a hidden column has none on screen and prints at its designed width.
         const int shown = view.columnWidth(column->index());
         widths.push_back(shown > 0 ? shown : column->width());
+        // Narrowed, a column still shows its caption whole and a few characters of its values.
+        const int caption = int(std::ceil(captions.horizontalAdvance(column->caption()))) + kCaptionRoom;
+        legible.push_back(std::min(widths.back(), std::max(kLegibleWidth, caption)));
     }
-    widths = fittedWidths(std::move(widths));
+    widths = fittedWidths(std::move(widths), legible);
     for (size_t index = 0; index < columns.size(); ++index) {
         const ui::GridColumn& column = *columns[index];
         addColumn(
@@ -92,16 +100,13 @@ void TF_Listagem5::addColumns(ui::GridView& view, ColumnsTaken taken, RightAlign
     }
 }
 
-std::vector<int> TF_Listagem5::fittedWidths(std::vector<int> widths) const {
+std::vector<int> TF_Listagem5::fittedWidths(std::vector<int> widths, const std::vector<int>& legible) const {
     const int gaps = kColumnGap * std::max(int(widths.size()) - 1, 0);
     const int page = bandWidthInPixels(QPageLayout::Landscape);
     if (std::accumulate(widths.begin(), widths.end(), 0) + gaps <= page) return widths;
-    // Each column shrinks by the same factor; one that would fall below a legible width keeps that width
-    // (or its own, when narrower), and the others share what is left.
+    // Each column shrinks by the same factor; one that would fall below its legible width keeps that width,
+    // and the others share what is left.
     const std::vector<int> shown = std::move(widths);
-    std::vector<int> legible(shown.size());
-    std::transform(shown.begin(), shown.end(), legible.begin(),
-                   [](int width) { return std::min(width, kLegibleWidth); });
     std::vector<bool> atFloor(shown.size(), false);
     std::vector<int> fitted(shown.size());
     for (bool floorReached = true; floorReached;) {

@@ -21,8 +21,9 @@ class GridView;
 // each other left to right 10 pixels apart; when one does not fit the portrait page the page turns
 // landscape (once), and a column that does not fit the landscape page either is left out.
 // Columns wider together than the landscape page are first narrowed in proportion to their widths until
-// they fit, none below a legible width (kLegibleWidth), so a grid shown wide on a wide screen (a maximised
-// list screen) prints every column; only columns that the page cannot hold at a legible width are left out.
+// they fit, none below a legible width (its bold caption, at least kLegibleWidth, at most its own width),
+// so a grid shown wide on a wide screen (a maximised list screen) prints every column; only columns that the
+// page cannot hold at a legible width are left out.
 //
 //   TF_Listagem5 listing;
 //   listing.CriaRelatorio(*cxGridTV);   // or a plain grid, or a banded view
@@ -51,8 +52,9 @@ private:
 
     void addColumns(ui::GridView& view, ColumnsTaken taken, RightAligned rightAligned);
     void addColumn(const ui::GridColumn& column, int width, Qt::Alignment alignment);
-    // The widths, narrowed to fit the landscape page when together they are wider.
-    std::vector<int> fittedWidths(std::vector<int> widths) const;
+    // The widths, narrowed to fit the landscape page when together they are wider, none below its
+    // legible width.
+    std::vector<int> fittedWidths(std::vector<int> widths, const std::vector<int>& legible) const;
     void turnLandscape();
     int bandWidthInPixels() const;
     int bandWidthInPixels(QPageLayout::Orientation orientation) const;

@@ -15,6 +15,7 @@ struct ColumnDesign {
     const char* field;
     int width;
     bool visible = true;
+    const char* caption = nullptr;  // none: the field's name in lower case
 };
 
 // What a listing printed of one grid column: the header cell and the data cell, in pixels.
@@ -76,7 +77,9 @@ protected:
         auto view = std::make_unique<View>();
         for (const ColumnDesign& design : designs) {
             const QString field = QLatin1String(design.field);
-            view->addColumn(QStringLiteral("col") + field, field, field.toLower(), design.width)
+            view->addColumn(QStringLiteral("col") + field, field,
+                            design.caption ? QString::fromUtf8(design.caption) : field.toLower(),
+                            design.width)
                 ->setVisible(design.visible);
         }
         view->setDataSource(&source);
@@ -101,7 +104,7 @@ std::vector<ColumnDesign> manyColumns(int count, int width) {
     std::vector<ColumnDesign> columns;
     for (int index = 0; index < count; ++index) {
         if (size_t(index) >= names.size()) names.push_back("X" + QByteArray::number(index));
-        columns.push_back({names[size_t(index)].constData(), width});
+        columns.push_back({names[size_t(index)].constData(), width, true, "x"});
     }
     return columns;
 }
@@ -131,15 +134,20 @@ TEST_F(ListagemTest, ColumnsFollowEachOtherTenPixelsApartAndTurnTheListingLandsc
          {{0, 300}, {310, 300}, {620, 109}}},
         // 2120 pixels and three gaps on a 1046-pixel landscape band: every column at 0.479 of its width.
         {"too wide even landscape: narrowed in proportion, none left out",
-         {{"CODIGO_EQUIPAMENTO", 300}, {"NUMERO_PLACA", 1100}, {"DESCRICAO", 600}, {"DATA_BAIXA", 120}},
+         {{"CODIGO_EQUIPAMENTO", 300, true, "a"},
+          {"NUMERO_PLACA", 1100, true, "b"},
+          {"DESCRICAO", 600, true, "c"},
+          {"DATA_BAIXA", 120, true, "d"}},
          QPageLayout::Landscape,
          {{0, 143}, {153, 527}, {690, 287}, {987, 57}}},
         {"a column narrowed below the legible width keeps it, the others share the rest",
-         {{"CODIGO_EQUIPAMENTO", 60}, {"NUMERO_PLACA", 1500}, {"DESCRICAO", 1500}},
+         {{"CODIGO_EQUIPAMENTO", 60, true, "a"},
+          {"NUMERO_PLACA", 1500, true, "b"},
+          {"DESCRICAO", 1500, true, "c"}},
          QPageLayout::Landscape,
          {{0, 40}, {50, 493}, {553, 493}}},
         {"narrower than the legible width already: kept as shown",
-         {{"CODIGO_EQUIPAMENTO", 30}, {"NUMERO_PLACA", 2000}},
+         {{"CODIGO_EQUIPAMENTO", 30, true, "a"}, {"NUMERO_PLACA", 2000, true, "b"}},
          QPageLayout::Landscape,
          {{0, 30}, {40, 1006}}},
         // 25 columns of 40 pixels and 24 gaps need 1240: what is past the band is left out.
@@ -165,6 +173,20 @@ TEST_F(ListagemTest, ColumnsFollowEachOtherTenPixelsApartAndTurnTheListingLandsc
         EXPECT_NEAR(built.QRSysData2->box.left(), 177.8 + shift, 1e-9);
         EXPECT_EQ(built.QRLabel4->box.left(), 0);
     }
+}
+
+TEST_F(ListagemTest, ANarrowedColumnKeepsItsCaptionWhole) {
+    const QString caption = QStringLiteral("Objeto de Custo");
+    const auto printed = listingOf<ui::GridTableView>(
+        {{"CODIGO_EQUIPAMENTO", 80, true, "Objeto de Custo"}, {"DESCRICAO", 2000, true, "b"}});
+    ASSERT_EQ(printed.size(), 2u);
+    const int needed =
+        int(std::ceil(QFontMetricsF(report::reportFont(10, true)).horizontalAdvance(caption))) + 6;
+    ASSERT_GT(needed, 1046 * 80 / 2090);  // narrowed in proportion, the caption would be cut
+    EXPECT_EQ(printed[0].width, std::min(80, needed));
+    // The other column takes the rest of the 1046-pixel landscape band.
+    EXPECT_LE(printed[1].left + printed[1].width, 1046);
+    EXPECT_GE(printed[1].left + printed[1].width, 1045);
 }
 
 TEST_F(ListagemTest, ThePlainGridRightAlignsOnlyNumbersAndTheViewsAlsoTextsAndDates) {
