@@ -107,14 +107,15 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : TF_Global_Form5(parent) {
     auto* layout = new QVBoxLayout(clientArea());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Panel1);
-    clientArea()->setFixedSize(602, 309);
+    // The client area is the whole inside of the window, the toolbar strip included.
+    setFixedSize(602, 309);
     forms::translateWithGlossary(*this, QStringLiteral("siLang_F_FiltroGlobal2"));
 }
 
 void TF_FiltroGlobal2::buildCriteriaEditor(QWidget* parent) {
     Panel2 = new QWidget(parent);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Label5 = label("Label5", QStringLiteral("Critério de Seleção"), Panel2, 11, true);
+    Label5 = label("Label5", QStringLiteral("Critério de Seleção"), Panel2, 10, true);
     Label1 = label("Label1", QStringLiteral("Campo"), Panel2);
     Label2 = label("Label2", QStringLiteral("Operador"), Panel2);
     Label3 = label("Label3", QStringLiteral("Valor"), Panel2);

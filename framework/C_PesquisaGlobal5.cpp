@@ -53,7 +53,7 @@ void TF_PesquisaGlobal5::fillFieldChoice(int DefaultField) {
     // The field is chosen by its place among all the statement's columns before the row identifier goes.
     forms::NumberedSearchDialog::fillFieldChoice(DefaultField);
     for (int index = ComboBox1->count() - 1; index >= 0; --index)
-        if (isRowId(ComboBox1->itemText(index))) {
+        if (isRowId(ComboBox1->itemData(index).toString())) {
             ComboBox1->removeItem(index);
             break;
         }

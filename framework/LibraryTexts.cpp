@@ -36,6 +36,11 @@ const std::vector<ui::LanguageTexts>& libraryGlossary() {
          "Considera el inicio del campo para ejecutar la búsqueda", "Searches the start of the field"},
         {"Considera o final do campo para executar a pesquisa",
          "Considera el final del campo para ejecutar la búsqueda", "Searches the end of the field"},
+        // The columns the library's callers name in their search statements.
+        {"Código", "Código", "Code"},
+        {"Descrição", "Descripción", "Description"},
+        {"Conta", "Cuenta", "Account"},
+        {"Classificação", "Clasificación", "Classification"},
         // The filter dialog.
         {"Critério de Seleção", "Criterio de Selección", "Selection Criteria"},
         {"Campo", "Campo", "Field"},

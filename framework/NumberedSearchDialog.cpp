@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include "LibraryTexts.h"
 #include "PopupMenuKeys.h"
 #include "SearchPredicate.h"
 #include "SearchStatement.h"
@@ -85,7 +86,7 @@ QVariant NumberedSearchDialog::openSearch(const QStringList& statement, int Resu
 void NumberedSearchDialog::fillFieldChoice(int DefaultField) {
     ComboBox1->clear();
     for (int index = 0; index < Query->fieldCount(); ++index)
-        ComboBox1->addItem(Query->field(index).fieldName());
+        ComboBox1->addItem(libraryText(Query->field(index).fieldName()), Query->field(index).fieldName());
     ComboBox1->setCurrentIndex(DefaultField - 1);
 }
 
@@ -94,8 +95,8 @@ void NumberedSearchDialog::searchByWord() {
     const search::CaseMode mode = RadioMaiuscula->isChecked()   ? search::CaseMode::Upper
                                   : RadioMinuscula->isChecked() ? search::CaseMode::Lower
                                                                 : search::CaseMode::Identical;
-    const QString condition = search::searchCondition(ComboBox1->currentText(), Word_Search->text(), mode,
-                                                      ComboBox2->currentData().toString());
+    const QString condition = search::searchCondition(
+        ComboBox1->currentData().toString(), Word_Search->text(), mode, ComboBox2->currentData().toString());
     Query->close();
     Query->setSql(search::withSearchCondition(Query->sql(), condition));
     Query->open();

@@ -20,6 +20,7 @@
 #include "platform/ui/WindowKeys.h"
 #include "platform/ui/Windows.h"
 #include "platform/ui/data/DataGrid.h"
+#include "platform/ui/data/GridColumn.h"
 
 namespace forms {
 
@@ -65,9 +66,11 @@ SearchDialog::SearchDialog(const QString& name, QSize clientSize, const QString&
     DBGrid1 = new ui::DataGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);
-    ui::GridStyleSheet titlesBold;
-    titlesBold.header.font = dialogFont(true);
-    DBGrid1->setGridStyle(titlesBold);
+    // The titles in the header style every grid of the library shares, bold.
+    ui::GridStyleSheet titles;
+    titles.header = ui::StyleRepository().tableSheet().header;
+    titles.header.font = dialogFont(true);
+    DBGrid1->setGridStyle(titles);
     DBGrid1->horizontalHeader()->setStretchLastSection(true);  // no blank band right of the last column
     DBGrid1->setDataSource(DataSource1);
     ui::guardedConnect(DBGrid1, &ui::GridView::viewDoubleClicked, this, [this] { DBGrid1DblClick(); });
@@ -112,6 +115,9 @@ void SearchDialog::DBGrid1DblClick() {
 
 void SearchDialog::QueryAfterOpen() {
     showQueryFields(*DBGrid1);
+    // The caller names its columns in Portuguese; the titles are shown in the library's language.
+    for (ui::GridColumn* column : DBGrid1->columns())
+        if (!column->fieldName().isEmpty()) column->setCaption(libraryText(column->fieldName()));
 }
 
 void SearchDialog::setSearchButton(ui::SpeedButton& button) {

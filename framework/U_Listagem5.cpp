@@ -1,6 +1,9 @@
 #include "U_Listagem5.h"
 
+#include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "platform/db/Query.h"
 #include "platform/ui/data/DataGrid.h"
@@ -16,6 +19,8 @@ namespace {
 constexpr int kColumnGap = 10;
 constexpr int kFirstColumnLeft = 0;
 constexpr int kFooterShiftWhenLandscape = 328;
+// Beside a caption measured on screen: the printer's glyphs come out a little wider.
+constexpr int kCaptionRoom = 6;
 
 double millimetres(int pixels) {
     return pixels * kMillimetresPerPixel;
@@ -72,23 +77,65 @@ void TF_Listagem5::addColumns(ui::GridView& view, ColumnsTaken taken, RightAlign
     const db::Query* dataSet = view.query();
     setDataSet(dataSet);
     if (!dataSet) return;
+    std::vector<const ui::GridColumn*> columns;
+    std::vector<int> widths;
+    std::vector<int> legible;
+    const QFontMetricsF captions(report::reportFont(10, true));
     for (const ui::GridColumn* column : view.columns()) {
         if (taken == ColumnsTaken::VisibleOnly && !column->isVisible()) continue;
+        columns.push_back(column);
+        // The width the user sees; a hidden column has none on screen and prints at its designed width.
+        const int shown = view.columnWidth(column->index());
+        widths.push_back(shown > 0 ? shown : column->width());
+        // Narrowed, a column still shows its caption whole and a few characters of its values.
+        const int caption = int(std::ceil(captions.horizontalAdvance(column->caption()))) + kCaptionRoom;
+        legible.push_back(std::min(widths.back(), std::max(kLegibleWidth, caption)));
+    }
+    widths = fittedWidths(std::move(widths), legible);
+    for (size_t index = 0; index < columns.size(); ++index) {
+        const ui::GridColumn& column = *columns[index];
         addColumn(
-            view, *column,
-            alignmentOf(*dataSet, column->fieldName(), rightAligned == RightAligned::NumbersTextsAndDates));
+            column, widths[index],
+            alignmentOf(*dataSet, column.fieldName(), rightAligned == RightAligned::NumbersTextsAndDates));
     }
 }
 
+std::vector<int> TF_Listagem5::fittedWidths(std::vector<int> widths, const std::vector<int>& legible) const {
+    const int gaps = kColumnGap * std::max(int(widths.size()) - 1, 0);
+    const int page = bandWidthInPixels(QPageLayout::Landscape);
+    if (std::accumulate(widths.begin(), widths.end(), 0) + gaps <= page) return widths;
+    // Each column shrinks by the same factor; one that would fall below its legible width keeps that width,
+    // and the others share what is left.
+    const std::vector<int> shown = std::move(widths);
+    std::vector<bool> atFloor(shown.size(), false);
+    std::vector<int> fitted(shown.size());
+    for (bool floorReached = true; floorReached;) {
+        floorReached = false;
+        int fixed = 0;
+        int shrinking = 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (atFloor[i])
+                fixed += legible[i];
+            else
+                shrinking += shown[i];
+        }
+        const double factor = shrinking > 0 ? double(page - gaps - fixed) / shrinking : 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (atFloor[i]) continue;
+            fitted[i] = static_cast<int>(std::floor(shown[i] * factor));
+            if (fitted[i] >= legible[i]) continue;
+            fitted[i] = legible[i];
+            atFloor[i] = floorReached = true;
+        }
+    }
+    return fitted;
+}
+
 // A header cell and a data cell sharing left and width, 10 pixels right of the header's right-most cell.
-void TF_Listagem5::addColumn(const ui::GridView& view, const ui::GridColumn& column,
-                             Qt::Alignment alignment) {
+void TF_Listagem5::addColumn(const ui::GridColumn& column, int width, Qt::Alignment alignment) {
     const int left = ColumnHeaderBand1.elements().empty()
                          ? kFirstColumnLeft
                          : pixels(ColumnHeaderBand1.rightMostEdge()) + kColumnGap;
-    // The width the user sees; a hidden column has none on screen and prints at its designed width.
-    const int shown = view.columnWidth(column.index());
-    const int width = shown > 0 ? shown : column.width();
     const QRectF header(millimetres(left), 0, millimetres(width), ColumnHeaderBand1.height());
     Element* headerCell = ColumnHeaderBand1.add({.name = column.objectName() + QStringLiteral("Titulo"),
                                                  .box = header,
@@ -116,5 +163,12 @@ void TF_Listagem5::turnLandscape() {
 }
 
 int TF_Listagem5::bandWidthInPixels() const {
-    return static_cast<int>(std::floor(printableSize().width() / kMillimetresPerPixel));
+    return bandWidthInPixels(orientation());
+}
+
+int TF_Listagem5::bandWidthInPixels(QPageLayout::Orientation orientation) const {
+    QPageLayout layout = pageLayout();
+    layout.setOrientation(orientation);
+    return static_cast<int>(
+        std::floor(layout.paintRect(QPageLayout::Millimeter).width() / kMillimetresPerPixel));
 }

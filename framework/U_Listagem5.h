@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "U_Relatorio_Default5.h"
 
 namespace db {
@@ -18,6 +20,10 @@ class GridView;
 // the caption and the width the user sees, a grey column header and one detail line per row. Columns follow
 // each other left to right 10 pixels apart; when one does not fit the portrait page the page turns
 // landscape (once), and a column that does not fit the landscape page either is left out.
+// Columns wider together than the landscape page are first narrowed in proportion to their widths until
+// they fit, none below a legible width (its bold caption, at least kLegibleWidth, at most its own width),
+// so a grid shown wide on a wide screen (a maximised list screen) prints every column; only columns that the
+// page cannot hold at a legible width are left out.
 //
 //   TF_Listagem5 listing;
 //   listing.CriaRelatorio(*cxGridTV);   // or a plain grid, or a banded view
@@ -25,6 +31,9 @@ class GridView;
 //   ui::desktop().previewReport(listing);
 class TF_Listagem5 : public TF_Relatorio_Default5 {
 public:
+    // About five characters of the listing's 10-point font: a narrower column no longer reads.
+    static constexpr int kLegibleWidth = 40;
+
     TF_Listagem5();
 
     report::Band& ColumnHeaderBand1;
@@ -42,7 +51,11 @@ private:
     enum class RightAligned { Numbers, NumbersTextsAndDates };
 
     void addColumns(ui::GridView& view, ColumnsTaken taken, RightAligned rightAligned);
-    void addColumn(const ui::GridView& view, const ui::GridColumn& column, Qt::Alignment alignment);
+    void addColumn(const ui::GridColumn& column, int width, Qt::Alignment alignment);
+    // The widths, narrowed to fit the landscape page when together they are wider, none below its
+    // legible width.
+    std::vector<int> fittedWidths(std::vector<int> widths, const std::vector<int>& legible) const;
     void turnLandscape();
     int bandWidthInPixels() const;
+    int bandWidthInPixels(QPageLayout::Orientation orientation) const;
 };

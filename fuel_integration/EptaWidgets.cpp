@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "boundary/U_Datamodule_Library.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/data/GridViews.h"
 
 namespace epta {
@@ -11,10 +12,23 @@ QLabel* label(const char* name, const char* caption, QWidget* parent) {
     return named<QLabel>(name, QString::fromUtf8(caption), parent);
 }
 
+ui::GridStyleSheet integrationSheet(const ui::GridStyleSheet& shared) {
+    QFont tahoma = ui::screenFont(QStringLiteral("Tahoma"), 10);
+    tahoma.setPixelSize(13);
+    ui::GridStyleSheet sheet = shared;
+    for (ui::CellStyle ui::GridStyleSheet::*part :
+         {&ui::GridStyleSheet::content, &ui::GridStyleSheet::contentEven, &ui::GridStyleSheet::contentOdd,
+          &ui::GridStyleSheet::inactive, &ui::GridStyleSheet::selection, &ui::GridStyleSheet::footer,
+          &ui::GridStyleSheet::group, &ui::GridStyleSheet::groupByBox, &ui::GridStyleSheet::header,
+          &ui::GridStyleSheet::indicator, &ui::GridStyleSheet::preview, &ui::GridStyleSheet::bandHeader})
+        (sheet.*part).font = tahoma;
+    return sheet;
+}
+
 ui::GridBandedTableView* integrationGrid(const char* name, db::DataSource& source, QWidget* parent) {
     auto* view = named<ui::GridBandedTableView>(name, parent);
     view->setColumnsFitWidth(true);
-    view->setGridStyle(DataModule_Library->Default2);
+    view->setGridStyle(integrationSheet(DataModule_Library->Default2));
     view->setDataSource(&source);
     return view;
 }

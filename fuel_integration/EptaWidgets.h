@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <utility>
 
+#include "platform/ui/GridStyleSheet.h"
+
 class QLabel;
 class QWidget;
 
@@ -26,7 +28,13 @@ Widget* named(const char* name, Args&&... args) {
 
 QLabel* label(const char* name, const char* caption, QWidget* parent);
 
-// A grid view of the integration: banded, columns fit the width, the Default2 colours, headers centred.
+// The integration's own style sheet: the shared sheet's colours with every style in Tahoma 13 pixels high,
+// the font the integration's screens give their grids (the shared repository's Verdana 8 is for the
+// framework's grids).
+ui::GridStyleSheet integrationSheet(const ui::GridStyleSheet& shared);
+
+// A grid view of the integration: banded, columns fit the width, the Default2 colours in the integration's
+// font (integrationSheet), headers centred.
 ui::GridBandedTableView* integrationGrid(const char* name, db::DataSource& source, QWidget* parent);
 
 // One column of an integration grid, named after the view and its field; read-only unless said.

@@ -1,6 +1,7 @@
 #include "RunProgress.h"
 
 #include <QProgressBar>
+#include <algorithm>
 
 #include "platform/db/DataSource.h"
 #include "platform/ui/Desktop.h"
@@ -27,8 +28,14 @@ void RunProgress::log(QStringView text, QColor colour) {
 
 void RunProgress::restart(int maximum) {
     m_value = 0;
-    m_bar.setMaximum(maximum);
+    // A bar whose maximum equals its minimum animates as busy, and would stay so on later openings.
+    m_bar.setRange(0, std::max(maximum, 1));
     m_bar.setValue(0);
+}
+
+void RunProgress::complete() {
+    m_value = m_bar.maximum();
+    show();
 }
 
 void RunProgress::step() {

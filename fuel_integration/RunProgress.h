@@ -30,9 +30,11 @@ public:
     RunProgress& operator=(const RunProgress&) = delete;
 
     void log(QStringView text, QColor colour);
-    // The bar restarts at 0 of `maximum` steps.
+    // The bar restarts at 0 of `maximum` steps; a run of no steps shows an idle bar, never Qt's busy one.
     void restart(int maximum);
     void step();
+    // A run of one step (processing, undo) that is done: the bar full.
+    void complete();
     // Brings everything up to date now.
     void show();
 

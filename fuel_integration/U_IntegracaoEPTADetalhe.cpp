@@ -46,14 +46,17 @@ TF_IntegracaoEPTADetalhe::TF_IntegracaoEPTADetalhe(TF_IntegracaoEPTA& principal)
       m_principal(principal) {
     setObjectName(QStringLiteral("F_IntegracaoEPTADetalhe"));
     setWindowTitle(QStringLiteral("Detalhes Integração EPTA-VRK"));
-    // Unlike the framework's small editors, this one grows with the window (the log and the lines).
+    // Unlike the framework's small editors, this one grows with the window (the log and the lines), up to
+    // the whole screen.
     setMinimumSize(760, 480);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(1020, 581);
     prepareQueries();
     buildToolbar();
     buildHeaderPanel();
     buildGrid();
+    buildMessageStrip();
     buildTranslations();
     OnCommit = [this](bool deleting) {
         if (deleting || !m_arquivoAGravar) return;
@@ -264,6 +267,7 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
                        ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
         return;
     richProgresso->clear();
+    m_progress->restart(1);
     adicionarProgresso(processar ? QStringLiteral("Iniciando Processo dos Registros Importados")
                                  : QStringLiteral("Iniciando Cancelamento dos registros processados"),
                        ui::ProgressLog::kGreen);
@@ -291,6 +295,7 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
     adicionarProgresso(processar ? QStringLiteral("Registros Processados com Sucesso!")
                                  : QStringLiteral("Registros Cancelado com Sucesso!"),
                        ui::ProgressLog::kGreen);
+    m_progress->complete();
     B_Processar->setText(processar ? kDesfazer : kProcessar);
 }
 

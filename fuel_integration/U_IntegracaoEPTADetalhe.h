@@ -27,8 +27,9 @@ struct CustomDrawCell;
 }  // namespace ui
 
 namespace epta {
+class LineMessageStrip;
 class RunProgress;
-}
+}  // namespace epta
 
 // "Detalhes Integração EPTA-VRK": one import of the main screen (always the current row of its MainTable)
 // with its lines. It imports a supply file into the import, validates the lines against the ERP's registers
@@ -65,6 +66,7 @@ public:
     QProgressBar* barraProgresso;
     ui::GridBandedTableView* grdDetalhe;
     ui::GridColumn* grdDetalheColumnErro;
+    epta::LineMessageStrip* txtMensagemErro;  // the current line's whole message, under the grid
 
     db::UpdateSql updImportacaoItem;
     db::Query qryImportacaoItem;  // the header's lines; each posted line is applied at once
@@ -103,6 +105,7 @@ private:
     void buildToolbar();
     void buildHeaderPanel();
     void buildGrid();
+    void buildMessageStrip();
     void buildTranslations();
     void prepareQueries();
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "EptaWidgets.h"
+#include "LineMessageStrip.h"
 #include "U_IntegracaoEPTA.h"
 #include "U_IntegracaoEPTADetalhe.h"
 #include "platform/ui/ProgressLog.h"
@@ -146,4 +147,10 @@ void TF_IntegracaoEPTADetalhe::buildGrid() {
     layout->setSpacing(0);
     layout->addWidget(Panel1);
     layout->addWidget(grdDetalhe, 1);
+}
+
+void TF_IntegracaoEPTADetalhe::buildMessageStrip() {
+    txtMensagemErro = named<epta::LineMessageStrip>("txtMensagemErro", clientArea());
+    txtMensagemErro->bind(&dsImportacaoItem, QStringLiteral("MENSAGEM_ERRO"));
+    clientArea()->layout()->addWidget(txtMensagemErro);
 }

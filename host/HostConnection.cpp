@@ -54,3 +54,15 @@ void HostConnection::writeSessionRows(const QStringList& parameters) {
              {QStringLiteral("ordem"), order + 1, db::ParamType::Number}});
     }
 }
+
+HostConnection::IntegrationCounts HostConnection::integrationCounts() const {
+    const db::ResultSet counts = db::Engine::instance().connection(m_handle).execute(
+        QStringLiteral("SELECT (SELECT COUNT(*) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA), "
+                       "(SELECT COUNT(*) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM), "
+                       "(SELECT COUNT(*) FROM NUBRA_MAT.REQUISICAO), "
+                       "(SELECT COUNT(*) FROM NUBRA_MAT.REQUISICAO WHERE DATA_CANCELAMENTO IS NOT NULL) "
+                       "FROM DUAL"),
+        {});
+    const db::RowValues& row = counts.rows.first();
+    return {row.at(0).toLongLong(), row.at(1).toLongLong(), row.at(2).toLongLong(), row.at(3).toLongLong()};
+}

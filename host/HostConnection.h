@@ -28,6 +28,17 @@ public:
     // under the name "*BDE*KEY".
     void writeSessionRows(const QStringList& parameters);
 
+    // What the integration has stored, as a run's closing summary counts it: imports, their lines, stock
+    // requisitions and the requisitions cancelled (an undone import cancels its requisitions, never deletes
+    // them).
+    struct IntegrationCounts {
+        qint64 imports = 0;
+        qint64 lines = 0;
+        qint64 requisitions = 0;
+        qint64 cancelled = 0;
+    };
+    IntegrationCounts integrationCounts() const;
+
 private:
     db::DatabaseHandle m_handle = db::DatabaseHandle::None;
 };

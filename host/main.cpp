@@ -34,8 +34,17 @@ void closeVisibleWindows() {
 }
 
 // Calls the plug-in as the ERP does; with a runner, the runner answers its desktop and drives its windows.
+// What a scripted run did to the integration's data, in one closing line.
+void printSummary(const HostConnection::IntegrationCounts& before,
+                  const HostConnection::IntegrationCounts& after, QTextStream& out) {
+    out << "summary: " << after.imports - before.imports << " imports, " << after.lines - before.lines
+        << " lines, " << after.requisitions - before.requisitions << " requisitions made, "
+        << after.cancelled - before.cancelled << " undone" << Qt::endl;
+}
+
 int runPlugin(const PluginLibrary& plugin, const HostConnection& connection, const HostOptions& options,
               automation::ScriptRunner* runner, QTextStream& out) {
+    const HostConnection::IntegrationCounts before = connection.integrationCounts();
     if (runner) plugin.useDesktop(&runner->desktop());
     plugin.DBSync(static_cast<std::uintptr_t>(connection.handle()));
     if (runner) runner->runLeadingAnswers();
@@ -50,6 +59,7 @@ int runPlugin(const PluginLibrary& plugin, const HostConnection& connection, con
     plugin.useDesktop(nullptr);
     if (runner && !runner->failed() && runner->desktop().hasUnusedAnswers())
         out << "the script queued answers nothing asked for" << Qt::endl;
+    if (runner) printSummary(before, connection.integrationCounts(), out);
     return runner && (runner->failed() || runner->desktop().hasUnusedAnswers()) ? kScriptFailed : 0;
 }
 

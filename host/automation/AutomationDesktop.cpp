@@ -72,7 +72,7 @@ ui::ModalResult AutomationDesktop::showModal(QDialog& window) {
     if (window.isVisible()) window.close();
     if (window.isVisible()) window.hide();
     const ui::ModalResult result = ui::modalResultFromDialog(window.result());
-    m_out << "closed " << window.objectName() << ": " << ui::toInt(result) << Qt::endl;
+    m_out << "closed " << window.objectName() << ": " << ui::nameOf(result) << Qt::endl;
     return result;
 }
 

@@ -87,8 +87,16 @@ QString colourName(const QColor& colour) {
 
 QStringList dumpLog(const QListView& log) {
     QStringList lines;
-    const QAbstractItemModel& model = *log.model();
-    for (int row = 0; row < model.rowCount(); ++row) {
+    // The lines as written, when the log says where they are: the rows it shows wrap with its width.
+    const auto* written = log.property("lines").value<QAbstractItemModel*>();
+    const QAbstractItemModel& model = written ? *written : *log.model();
+    // The empty lines a run writes before and after its steps only space them on screen.
+    const auto empty = [&model](int row) { return model.index(row, 0).data().toString().isEmpty(); };
+    int first = 0;
+    int last = model.rowCount() - 1;
+    while (first <= last && empty(first)) ++first;
+    while (last >= first && empty(last)) --last;
+    for (int row = first; row <= last; ++row) {
         const QModelIndex line = model.index(row, 0);
         lines << colourName(line.data(Qt::ForegroundRole).value<QColor>()) + QLatin1Char('\t') +
                      line.data(Qt::DisplayRole).toString();

@@ -29,7 +29,8 @@ QString withoutMnemonics(QString text);
 
 // A grid as tab-separated lines: the captions of the visible columns, then one line per row.
 QStringList dumpGrid(const QAbstractItemView& view);
-// A log as one line per entry: its colour (green, red or black), a tab, its text.
+// A log as one line per entry: its colour (green, red or black), a tab, its text; without the empty lines
+// at its start and end.
 QStringList dumpLog(const QListView& log);
 
 }  // namespace automation

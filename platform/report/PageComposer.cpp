@@ -168,6 +168,8 @@ PrintedItem PageComposer::item(const Element& element, double bandWidth, int row
         printed.lineHeight = lineHeight(element.font);
         if (printed.box.width() <= 0 && !printed.lines.isEmpty())
             printed.box.setWidth(textWidth(printed.lines.first(), element.font));
+        else if (element.kind != ElementKind::Memo && printed.lines.size() == 1)
+            printed.lines.first() = fitted(printed.lines.first(), element.font, printed.box.width());
         if (printed.box.height() <= 0) printed.box.setHeight(printed.lineHeight);
     }
     if (element.alignToBandRight) printed.box.moveRight(bandWidth);
@@ -201,6 +203,11 @@ QStringList PageComposer::wrap(const QString& text, const QFont& font, double wi
         }
     }
     return lines;
+}
+
+QString PageComposer::fitted(const QString& text, const QFont& font, double width) const {
+    return QFontMetricsF(font, &m_device)
+        .elidedText(text, Qt::ElideRight, width * m_device.logicalDpiX() / 25.4);
 }
 
 double PageComposer::lineHeight(const QFont& font) const {

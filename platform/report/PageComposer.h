@@ -37,6 +37,10 @@ private:
     void placeSplit(Detail& detail);
     PrintedItem item(const Element& element, double bandWidth, int row) const;
     QStringList wrap(const QString& text, const QFont& font, double width) const;
+    // A one-line text wider than its fixed box keeps its start and ends in an ellipsis: cut at the box's
+    // edges, a right-aligned text would lose its first characters ("rocessados", a number without its
+    // leading digits) without a sign that anything is missing.
+    QString fitted(const QString& text, const QFont& font, double width) const;
     double lineHeight(const QFont& font) const;
     double textWidth(const QString& text, const QFont& font) const;
     QString fieldText(const QString& field, int row) const;

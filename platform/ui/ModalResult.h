@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 namespace ui {
 
 // The result a modal window or message box ends with. The values are the ones the screens pass around as
@@ -17,6 +19,13 @@ enum class ModalResult : int {
 
 constexpr int toInt(ModalResult result) {
     return static_cast<int>(result);
+}
+
+// The result as people read it ("Cancel"), for logs and automation output.
+constexpr const char* nameOf(ModalResult result) {
+    constexpr const char* kNames[] = {"None", "Ok", "Cancel", "Abort", "Retry", "Ignore", "Yes", "No"};
+    const int value = toInt(result);
+    return value >= 0 && value < int(std::size(kNames)) ? kNames[value] : "Unknown";
 }
 
 // The result of a QDialog's exec() or result() as a modal result. A window closed without a result (title-bar

@@ -2,7 +2,9 @@
 
 #include <QAbstractListModel>
 #include <QColor>
+#include <QFont>
 #include <QListView>
+#include <unordered_map>
 #include <vector>
 
 namespace ui {
@@ -25,6 +27,7 @@ public:
     int lineCount() const { return int(m_lines.size()); }  // published or not
     QString text(int line) const;
     QColor colour(int line) const { return QColor::fromRgb(m_lines[size_t(line)].colour); }
+    bool bold(int line) const { return colour(line) != QColor(Qt::black); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -40,11 +43,54 @@ private:
     int m_published = 0;
 };
 
-// The progress log of a screen: a read-only list of the model's lines with a vertical scroll bar.
+// What a log view shows of the published lines: each line cut into rows that fit the view's width (at word
+// boundaries, inside a word only when the word alone is wider), so a long message reads whole instead of
+// ending at the edge. Every row is one text line high, which keeps the view laying out any number of rows
+// at once; only a line wider than the view is laid out as text, and each line's width is measured once.
+class ProgressLogRows : public QAbstractListModel {
+    Q_OBJECT
+public:
+    ProgressLogRows(const ProgressLogModel& lines, QObject* parent = nullptr);
+
+    // The font the rows are drawn in (bold for coloured lines) and the width their text may take; a change
+    // cuts every line again.
+    void setFont(const QFont& font);
+    void setWidth(qreal width);
+
+    // The line a row shows part of.
+    int lineOf(int row) const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    struct Piece {
+        int start;
+        int length;
+    };
+    void cutAll();
+    void cutLines(int first, int last);
+    std::vector<Piece> cut(const QString& text, bool bold) const;
+    int rowsOf(int line) const;
+
+    const ProgressLogModel& m_lines;
+    QFont m_font;
+    QFont m_boldFont;
+    qreal m_width = 0;
+    std::vector<int> m_firstRow{0};  // per line, and one past the last line: the number of rows
+    std::vector<float> m_advance;    // per line, in m_font or m_boldFont
+    std::unordered_map<int, std::vector<Piece>> m_pieces;  // the lines cut into several rows
+};
+
+// The progress log of a screen: a read-only list of the model's lines with a vertical scroll bar; a line
+// wider than the log wraps onto the rows below it.
 //   log->append(QStringLiteral("Dados Validados com Sucesso!"), ui::ProgressLog::kGreen);
 //   log->flush();  // shows what was appended and keeps the last line in view
+// The lines as written (one entry per line however it wraps) are the property "lines", for readers that
+// do not link this class (the host's automation).
 class ProgressLog : public QListView {
     Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* lines READ lineModel CONSTANT)
 public:
     static constexpr QRgb kGreen = qRgb(0, 128, 0);
     static constexpr QRgb kRed = qRgb(255, 0, 0);
@@ -55,9 +101,19 @@ public:
     void clear() { m_lines.clear(); }
     void flush();
     const ProgressLogModel& lines() const { return m_lines; }
+    const ProgressLogRows& rows() const { return m_rows; }
+    QAbstractItemModel* lineModel() { return &m_lines; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Cuts the lines again for the viewport's width, keeping the last line in view when it was.
+    void fitRows();
+
     ProgressLogModel m_lines;
+    ProgressLogRows m_rows;
 };
 
 }  // namespace ui

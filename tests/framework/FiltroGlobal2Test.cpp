@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <vector>
 
 #include "EntryGrid5Fixture.h"
@@ -164,4 +165,20 @@ TEST_F(FiltroGlobal2Test, NewRowsTakeTheDefaultsAndTheValueBoxesFollowTheOperato
     window.B_Filtro->performClick();
     EXPECT_TRUE(window.MainTable.sql().contains(QStringLiteral("  \"CODIGO_EQUIPAMENTO\" IS NULL ")));
     EXPECT_EQ(window.MainTable.recordCount(), 0);
+}
+
+TEST_F(FiltroGlobal2Test, TheWindowIs602By309WithItsToolbarAndItsHeadingBoldTenPoint) {
+    TF_ListaVeiculos window;
+    showActive(window);
+    desktop.answerModal([](QDialog& shown) {
+        auto& dialog = static_cast<TF_FiltroGlobal2&>(shown);
+        EXPECT_EQ(dialog.size(), QSize(602, 309));
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());  // a fixed border
+        EXPECT_EQ(dialog.clientArea()->height() + dialog.Panel_ToolBar->height(), 309);
+        EXPECT_EQ(dialog.Label5->font().pointSize(), 10);
+        EXPECT_TRUE(dialog.Label5->font().bold());
+        ui::closeModal(dialog, ui::ModalResult::Cancel);
+    });
+    window.B_Filtro->performClick();
+    EXPECT_EQ(desktop.modals().size(), 1u);
 }

@@ -1,5 +1,6 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <deque>
 
 #include "EntryGrid5Fixture.h"
 #include "PdfPages.h"
@@ -14,6 +15,7 @@ struct ColumnDesign {
     const char* field;
     int width;
     bool visible = true;
+    const char* caption = nullptr;  // none: the field's name in lower case
 };
 
 // What a listing printed of one grid column: the header cell and the data cell, in pixels.
@@ -75,7 +77,9 @@ protected:
         auto view = std::make_unique<View>();
         for (const ColumnDesign& design : designs) {
             const QString field = QLatin1String(design.field);
-            view->addColumn(QStringLiteral("col") + field, field, field.toLower(), design.width)
+            view->addColumn(QStringLiteral("col") + field, field,
+                            design.caption ? QString::fromUtf8(design.caption) : field.toLower(),
+                            design.width)
                 ->setVisible(design.visible);
         }
         view->setDataSource(&source);
@@ -94,6 +98,24 @@ protected:
     TF_Listagem5 listing;
 };
 
+// Many columns of `width` pixels, bound to no field of the data set.
+std::vector<ColumnDesign> manyColumns(int count, int width) {
+    static std::deque<QByteArray> names;  // the designs keep pointers to the names
+    std::vector<ColumnDesign> columns;
+    for (int index = 0; index < count; ++index) {
+        if (size_t(index) >= names.size()) names.push_back("X" + QByteArray::number(index));
+        columns.push_back({names[size_t(index)].constData(), width, true, "x"});
+    }
+    return columns;
+}
+
+// `count` columns of `width` pixels, 10 pixels apart from the left edge.
+std::vector<std::pair<int, int>> placed(int count, int width) {
+    std::vector<std::pair<int, int>> columns;
+    for (int index = 0; index < count; ++index) columns.emplace_back(index * (width + 10), width);
+    return columns;
+}
+
 TEST_F(ListagemTest, ColumnsFollowEachOtherTenPixelsApartAndTurnTheListingLandscapeOnce) {
     struct Case {
         const char* what;
@@ -110,10 +132,27 @@ TEST_F(ListagemTest, ColumnsFollowEachOtherTenPixelsApartAndTurnTheListingLandsc
          {{"CODIGO_EQUIPAMENTO", 300}, {"NUMERO_PLACA", 300}, {"DESCRICAO", 109}},
          QPageLayout::Landscape,
          {{0, 300}, {310, 300}, {620, 109}}},
-        {"too wide even landscape",
-         {{"CODIGO_EQUIPAMENTO", 300}, {"NUMERO_PLACA", 1100}, {"DESCRICAO", 600}, {"DATA_BAIXA", 120}},
+        // 2120 pixels and three gaps on a 1046-pixel landscape band: every column at 0.479 of its width.
+        {"too wide even landscape: narrowed in proportion, none left out",
+         {{"CODIGO_EQUIPAMENTO", 300, true, "a"},
+          {"NUMERO_PLACA", 1100, true, "b"},
+          {"DESCRICAO", 600, true, "c"},
+          {"DATA_BAIXA", 120, true, "d"}},
          QPageLayout::Landscape,
-         {{0, 300}, {310, 600}, {920, 120}}},
+         {{0, 143}, {153, 527}, {690, 287}, {987, 57}}},
+        {"a column narrowed below the legible width keeps it, the others share the rest",
+         {{"CODIGO_EQUIPAMENTO", 60, true, "a"},
+          {"NUMERO_PLACA", 1500, true, "b"},
+          {"DESCRICAO", 1500, true, "c"}},
+         QPageLayout::Landscape,
+         {{0, 40}, {50, 493}, {553, 493}}},
+        {"narrower than the legible width already: kept as shown",
+         {{"CODIGO_EQUIPAMENTO", 30, true, "a"}, {"NUMERO_PLACA", 2000, true, "b"}},
+         QPageLayout::Landscape,
+         {{0, 30}, {40, 1006}}},
+        // 25 columns of 40 pixels and 24 gaps need 1240: what is past the band is left out.
+        {"more columns than the page holds legibly", manyColumns(25, 100), QPageLayout::Landscape,
+         placed(21, 40)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,6 +173,20 @@ TEST_F(ListagemTest, ColumnsFollowEachOtherTenPixelsApartAndTurnTheListingLandsc
         EXPECT_NEAR(built.QRSysData2->box.left(), 177.8 + shift, 1e-9);
         EXPECT_EQ(built.QRLabel4->box.left(), 0);
     }
+}
+
+TEST_F(ListagemTest, ANarrowedColumnKeepsItsCaptionWhole) {
+    const QString caption = QStringLiteral("Objeto de Custo");
+    const auto printed = listingOf<ui::GridTableView>(
+        {{"CODIGO_EQUIPAMENTO", 80, true, "Objeto de Custo"}, {"DESCRICAO", 2000, true, "b"}});
+    ASSERT_EQ(printed.size(), 2u);
+    const int needed =
+        int(std::ceil(QFontMetricsF(report::reportFont(10, true)).horizontalAdvance(caption))) + 6;
+    ASSERT_GT(needed, 1046 * 80 / 2090);  // narrowed in proportion, the caption would be cut
+    EXPECT_EQ(printed[0].width, std::min(80, needed));
+    // The other column takes the rest of the 1046-pixel landscape band.
+    EXPECT_LE(printed[1].left + printed[1].width, 1046);
+    EXPECT_GE(printed[1].left + printed[1].width, 1045);
 }
 
 TEST_F(ListagemTest, ThePlainGridRightAlignsOnlyNumbersAndTheViewsAlsoTextsAndDates) {
@@ -275,8 +328,7 @@ TEST_F(ListScreenPrintTest, PreviewsTheGridAsAListingTitledInTheUsersLanguage) {
     EXPECT_TRUE(window->MainTable.isActive());
 }
 
-TEST_F(ListScreenPrintTest,
-       AListingWiderThanThePortraitPagePrintsLandscapeWithoutTheColumnsThatStillDoNotFit) {
+TEST_F(ListScreenPrintTest, AListingWiderThanTheLandscapePagePrintsEveryColumnNarrowedToFitIt) {
     forms::FormPtr<TF_ListaVeiculos> window = forms::CreateForm<TF_ListaVeiculos>();
     window->cxGridVeiculosDBBandedTV->columns().at(1)->setWidth(1100);  // the plate: wider than landscape
     window->cxGridVeiculosDBBandedTV->columns().at(2)->setWidth(600);
@@ -290,7 +342,10 @@ TEST_F(ListScreenPrintTest,
     QStringList captions;
     for (const auto* header : pages.front().bandsNamed(QStringLiteral("ColumnHeader")))
         for (const report::PrintedItem& cell : header->items) captions += cell.lines;
-    EXPECT_EQ(captions, (QStringList{"Código", "Descrição", "Objeto de Custo"}));
+    EXPECT_EQ(captions, (QStringList{"Código", "Placa", "Descrição", "Objeto de Custo"}));
+    // The last column ends inside the band.
+    const report::PrintedBand& header = *pages.front().bandsNamed(QStringLiteral("ColumnHeader")).front();
+    EXPECT_LE(header.items.back().box.right(), header.box.right() + 1e-6);
     // The issue date and the page number end near the landscape footer's right end.
     EXPECT_GT(pages.front().item(QStringLiteral("QRLabel6"))->box.left(), 250);
 }

@@ -8,6 +8,7 @@
 #include "framework/SearchStatement.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/StyleRepository.h"
 
 namespace {
 
@@ -231,3 +232,34 @@ TEST_F(PesquisaGlobal5Test, PastedLineBreaksBecomeBlanksAndLaterSearchesFindOnly
 }
 
 }  // namespace
+
+TEST_F(PesquisaGlobal5Test, FieldsAndTitlesFollowTheLanguageUnderTheSharedHeaderStyle) {
+    const ui::CellStyle shared = ui::StyleRepository().tableSheet().header;
+    const std::vector<std::pair<int, QStringList>> languages{
+        {1, {"Código", "Descrição"}}, {2, {"Código", "Descripción"}}, {3, {"Code", "Description"}}};
+    QStringList statement;
+    for (const auto& [language, names] : languages) {
+        SCOPED_TRACE(language);
+        ASSERT_TRUE(session.module().siLangDispatcher_Main.setActiveLanguage(language));
+        inDialog([&](QDialog&) {
+            QStringList offered;
+            for (int index = 0; index < dialog.ComboBox1->count(); ++index)
+                offered << dialog.ComboBox1->itemText(index);
+            EXPECT_EQ(offered, names);
+            EXPECT_EQ(dialog.ComboBox1->currentText(), names[1]);
+            QStringList titles;
+            for (const ui::GridColumn* column : dialog.DBGrid1->columns())
+                if (column->isVisible()) titles << column->caption();
+            EXPECT_EQ(titles, names);
+            const ui::CellStyle& header = dialog.DBGrid1->gridStyle().header;
+            EXPECT_EQ(header.background, shared.background);
+            EXPECT_EQ(header.text, shared.text);
+            EXPECT_TRUE(header.font && header.font->bold());
+            searchFor(QStringLiteral("D'ÁGUA"));
+            statement = dialog.Query->sql();
+        });
+        EXPECT_EQ(lookUp().toInt(), 5005);
+        // The search names the statement's column, whatever the list shows.
+        EXPECT_EQ(statement.value(4), QStringLiteral("WHERE Upper(\"Descrição\") LIKE '%D''ÁGUA%' "));
+    }
+}

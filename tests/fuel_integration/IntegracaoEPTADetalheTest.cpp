@@ -9,6 +9,7 @@
 
 #include "IntegracaoEPTAFixture.h"
 #include "boundary/SharedRoutines.h"
+#include "fuel_integration/LineMessageStrip.h"
 #include "fuel_integration/U_IntegracaoEPTADetalhe.h"
 #include "platform/ui/ProgressLog.h"
 #include "platform/ui/SpeedButton.h"
@@ -507,4 +508,58 @@ TEST_F(IntegracaoEPTADetalheTest, ValidationNeverMovesAProcessedOrCancelledImpor
                   3)
             << situacao;
     }
+}
+
+TEST_F(IntegracaoEPTADetalheTest, TheCurrentLinesWholeMessageReadsUnderTheGridAsTheWindowGrows) {
+    show();
+    importNew(sample(kComErros), [this](Detalhe& detalhe) {
+        EXPECT_TRUE(detalhe.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        const int mensagem = detalhe.qryImportacaoItem.fieldByName(QStringLiteral("MENSAGEM_ERRO")).index();
+        // The last line fails five checks, the first none; the strip follows the row the user picks.
+        for (int row : {7, 0, 3}) {
+            SCOPED_TRACE(row);
+            detalhe.grdDetalhe->setCurrentIndex(detalhe.grdDetalhe->tableModel().index(row, 0));
+            QCoreApplication::processEvents();
+            const QString stored = detalhe.qryImportacaoItem.valueAt(row, mensagem).toString();
+            EXPECT_EQ(detalhe.txtMensagemErro->text().split(u'\n'), stored.split(u'\r'));
+            // Whole: as tall as its wrapped text needs, inside the window.
+            EXPECT_GE(detalhe.txtMensagemErro->height(),
+                      detalhe.txtMensagemErro->heightForWidth(detalhe.txtMensagemErro->width()));
+            EXPECT_LE(detalhe.txtMensagemErro->geometry().bottom(), detalhe.clientArea()->height());
+        }
+        EXPECT_EQ(detalhe.txtMensagemErro->text(),
+                  detalhe.qryImportacaoItem.valueAt(3, mensagem).toString().replace(u'\r', u'\n'));
+
+        // A larger window gives its height to the lines; the header panel keeps its own.
+        const int gridHeight = detalhe.grdDetalhe->height();
+        detalhe.resize(detalhe.width() + 300, detalhe.height() + 200);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(detalhe.grdDetalhe->height(), gridHeight + 200);
+        EXPECT_EQ(detalhe.Panel1->height(), 141);
+    });
+}
+
+TEST_F(IntegracaoEPTADetalheTest, TheProgressBarIsIdleWithoutLinesAndFullOnceProcessedOrUndone) {
+    QTemporaryDir dir;
+    show();
+    const auto idle = [](const Detalhe& detalhe) {
+        // Qt animates a bar whose range is empty as busy.
+        EXPECT_LT(detalhe.barraProgresso->minimum(), detalhe.barraProgresso->maximum());
+        EXPECT_EQ(detalhe.barraProgresso->value(), detalhe.barraProgresso->minimum());
+    };
+    importNew(writeFile(dir, "vazio.txt", ""), idle);
+    openCurrent(idle);
+
+    const auto full = [](const Detalhe& detalhe) {
+        EXPECT_EQ(detalhe.barraProgresso->value(), detalhe.barraProgresso->maximum());
+    };
+    importNew(sample(kValidos), [&](Detalhe& detalhe) {
+        for (const char* situacaoDepois : {"R", "C"}) {
+            SCOPED_TRACE(situacaoDepois);
+            desktop.answerMessage(ui::ModalResult::Yes);
+            detalhe.B_Processar->click();
+            EXPECT_EQ(situacao(detalhe), QLatin1String(situacaoDepois));
+            full(detalhe);
+        }
+    });
 }

@@ -3,12 +3,17 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "IntegracaoEPTAFixture.h"
 #include "boundary/SharedRoutines.h"
+#include "platform/report/BandReport.h"
+#include "platform/ui/PrintableDocument.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/data/DataDateEdit.h"
 #include "platform/ui/data/DataLookupCombo.h"
@@ -211,4 +216,53 @@ TEST_F(IntegracaoEPTATest, AFileTheDesktopCannotOpenIsReported) {
     ASSERT_EQ(desktop.messages().size(), 1u);
     EXPECT_EQ(desktop.messages().front().text, QStringLiteral("Falha ao abrir o arquivo."));
     EXPECT_EQ(desktop.messages().front().kind, ui::MessageKind::Error);
+}
+
+TEST_F(IntegracaoEPTATest, TheImportsListingOfAScreenWiderThanThePagePrintsEveryColumn) {
+    insertHeader(1, QDateTime(DataHoraServidor().date(), QTime(8, 0)), "I", 1, QStringLiteral("posto_centro"),
+                 QStringLiteral("txt"));
+    show();
+    // The screen is always maximised: on a full-HD display its grid is far wider than a landscape page.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1920, 1040);
+    QCoreApplication::processEvents();
+    window->B_LocalizaClick();
+    ASSERT_GT(window->cxGridImportacoesDBBandedTableView1->viewport()->width(), 1500);
+
+    std::vector<report::PrintedPage> pages;
+    desktop.setReportInspector([&pages](ui::PrintableDocument& document) {
+        QTemporaryDir folder;
+        QPdfWriter device(folder.filePath(QStringLiteral("measure.pdf")));
+        device.setPageLayout(document.pageLayout());
+        pages = dynamic_cast<report::BandReport&>(document).layOut(device);
+    });
+    window->Imprime1->trigger();
+    ASSERT_FALSE(pages.empty());
+    const report::PrintedBand& header = *pages.front().bandsNamed(QStringLiteral("ColumnHeader")).front();
+    QStringList captions;
+    for (const report::PrintedItem& cell : header.items) captions += cell.lines;
+    EXPECT_EQ(captions, (QStringList{"Id Importação", "Usuário", "Data", "Nome do Arquivo", "Situação",
+                                     "Importados", "Processados"}));
+    EXPECT_LE(header.items.back().box.right(), header.box.right() + 1e-6);
+    const report::PrintedBand& detail = *pages.front().bandsNamed(QStringLiteral("Detail")).front();
+    EXPECT_EQ(detail.items.at(3).lines, QStringList{QStringLiteral("posto_centro")});
+}
+
+TEST_F(IntegracaoEPTATest, TheIntegrationsGridsAreDrawnInTahomaThirteenPixelsInTheSharedColours) {
+    show();
+    const ui::GridStyleSheet& shared = DataModule_Library->Default2;
+    for (ui::GridView* grid : std::initializer_list<ui::GridView*>{
+             window->cxGridImportacoesDBBandedTableView1, window->cxGridDeParaProdutosDBBandedTV,
+             window->cxGridPlacasDBBandedTV}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        for (const QFont& font : {grid->font(), grid->horizontalHeader()->font()}) {
+            EXPECT_EQ(font.family(), QStringLiteral("Tahoma"));
+            EXPECT_EQ(font.pixelSize(), 13);
+        }
+        const ui::GridStyleSheet& sheet = grid->gridStyle();
+        EXPECT_EQ(sheet.contentEven.background, shared.contentEven.background);
+        EXPECT_EQ(sheet.header.background, shared.header.background);
+        EXPECT_EQ(sheet.bandHeader.background, shared.bandHeader.background);
+        EXPECT_EQ(sheet.selection.background, shared.selection.background);
+    }
 }

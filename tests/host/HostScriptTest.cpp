@@ -164,9 +164,10 @@ TEST(NubraHost, StepsRunInsideTheModalSearchDialogAsItOpensAndAfterItCloses) {
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
     EXPECT_TRUE(result.output.contains(QStringLiteral("window F_PesquisaGlobal5: ")));
     EXPECT_TRUE(result.output.contains(QStringLiteral("2\tREQUISIÇÃO DE CONSUMO - FROTA\n")));
-    EXPECT_TRUE(result.output.contains(QStringLiteral("closed F_PesquisaGlobal5: 2\n")));  // Escape: Cancel
     EXPECT_TRUE(
-        result.output.contains(QStringLiteral("closed F_PesquisaGlobal5: 1\n")));  // one row found: OK
+        result.output.contains(QStringLiteral("closed F_PesquisaGlobal5: Cancel\n")));  // Escape: Cancel
+    EXPECT_TRUE(
+        result.output.contains(QStringLiteral("closed F_PesquisaGlobal5: Ok\n")));  // one row found: OK
     EXPECT_TRUE(result.output.contains(QStringLiteral(
         "message warning: Tipo de Movimentação inválida ou não cadastrada, por favor verifique")));
 }
@@ -178,4 +179,31 @@ TEST(NubraHost, AModelessWindowRunsTheScriptToo) {
                  {QStringLiteral("--modeless")});
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
     EXPECT_FALSE(result.output.contains(QStringLiteral("window F_IntegracaoEPTA")));  // not shown modally
+}
+
+TEST(NubraHost, ARunSaysHowItsWindowsClosedAndEndsWithWhatItDidToTheData) {
+    const HostRun host;
+    const HostRun::Result result = host.run(lines({
+        "click B_Adiciona",
+        "file epta/abastecimentos_validos.txt",
+        "click B_Importar",
+        "dump richProgresso",
+        "answer yes",
+        "click B_Processar",
+        "answer yes",
+        "click B_Processar",
+        "dump richProgresso",
+        "close",
+    }));
+    ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(QStringLiteral("closed F_IntegracaoEPTADetalhe: Cancel\n")));
+    // The log's spacing lines before its first step and after its last are left out of the dump.
+    EXPECT_TRUE(result.output.contains(QStringLiteral("> dump richProgresso\ngreen\t----------- Importando")))
+        << result.output.toStdString();
+    EXPECT_TRUE(result.output.contains(
+        QStringLiteral("green\tIniciando Cancelamento dos registros processados\ngreen\tRegistros Cancelado "
+                       "com Sucesso!\n> close")));
+    EXPECT_TRUE(result.output.endsWith(
+        QStringLiteral("summary: 1 imports, 3 lines, 3 requisitions made, 3 undone\n")))
+        << result.output.toStdString();
 }

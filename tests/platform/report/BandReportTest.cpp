@@ -150,7 +150,7 @@ TEST_F(BandReportTest, TextsKeepTheirBoxAndFooterFieldsTheirPlace) {
     const std::vector<PrintedPage> pages = layOut();
     ASSERT_EQ(pages.size(), 1u);
     const PrintedPage& page = pages[0];
-    // A fixed-width data text keeps its width (the painter cuts what does not fit); line breaks print as
+    // A fixed-width data text keeps its width (what does not fit ends in an ellipsis); line breaks print as
     // blanks.
     EXPECT_EQ(page.item(QStringLiteral("Descricao"))->box.width(), 12);
     // A text without a width takes its text's; one aligned to the band's right ends at its right edge.
@@ -215,5 +215,37 @@ TEST_F(BandReportTest, WritesEveryPageToPdfInTheReportsOrientation) {
             EXPECT_NEAR(size.width(), a4.width(), 1);
             EXPECT_NEAR(size.height(), a4.height(), 1);
         }
+    }
+}
+
+TEST_F(BandReportTest, AOneLineTextWiderThanItsBoxKeepsItsStartAndEndsInAnEllipsis) {
+    struct Case {
+        const char* text;
+        double width;
+        Qt::Alignment alignment;
+        const char* printed;
+    };
+    const std::vector<Case> cases{
+        {"Processados", 60, Qt::AlignRight, "Processados"},  // fits: as it is
+        {"Processados", 12, Qt::AlignRight, nullptr},
+        {"1234567890", 8, Qt::AlignRight, nullptr},
+        {"OPERADOR", 10, Qt::AlignLeft, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + std::to_string(c.width));
+        report.columnHeader().add({.name = "Estreito",
+                                   .box = {100, 0, c.width, 5},
+                                   .text = c.text,
+                                   .font = report::reportFont(10, true),
+                                   .alignment = c.alignment});
+        const QString shown = layOut().front().item(QStringLiteral("Estreito"))->lines.value(0);
+        report.columnHeader().remove(report.columnHeader().elements().back().get());
+        if (c.printed) {
+            EXPECT_EQ(shown, QLatin1String(c.printed));
+            continue;
+        }
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        EXPECT_GE(shown.size(), 3);
+        EXPECT_TRUE(QLatin1String(c.text).startsWith(shown.chopped(1))) << shown.toStdString();
     }
 }
