@@ -3,12 +3,20 @@
 #include <QLabel>
 
 #include "boundary/U_Datamodule_Library.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/data/GridViews.h"
 
 namespace epta {
 
 QLabel* label(const char* name, const char* caption, QWidget* parent) {
     return named<QLabel>(name, QString::fromUtf8(caption), parent);
+}
+
+void fitCaptions(ui::SpeedButton& button, const QStringList& captions) {
+    int width = button.width();
+    for (const QString& caption : captions)
+        width = std::max(width, button.fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) + 12);
+    button.setFixedWidth(width);
 }
 
 ui::GridBandedTableView* integrationGrid(const char* name, db::DataSource& source, QWidget* parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <utility>
 
@@ -12,7 +12,8 @@ class DataSource;
 }
 namespace ui {
 class GridBandedTableView;
-}
+class SpeedButton;
+}  // namespace ui
 
 // Building blocks of the integration's screens.
 namespace epta {
@@ -25,6 +26,9 @@ Widget* named(const char* name, Args&&... args) {
 }
 
 QLabel* label(const char* name, const char* caption, QWidget* parent);
+
+// Makes a toolbar button wide enough for each of the captions it may show.
+void fitCaptions(ui::SpeedButton& button, const QStringList& captions);
 
 // A grid view of the integration: banded, columns fit the width, the Default2 colours, headers centred.
 ui::GridBandedTableView* integrationGrid(const char* name, db::DataSource& source, QWidget* parent);
