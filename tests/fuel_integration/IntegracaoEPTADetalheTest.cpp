@@ -427,3 +427,24 @@ TEST_F(IntegracaoEPTADetalheTest, ValidationNeverMovesAProcessedOrCancelledImpor
             << situacao;
     }
 }
+
+// The lines' cells are wide enough for the values a supply file and the registers give them (quantities,
+// names), and for their captions in every language; only the message column may run on.
+TEST_F(IntegracaoEPTADetalheTest, EveryCellOfTheLinesShowsItsValueWhole) {
+    show();
+    importNew(sample(kComErros), [](Detalhe& detalhe) {
+        const ui::GridBandedTableView& grid = *detalhe.grdDetalhe;
+        const QFontMetrics metrics(grid.font());
+        QStringList cut;
+        for (const ui::GridColumn* column : grid.columns()) {
+            if (column == detalhe.grdDetalheColumnErro) continue;
+            const int room = column->width() - 6;  // the cell's text keeps 3 pixels from either side
+            for (int row = 0; row < grid.tableModel().rowCount(); ++row) {
+                const QString shown = grid.tableModel().index(row, column->index()).data().toString();
+                if (metrics.horizontalAdvance(shown) > room) cut << column->fieldName() + u' ' + shown;
+            }
+        }
+        EXPECT_GT(grid.tableModel().rowCount(), 5);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
+    });
+}
