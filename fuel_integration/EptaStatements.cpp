@@ -1,5 +1,6 @@
 #include "EptaStatements.h"
 
+#include "ImportLineColumns.h"
 #include "Situacao.h"
 
 namespace epta::sql {
@@ -17,34 +18,13 @@ const QStringList kHeaderColumns{
     QStringLiteral("SITUACAO"),
 };
 
-// The line columns every save writes, in the table's order.
-const QStringList kLineColumns{
-    QStringLiteral("ID_IMPORTACAO_DADOS_EPTA_ITEM"),
-    QStringLiteral("ID_IMPORTACAO_DADOS_EPTA"),
-    QStringLiteral("IDENTIFICACAO_VEICULO"),
-    QStringLiteral("HODOMETRO"),
-    QStringLiteral("HORIMETRO"),
-    QStringLiteral("IDENTIFICADOR_CUSTOMIZADO"),
-    QStringLiteral("CODIGO_EMPRESA"),
-    QStringLiteral("CODIGO_FILIAL"),
-    QStringLiteral("NUMERO_POSTO"),
-    QStringLiteral("NUMERO_TANQUE"),
-    QStringLiteral("NUMERO_BOMBA"),
-    QStringLiteral("NUMERO_BICO"),
-    QStringLiteral("IDENTIFICADOR_PRODUTO"),
-    QStringLiteral("DATA_ABASTECIMENTO"),
-    QStringLiteral("CODIGO_FRENTISTA"),
-    QStringLiteral("QUANTIDADE"),
-    QStringLiteral("CPF_CNPJ_FRENTISTA"),
-    QStringLiteral("CPF_CNPJ_MOTORISTA"),
-    QStringLiteral("VALOR_UNITARIO"),
-    QStringLiteral("VALOR_TOTAL_ABASTECIMENTO"),
-    QStringLiteral("NUMERO_CUPOM"),
-    QStringLiteral("ENCERRANTE_BOMBA"),
-    QStringLiteral("ANO_REQUISICAO"),
-    QStringLiteral("NUMERO_REQUISICAO"),
-    QStringLiteral("MENSAGEM_ERRO"),
-};
+// The line columns every save writes: the import line's columns that are the table's.
+const QStringList kLineColumns = [] {
+    QStringList columns;
+    for (const ImportLineColumn& column : kImportLineColumns)
+        if (!column.joined) columns << QLatin1String(column.name);
+    return columns;
+}();
 
 const QStringList kParameterColumns{QStringLiteral("ID_PARAMETRO_EPTA"),
                                     QStringLiteral("CODIGO_TIPO_MOVIMENTACAO_REQ"),
@@ -136,8 +116,10 @@ QStringList importacoes() {
         QStringLiteral("       IDE.NOME_ARQUIVO,"),
         QStringLiteral("       IDE.EXTENSAO_ARQUIVO,"),
         QStringLiteral("       IDE.SITUACAO,"),
-        QStringLiteral("       DECODE(IDE.SITUACAO, 'P', 'Pendente', 'I', 'Importado', 'R', 'Processado',"),
-        QStringLiteral("              'Cancelado') DESCRICAO_SITUACAO,"),
+        QStringLiteral("       DECODE(IDE.SITUACAO, %1, :DESCRICAO_PENDENTE, %2, :DESCRICAO_IMPORTADO,")
+            .arg(literal(Situacao::Pendente), literal(Situacao::Importado)),
+        QStringLiteral("              %1, :DESCRICAO_PROCESSADO, :DESCRICAO_CANCELADO) DESCRICAO_SITUACAO,")
+            .arg(literal(Situacao::Processado)),
         QStringLiteral("       COUNT(IDEI.ID_IMPORTACAO_DADOS_EPTA_ITEM) QTDE_IMPORTADOS,"),
         QStringLiteral(
             "       SUM(CASE WHEN NVL(IDEI.NUMERO_REQUISICAO, 0) <> 0 THEN 1 ELSE 0 END) QTDE_PROCESSADOS"),
@@ -191,25 +173,30 @@ QStringList arquivoImportadoUpdate() {
 // read whole for every line). The padded number is cast to text so that SQLite can index the grouped rows
 // for the join, as it does by itself for a text column.
 QStringList importacaoItens() {
-    return {
-        QStringLiteral("SELECT IDEI.*,"),
-        QStringLiteral("       DM.DESCRICAO_MATERIAL_DE,"),
-        QStringLiteral("       F.NOME NOME_FRENTISTA,"),
-        QStringLiteral("       M.NOME NOME_MOTORISTA"),
-        QStringLiteral("FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM IDEI"),
-        QStringLiteral(
-            "LEFT JOIN (SELECT V.CODIGO_MATERIAL_DE, MAX(V.DESCRICAO_MATERIAL_DE) DESCRICAO_MATERIAL_DE"),
-        QStringLiteral("             FROM NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA V"),
-        QStringLiteral("            GROUP BY V.CODIGO_MATERIAL_DE) DM"),
-        QStringLiteral("       ON DM.CODIGO_MATERIAL_DE = IDEI.IDENTIFICADOR_PRODUTO"),
-        QStringLiteral("LEFT JOIN NUBRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = IDEI.CODIGO_FRENTISTA"),
-        QStringLiteral(
-            "LEFT JOIN (SELECT CAST(LPAD(E.CPF_CNPJ, 14, '0') AS VARCHAR2(14)) CPF_CNPJ, MAX(E.NOME) NOME"),
-        QStringLiteral("             FROM NUBRA_VEN.ENTIDADE E"),
-        QStringLiteral("            GROUP BY LPAD(E.CPF_CNPJ, 14, '0')) M"),
-        QStringLiteral("       ON M.CPF_CNPJ = IDEI.CPF_CNPJ_MOTORISTA"),
-        QStringLiteral("WHERE IDEI.ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
-    };
+    // Every column of the table, then the names shown beside a line, each from its join below.
+    QStringList lines{QStringLiteral("SELECT IDEI.*")};
+    for (const ImportLineColumn& column : kImportLineColumns)
+        if (column.joined) {
+            lines.last() += QLatin1Char(',');
+            lines << QStringLiteral("       %1 %2")
+                         .arg(QLatin1String(column.joined), QLatin1String(column.name));
+        }
+    return lines << QStringList{
+               QStringLiteral("FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM IDEI"),
+               QStringLiteral("LEFT JOIN (SELECT V.CODIGO_MATERIAL_DE, MAX(V.DESCRICAO_MATERIAL_DE) "
+                              "DESCRICAO_MATERIAL_DE"),
+               QStringLiteral("             FROM NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA V"),
+               QStringLiteral("            GROUP BY V.CODIGO_MATERIAL_DE) DM"),
+               QStringLiteral("       ON DM.CODIGO_MATERIAL_DE = IDEI.IDENTIFICADOR_PRODUTO"),
+               QStringLiteral(
+                   "LEFT JOIN NUBRA_RH.FUNCIONARIO F ON F.CODIGO_FUNCIONARIO = IDEI.CODIGO_FRENTISTA"),
+               QStringLiteral("LEFT JOIN (SELECT CAST(LPAD(E.CPF_CNPJ, 14, '0') AS VARCHAR2(14)) CPF_CNPJ, "
+                              "MAX(E.NOME) NOME"),
+               QStringLiteral("             FROM NUBRA_VEN.ENTIDADE E"),
+               QStringLiteral("            GROUP BY LPAD(E.CPF_CNPJ, 14, '0')) M"),
+               QStringLiteral("       ON M.CPF_CNPJ = IDEI.CPF_CNPJ_MOTORISTA"),
+               QStringLiteral("WHERE IDEI.ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
+           };
 }
 
 QStringList importacaoItemInsert() {

@@ -10,7 +10,8 @@ namespace epta::sql {
 QStringList empresas();
 // The imports of a company and period whose situation's flag is 1, with the count of lines and of processed
 // lines: :CODIGO_EMPRESA, :DATA_INICIAL, :DATA_FINAL (the whole final day), :PENDENTE, :IMPORTADO,
-// :PROCESSADO, :CANCELADO.
+// :PROCESSADO, :CANCELADO; DESCRICAO_SITUACAO is the text bound to :DESCRICAO_PENDENTE, :DESCRICAO_IMPORTADO,
+// :DESCRICAO_PROCESSADO or :DESCRICAO_CANCELADO.
 QStringList importacoes();
 QStringList importacaoInsert();
 QStringList importacaoModify();

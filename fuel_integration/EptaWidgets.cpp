@@ -4,6 +4,7 @@
 
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/SpeedButton.h"
 #include "platform/ui/data/GridViews.h"
 
 namespace epta {
@@ -23,6 +24,13 @@ ui::GridStyleSheet integrationSheet(const ui::GridStyleSheet& shared) {
           &ui::GridStyleSheet::indicator, &ui::GridStyleSheet::preview, &ui::GridStyleSheet::bandHeader})
         (sheet.*part).font = tahoma;
     return sheet;
+}
+
+void fitCaptions(ui::SpeedButton& button, const QStringList& captions) {
+    int width = button.width();
+    for (const QString& caption : captions)
+        width = std::max(width, button.fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) + 12);
+    button.setFixedWidth(width);
 }
 
 ui::GridBandedTableView* integrationGrid(const char* name, db::DataSource& source, QWidget* parent) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <utility>
 
@@ -14,7 +14,8 @@ class DataSource;
 }
 namespace ui {
 class GridBandedTableView;
-}
+class SpeedButton;
+}  // namespace ui
 
 // Building blocks of the integration's screens.
 namespace epta {
@@ -32,6 +33,9 @@ QLabel* label(const char* name, const char* caption, QWidget* parent);
 // the font the integration's screens give their grids (the shared repository's Verdana 8 is for the
 // framework's grids).
 ui::GridStyleSheet integrationSheet(const ui::GridStyleSheet& shared);
+
+// Makes a toolbar button wide enough for each of the captions it may show.
+void fitCaptions(ui::SpeedButton& button, const QStringList& captions);
 
 // A grid view of the integration: banded, columns fit the width, the Default2 colours in the integration's
 // font (integrationSheet), headers centred.

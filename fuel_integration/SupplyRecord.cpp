@@ -14,28 +14,16 @@ using Kind = SupplyFieldKind;
 
 constexpr int kTimeLength = 8;  // hh:mm:ss right after the date
 
-const std::array<SupplyField, kSupplyFieldCount> kLayout = {{
-    {"IDENTIFICACAO_VEICULO", 2, 10, Kind::Text},
-    {"HODOMETRO", 12, 10, Kind::Text},
-    {"HORIMETRO", 22, 10, Kind::Text},
-    {"IDENTIFICADOR_CUSTOMIZADO", 32, 20, Kind::Text},
-    {"CODIGO_EMPRESA", 52, 3, Kind::Number},
-    {"CODIGO_FILIAL", 55, 3, Kind::Text},
-    {"NUMERO_POSTO", 58, 5, Kind::Text},
-    {"NUMERO_TANQUE", 63, 5, Kind::Text},
-    {"NUMERO_BOMBA", 68, 5, Kind::Text},
-    {"NUMERO_BICO", 73, 5, Kind::Text},
-    {"IDENTIFICADOR_PRODUTO", 78, 3, Kind::Text},
-    {"DATA_ABASTECIMENTO", 81, 10, Kind::DateTime},
-    {"CODIGO_FRENTISTA", 99, 19, Kind::Integer},
-    {"QUANTIDADE", 118, 11, Kind::Text},
-    {"CPF_CNPJ_FRENTISTA", 129, 14, Kind::Text},
-    {"CPF_CNPJ_MOTORISTA", 143, 14, Kind::Text},
-    {"VALOR_UNITARIO", 157, 6, Kind::Text},
-    {"VALOR_TOTAL_ABASTECIMENTO", 163, 10, Kind::Text},
-    {"NUMERO_CUPOM", 173, 10, Kind::Text},
-    {"ENCERRANTE_BOMBA", 183, 20, Kind::Text},
-}};
+constexpr std::array<SupplyField, kSupplyFieldCount> kLayout = [] {
+    std::array<SupplyField, kSupplyFieldCount> layout{};
+    auto field = layout.begin();
+    for (const ImportLineColumn& column : kImportLineColumns)
+        if (isSupplyField(column))
+            *field++ = {column.name, column.slice.first, column.slice.length, column.slice.kind};
+    std::ranges::sort(layout, {}, &SupplyField::first);
+    return layout;
+}();
+static_assert(kLayout.back().first + kLayout.back().length - 1 == kSupplyRecordLength);
 
 // Characters 0-31 but the tab, DEL and the C1 controls: what binary bytes read as text turn into.
 bool isControl(QChar c) {
@@ -104,7 +92,8 @@ const std::array<SupplyField, kSupplyFieldCount>& supplyLayout() {
 }
 
 QStringView customIdentifier(QStringView line) {
-    return slice(line, 32, 20);
+    constexpr SupplySlice identifier = importLineColumn("IDENTIFICADOR_CUSTOMIZADO").slice;
+    return slice(line, identifier.first, identifier.length);
 }
 
 std::array<QVariant, kSupplyFieldCount> readSupplyRecord(QStringView line) {

@@ -4,17 +4,12 @@
 #include <QVariant>
 #include <array>
 
+#include "ImportLineColumns.h"
+
 // One record of an EPTA supply file: fixed positions counted from 1, position 1 not read, 202 characters.
 // Every field is cut out character for character, never trimmed, and handed to its column of
 // NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM; a field the line ends before is empty.
 namespace epta {
-
-enum class SupplyFieldKind {
-    Text,      // stored as the slice
-    Number,    // a decimal number, ',' or '.' as its separator, blanks around it ignored
-    Integer,   // digits only, up to 19 of them, read as a 64-bit integer
-    DateTime,  // dd/mm/yyyy, one space, hh:mm:ss (the date slice and the time slice joined)
-};
 
 struct SupplyField {
     const char* column;
@@ -24,9 +19,8 @@ struct SupplyField {
 };
 
 inline constexpr int kSupplyRecordLength = 202;
-inline constexpr int kSupplyFieldCount = 20;
 
-// The layout, in the order the columns are assigned.
+// The layout, in the order of the positions (the columns of the import line table that a record holds).
 const std::array<SupplyField, kSupplyFieldCount>& supplyLayout();
 
 // The values of a record, in layout order: text, double, qint64 or QDateTime, null where the field is
@@ -37,7 +31,7 @@ const std::array<SupplyField, kSupplyFieldCount>& supplyLayout();
 // it holds.
 std::array<QVariant, kSupplyFieldCount> readSupplyRecord(QStringView line);
 
-// Positions 32-51 of a record as they stand (the progress log names a line by them).
+// The custom identifier of a record as it stands (the progress log names a line by it).
 QStringView customIdentifier(QStringView line);
 
 }  // namespace epta

@@ -202,7 +202,7 @@ void TF_IntegracaoEPTA::B_AlteraClick() {
 void TF_IntegracaoEPTA::B_ExcluiClick() {
     TF_EntryGrid5::B_ExcluiClick();
     if (permissionFlags().NO_Delete || MainTable.isEmpty()) throw ui::SilentAbort();
-    if (ui::messageDlg(QStringLiteral("Deseja Excluir os Itens Importados?"), ui::MessageKind::Confirmation,
+    if (ui::messageDlg(texto("IDS_ExcluirImportacao"), ui::MessageKind::Confirmation,
                        ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
         return;
     db::faultPoint("delete-confirmed");

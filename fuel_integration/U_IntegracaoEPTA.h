@@ -167,6 +167,9 @@ private:
     // What the texts table cannot name: band captions and the caption of the save button.
     void applyLanguage();
     QString saveButtonCaption(bool editing) const;
+    QString texto(const char* stringId) const;
+    // The list's situation descriptions, in the active language, for its next opening.
+    void bindSituationTexts();
 
     // Applies the posted change of a query at once and clears its cache.
     static void applyAtOnce(db::Query& query);

@@ -37,7 +37,7 @@ void TF_IntegracaoEPTA::abrirArquivoImportado(double ID_IMPORTACAO_DADOS_EPTA) {
         opened = false;
     }
     if (!opened) {
-        ui::messageDlg(QStringLiteral("Falha ao abrir o arquivo."), ui::MessageKind::Error);
+        ui::messageDlg(texto("IDS_FalhaAbrirArquivo"), ui::MessageKind::Error);
         throw ui::SilentAbort();
     }
 }

@@ -25,8 +25,6 @@
 namespace {
 
 using epta::Situacao;
-const QString kProcessar = QStringLiteral("&Processar");
-const QString kDesfazer = QStringLiteral("&Desfazer");
 const QColor kSelecaoFundo = QColor(10, 36, 106);
 
 void prepare(db::Query& query, const char* name, const QStringList& sql) {
@@ -143,14 +141,19 @@ void TF_IntegracaoEPTADetalhe::atualizarBotoes() {
     const std::optional<Situacao> situacao = epta::situacaoDe(header("SITUACAO").asString());
     B_Importar->setEnabled(situacao == Situacao::Pendente || situacao == Situacao::Importado);
     B_Processar->setEnabled(situacao == Situacao::Importado || situacao == Situacao::Processado);
-    B_Processar->setText(situacao == Situacao::Processado || situacao == Situacao::Cancelado ? kDesfazer
-                                                                                             : kProcessar);
+    mostrarAcao(situacao == Situacao::Processado || situacao == Situacao::Cancelado ? Acao::Desfazer
+                                                                                    : Acao::Processar);
     qryValidaRegistrosErro.close();
     bindKey(qryValidaRegistrosErro, headerKey());
     qryValidaRegistrosErro.open();
     B_ValidarErros->setEnabled(
         !qryValidaRegistrosErro.isEmpty() &&
         qryValidaRegistrosErro.fieldByName(QStringLiteral("POSSUI_ERROS")).asInteger() == 1);
+}
+
+void TF_IntegracaoEPTADetalhe::mostrarAcao(Acao acao) {
+    m_acao = acao;
+    B_Processar->setText(texto(acao == Acao::Processar ? "IDS_Processar" : "IDS_Desfazer"));
 }
 
 void TF_IntegracaoEPTADetalhe::adicionarProgresso(const QString& texto, QColor cor) {
@@ -260,16 +263,14 @@ void TF_IntegracaoEPTADetalhe::B_ProcessarClick() {
 }
 
 void TF_IntegracaoEPTADetalhe::processarDesfazer() {
-    const bool processar = B_Processar->text() == kProcessar;
-    const QString pergunta = processar ? QStringLiteral("Deseja Processar os Registros Importados?")
-                                       : QStringLiteral("Deseja Cancelar os Registros Processados?");
-    if (ui::messageDlg(pergunta, ui::MessageKind::Confirmation,
+    const bool processar = m_acao == Acao::Processar;
+    if (ui::messageDlg(texto(processar ? "IDS_PerguntaProcessar" : "IDS_PerguntaDesfazer"),
+                       ui::MessageKind::Confirmation,
                        ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
         return;
     richProgresso->clear();
     m_progress->restart(1);
-    adicionarProgresso(processar ? QStringLiteral("Iniciando Processo dos Registros Importados")
-                                 : QStringLiteral("Iniciando Cancelamento dos registros processados"),
+    adicionarProgresso(texto(processar ? "IDS_IniciandoProcesso" : "IDS_IniciandoCancelamento"),
                        ui::ProgressLog::kGreen);
     m_progress->show();
     epta::ProcessingOutcome resultado;
@@ -283,8 +284,7 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
     } catch (...) {
         // The package's refusals belong to the log only; nothing was written, the header shows as stored.
         recarregarImportacao(Recarga::Silenciosa);
-        adicionarProgresso((processar ? QStringLiteral("Falha no Processamento, Erro: ")
-                                      : QStringLiteral("Falha no Cancelamento, Erro: ")) +
+        adicionarProgresso(texto(processar ? "IDS_FalhaProcessamento" : "IDS_FalhaCancelamento") +
                                ui::exceptionText(std::current_exception()),
                            ui::ProgressLog::kRed);
         return;
@@ -292,18 +292,14 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
     if (resultado == epta::ProcessingOutcome::Repaired)
         adicionarProgresso(texto(processar ? "IDS_ProcessamentoCorrigido" : "IDS_CancelamentoCorrigido"),
                            ui::ProgressLog::kGreen);
-    adicionarProgresso(processar ? QStringLiteral("Registros Processados com Sucesso!")
-                                 : QStringLiteral("Registros Cancelado com Sucesso!"),
-                       ui::ProgressLog::kGreen);
+    adicionarProgresso(texto(processar ? "IDS_Processados" : "IDS_Cancelados"), ui::ProgressLog::kGreen);
+    mostrarAcao(processar ? Acao::Desfazer : Acao::Processar);
     m_progress->complete();
-    B_Processar->setText(processar ? kDesfazer : kProcessar);
 }
 
 void TF_IntegracaoEPTADetalhe::exigirPendente() {
     if (epta::situacaoDe(header("SITUACAO").asString()) == Situacao::Pendente) return;
-    ui::messageDlg(
-        QStringLiteral("Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!"),
-        ui::MessageKind::Warning);
+    ui::messageDlg(texto("IDS_NaoPendente"), ui::MessageKind::Warning);
     throw ui::SilentAbort();
 }
 

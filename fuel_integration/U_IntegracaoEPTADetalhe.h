@@ -86,7 +86,7 @@ public:
     void importarArquivo();
     // Validates the current line of qryImportacaoItem, stores its messages and saves it; true when valid.
     bool validarRegistro();
-    // Processes the import (B_Processar reads "&Processar") or undoes it ("&Desfazer").
+    // Processes the import or undoes it, as B_Processar offers ("&Processar" or "&Desfazer").
     void processarDesfazer();
     // Deletes every line of the header, refused unless the header is pending; false when the database
     // refused. Commits nothing: the caller's save makes it final.
@@ -107,6 +107,8 @@ private:
     void buildGrid();
     void buildMessageStrip();
     void buildTranslations();
+    // What no table row can name: the band captions and the caption of B_Processar.
+    void applyLanguage();
     void prepareQueries();
 
     db::Field& header(const char* field) const;
@@ -133,6 +135,9 @@ private:
     // Shows the header and its lines as stored now.
     void recarregarImportacao(Recarga motivo);
     QString texto(const char* stringId) const;
+    // What B_Processar does, shown as its caption in the active language.
+    enum class Acao { Processar, Desfazer };
+    void mostrarAcao(Acao acao);
     // Refuses, with its warning, a header that is not pending, ending the user's action.
     void exigirPendente();
     // Deletes the header's lines; a database error goes on to the caller.
@@ -160,6 +165,7 @@ private:
     TF_IntegracaoEPTA& m_principal;
     db::Query qryPlacaProduto;
     db::Query qrySituacao;
+    Acao m_acao = Acao::Processar;
     epta::RunProgress* m_progress = nullptr;  // the run's, while one is going on
     TSavedObjects m_runLock;
     std::optional<QByteArray> m_arquivoAGravar;  // UTF-8, written with the header's next save

@@ -39,10 +39,8 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
 
     bool substituir = false;
     if (nome.nome == header("NOME_ARQUIVO").asString()) {
-        if (ui::messageDlg(
-                QStringLiteral("Atenção! Arquivo já importado! Desejá realmente sobrepor as informações?"),
-                ui::MessageKind::Confirmation,
-                ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
+        if (ui::messageDlg(texto("IDS_ArquivoJaImportado"), ui::MessageKind::Confirmation,
+                           ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
             return;
         exigirPendente();
         substituir = true;
@@ -57,16 +55,13 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
         if (resultado.falha)
             adicionarProgresso(texto("IDS_UltimoRegistroGravado").arg(resultado.gravadas).arg(linhas.size()),
                                ui::ProgressLog::kRed);
-        adicionarProgresso(resultado.falha ? QStringLiteral("Registro %1: ").arg(resultado.gravadas + 1) +
+        adicionarProgresso(resultado.falha ? texto("IDS_FalhaRegistro").arg(resultado.gravadas + 1) +
                                                  ui::exceptionText(resultado.falha)
                                            : QString(),
                            ui::ProgressLog::kRed);
     } else {
         adicionarProgresso(kSeparador, ui::ProgressLog::kGreen);
-        adicionarProgresso(
-            QStringLiteral(
-                "Arquivo Importado Com Sucesso! Utilize o Botão processar para gerar os dados no sistema!"),
-            ui::ProgressLog::kGreen);
+        adicionarProgresso(texto("IDS_ArquivoImportado"), ui::ProgressLog::kGreen);
     }
     // The file's text with the import's situation, while the import is still the one this run started.
     {
@@ -111,13 +106,13 @@ TF_IntegracaoEPTADetalhe::LinhasGravadas TF_IntegracaoEPTADetalhe::gravarLinhas(
         db::GroupCommit::LostGroup::RunUnitsAlone);
     // Declared before the units that write it: a unit may run again after its own loop step is over.
     bool valida = true;
+    const QString importando = texto("IDS_ImportandoLinha");
     try {
         for (qsizetype i = 0; i < linhas.size(); ++i) {
             adicionarProgresso(QString(), ui::ProgressLog::kGreen);
-            adicionarProgresso(QStringLiteral("----------- Importando Identificação - ") +
-                                   epta::customIdentifier(epta::storedSupplyLine(linhas[i])).toString() +
-                                   QStringLiteral("---------------"),
-                               ui::ProgressLog::kGreen);
+            adicionarProgresso(
+                importando.arg(epta::customIdentifier(epta::storedSupplyLine(linhas[i])).toString()),
+                ui::ProgressLog::kGreen);
             grupo.run([this, &linhas, &campos, &valida, i] {
                 valida = importarLinha(epta::storedSupplyLine(linhas[i]), campos);
             });
@@ -147,13 +142,12 @@ TF_IntegracaoEPTADetalhe::LinhasGravadas TF_IntegracaoEPTADetalhe::gravarLinhas(
 }
 std::optional<QString> TF_IntegracaoEPTADetalhe::escolherArquivo() {
     const ui::FileDialogRequest pedido{
-        QStringLiteral("Arquivo de Abastecimento"),
+        texto("IDS_TituloArquivo"),
         m_principal.qryParametros.fieldByName(QStringLiteral("CAMINHO_ARQUIVO_EPTA")).asString(),
-        QStringLiteral("Arquivo de Abastecimento (*.txt)"),
+        texto("IDS_FiltroArquivo"),
     };
     if (pedido.folder.isEmpty()) {
-        ui::messageDlg(QStringLiteral("É Necessário informar o caminho do arquivo na aba de Parâmetros!"),
-                       ui::MessageKind::Warning);
+        ui::messageDlg(texto("IDS_CaminhoNaoInformado"), ui::MessageKind::Warning);
         return std::nullopt;
     }
     const QString caminho = ui::desktop().getOpenFileName(pedido);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "EptaWidgets.h"
+#include "ImportLineGrid.h"
 #include "LineMessageStrip.h"
 #include "U_IntegracaoEPTA.h"
 #include "U_IntegracaoEPTADetalhe.h"
@@ -38,14 +39,6 @@ ui::DataLabel* headerLabel(const char* name, db::DataSource& source, const char*
     return shown;
 }
 
-// Wide enough for its caption, whichever of the two a button shows.
-void fitCaptions(ui::SpeedButton& button, std::initializer_list<QString> captions) {
-    int width = button.width();
-    for (const QString& caption : captions)
-        width = std::max(width, button.fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) + 12);
-    button.setFixedWidth(width);
-}
-
 }  // namespace
 
 void TF_IntegracaoEPTADetalhe::buildToolbar() {
@@ -59,9 +52,6 @@ void TF_IntegracaoEPTADetalhe::buildToolbar() {
                                            QStringLiteral("Processar Dados Importados"), ui::Glyph::Process);
     B_Importar = Panel_ToolBar->addButton(QStringLiteral("B_Importar"), QStringLiteral("&Importar"),
                                           QStringLiteral("Importar Arquivo"), ui::Glyph::Import);
-    fitCaptions(*B_ValidarErros, {B_ValidarErros->text()});
-    fitCaptions(*B_Processar, {QStringLiteral("&Processar"), QStringLiteral("&Desfazer")});
-    fitCaptions(*B_Importar, {B_Importar->text()});
     B_ValidarErros->setHandler([this] { B_ValidarErrosClick(); });
     B_Processar->setHandler([this] { B_ProcessarClick(); });
     B_Importar->setHandler([this] { B_ImportarClick(); });
@@ -111,34 +101,7 @@ void TF_IntegracaoEPTADetalhe::buildGrid() {
     grdDetalhe->setReadOnly(true);
     grdDetalhe->setOnCustomDrawCell([this](ui::CustomDrawCell& cell) { grdDetalheCustomDrawCell(cell); });
     ui::GridBandedTableView& view = *grdDetalhe;
-    const int posto = view.addBand(QString());
-    const int abastecimento = view.addBand(QStringLiteral("Informações Abastecimento"));
-    const int veiculo = view.addBand(QStringLiteral("Informações do Veículo"));
-    const int requisicao = view.addBand(QStringLiteral("Requisição"));
-    const int erro = view.addBand(QStringLiteral("Erro"));
-    epta::addColumns(view, {{"CODIGO_EMPRESA", "Empresa", 55, posto},
-                            {"CODIGO_FILIAL", "Filial", 45, posto},
-                            {"NUMERO_POSTO", "Número Posto", 80, posto},
-                            {"NUMERO_TANQUE", "Tanque", 50, abastecimento},
-                            {"NUMERO_BOMBA", "Bomba", 50, abastecimento},
-                            {"NUMERO_BICO", "Bico", 45, abastecimento},
-                            {"IDENTIFICADOR_PRODUTO", "Identificador", 75, abastecimento},
-                            {"DESCRICAO_MATERIAL_DE", "Produto", 140, abastecimento},
-                            {"DATA_ABASTECIMENTO", "Data e Hora", 125, abastecimento},
-                            {"NOME_FRENTISTA", "Frentista", 150, abastecimento},
-                            {"QUANTIDADE", "Quantidade", 80, abastecimento},
-                            {"VALOR_UNITARIO", "Valor Unitário", 85, abastecimento},
-                            {"VALOR_TOTAL_ABASTECIMENTO", "Valor Total", 85, abastecimento},
-                            {"NUMERO_CUPOM", "Cupom", 80, abastecimento},
-                            {"ENCERRANTE_BOMBA", "Encerrante Bomba", 130, abastecimento},
-                            {"IDENTIFICACAO_VEICULO", "Placa", 80, veiculo},
-                            {"CPF_CNPJ_MOTORISTA", "Motorista", 110, veiculo},
-                            {"NOME_MOTORISTA", "Nome Motorista", 160, veiculo},
-                            {"HODOMETRO", "Hodômetro", 80, veiculo},
-                            {"HORIMETRO", "Horímetro", 80, veiculo},
-                            {"ANO_REQUISICAO", "Ano", 45, requisicao},
-                            {"NUMERO_REQUISICAO", "Número", 65, requisicao},
-                            {"MENSAGEM_ERRO", "Mensagem", 420, erro}});
+    epta::addImportLineColumns(view);
     grdDetalheColumnErro = view.columnByFieldName(QStringLiteral("MENSAGEM_ERRO"));
     grdDetalheColumnErro->setObjectName(QStringLiteral("grdDetalheColumnErro"));
 

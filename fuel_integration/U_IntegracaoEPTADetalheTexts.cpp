@@ -1,7 +1,9 @@
 // The texts of the import's detail screen in the dispatcher's three languages.
 #include "EptaTranslations.h"
+#include "EptaWidgets.h"
+#include "ImportLineGrid.h"
 #include "U_IntegracaoEPTADetalhe.h"
-#include "platform/ui/data/GridViews.h"
+#include "platform/ui/SpeedButton.h"
 
 namespace {
 
@@ -26,47 +28,101 @@ const ScreenText kTexts[] = {
     {"Label2", TextProperty::Caption, {"Data", "Fecha", "Date"}},
     {"Label3", TextProperty::Caption, {"Arquivo", "Archivo", "File"}},
     {"GroupBoxProgresso", TextProperty::Caption, {"Progresso", "Progreso", "Progress"}},
-    {"grdDetalheCODIGO_EMPRESA", TextProperty::Caption, {"Empresa", "Empresa", "Company"}},
-    {"grdDetalheCODIGO_FILIAL", TextProperty::Caption, {"Filial", "Sucursal", "Branch"}},
-    {"grdDetalheNUMERO_POSTO", TextProperty::Caption, {"Número Posto", "Número Estación", "Station"}},
-    {"grdDetalheNUMERO_TANQUE", TextProperty::Caption, {"Tanque", "Tanque", "Tank"}},
-    {"grdDetalheNUMERO_BOMBA", TextProperty::Caption, {"Bomba", "Bomba", "Pump"}},
-    {"grdDetalheNUMERO_BICO", TextProperty::Caption, {"Bico", "Pico", "Nozzle"}},
-    {"grdDetalheIDENTIFICADOR_PRODUTO",
-     TextProperty::Caption,
-     {"Identificador", "Identificador", "Identifier"}},
-    {"grdDetalheDESCRICAO_MATERIAL_DE", TextProperty::Caption, {"Produto", "Producto", "Product"}},
-    {"grdDetalheDATA_ABASTECIMENTO", TextProperty::Caption, {"Data e Hora", "Fecha y Hora", "Date and Time"}},
-    {"grdDetalheNOME_FRENTISTA", TextProperty::Caption, {"Frentista", "Playero", "Attendant"}},
-    {"grdDetalheQUANTIDADE", TextProperty::Caption, {"Quantidade", "Cantidad", "Quantity"}},
-    {"grdDetalheVALOR_UNITARIO", TextProperty::Caption, {"Valor Unitário", "Valor Unitario", "Unit Price"}},
-    {"grdDetalheVALOR_TOTAL_ABASTECIMENTO", TextProperty::Caption, {"Valor Total", "Valor Total", "Total"}},
-    {"grdDetalheNUMERO_CUPOM", TextProperty::Caption, {"Cupom", "Cupón", "Receipt"}},
-    {"grdDetalheENCERRANTE_BOMBA",
-     TextProperty::Caption,
-     {"Encerrante Bomba", "Totalizador Bomba", "Pump Totaliser"}},
-    {"grdDetalheIDENTIFICACAO_VEICULO", TextProperty::Caption, {"Placa", "Placa", "Plate"}},
-    {"grdDetalheCPF_CNPJ_MOTORISTA", TextProperty::Caption, {"Motorista", "Conductor", "Driver"}},
-    {"grdDetalheNOME_MOTORISTA",
-     TextProperty::Caption,
-     {"Nome Motorista", "Nombre Conductor", "Driver Name"}},
-    {"grdDetalheHODOMETRO", TextProperty::Caption, {"Hodômetro", "Odómetro", "Odometer"}},
-    {"grdDetalheHORIMETRO", TextProperty::Caption, {"Horímetro", "Horómetro", "Hour Meter"}},
-    {"grdDetalheANO_REQUISICAO", TextProperty::Caption, {"Ano", "Año", "Year"}},
-    {"grdDetalheNUMERO_REQUISICAO", TextProperty::Caption, {"Número", "Número", "Number"}},
-    {"grdDetalheMENSAGEM_ERRO", TextProperty::Caption, {"Mensagem", "Mensaje", "Message"}},
 };
 
-// Band captions live in numbered strings: bands are no components a table row could name.
-const char* const kBandStrings[] = {nullptr, "IDS_BandaAbastecimento", "IDS_BandaVeiculo",
-                                    "IDS_BandaRequisicao", "IDS_BandaErro"};
-
 const std::vector<ui::NumberedString> kStrings = {
-    {QStringLiteral("IDS_BandaAbastecimento"),
-     {"Informações Abastecimento", "Informaciones Abastecimiento", "Refuelling"}},
-    {QStringLiteral("IDS_BandaVeiculo"), {"Informações do Veículo", "Informaciones del Vehículo", "Vehicle"}},
-    {QStringLiteral("IDS_BandaRequisicao"), {"Requisição", "Requisición", "Requisition"}},
-    {QStringLiteral("IDS_BandaErro"), {"Erro", "Error", "Error"}},
+    {QStringLiteral("IDS_Processar"), {"&Processar", "&Procesar", "&Process"}},
+    {QStringLiteral("IDS_Desfazer"), {"&Desfazer", "&Deshacer", "&Undo"}},
+    {QStringLiteral("IDS_PerguntaProcessar"),
+     {"Deseja Processar os Registros Importados?", "¿Desea Procesar los Registros Importados?",
+      "Do you want to process the imported records?"}},
+    {QStringLiteral("IDS_PerguntaDesfazer"),
+     {"Deseja Cancelar os Registros Processados?", "¿Desea Cancelar los Registros Procesados?",
+      "Do you want to cancel the processed records?"}},
+    {QStringLiteral("IDS_IniciandoProcesso"),
+     {"Iniciando Processo dos Registros Importados", "Iniciando Proceso de los Registros Importados",
+      "Starting to process the imported records"}},
+    {QStringLiteral("IDS_IniciandoCancelamento"),
+     {"Iniciando Cancelamento dos registros processados", "Iniciando Cancelación de los registros procesados",
+      "Starting to cancel the processed records"}},
+    {QStringLiteral("IDS_FalhaProcessamento"),
+     {"Falha no Processamento, Erro: ", "Falla en el Procesamiento, Error: ", "Processing failed, error: "}},
+    {QStringLiteral("IDS_FalhaCancelamento"),
+     {"Falha no Cancelamento, Erro: ", "Falla en la Cancelación, Error: ", "Cancelling failed, error: "}},
+    {QStringLiteral("IDS_Processados"),
+     {"Registros Processados com Sucesso!", "¡Registros Procesados con Éxito!",
+      "Records processed successfully!"}},
+    {QStringLiteral("IDS_Cancelados"),
+     {"Registros Cancelado com Sucesso!", "¡Registros Cancelados con Éxito!",
+      "Records cancelled successfully!"}},
+    {QStringLiteral("IDS_NaoPendente"),
+     {"Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!",
+      "¡Atención! No se permite modificar los datos, pues no están pendientes.",
+      "Attention! The data cannot be changed, as it is not pending!"}},
+    {QStringLiteral("IDS_ArquivoJaImportado"),
+     {"Atenção! Arquivo já importado! Desejá realmente sobrepor as informações?",
+      "¡Atención! ¡Archivo ya importado! ¿Desea realmente sobrescribir la información?",
+      "Attention! File already imported! Do you really want to overwrite its data?"}},
+    {QStringLiteral("IDS_TituloArquivo"),
+     {"Arquivo de Abastecimento", "Archivo de Abastecimiento", "Supply File"}},
+    {QStringLiteral("IDS_FiltroArquivo"),
+     {"Arquivo de Abastecimento (*.txt)", "Archivo de Abastecimiento (*.txt)", "Supply File (*.txt)"}},
+    {QStringLiteral("IDS_CaminhoNaoInformado"),
+     {"É Necessário informar o caminho do arquivo na aba de Parâmetros!",
+      "¡Es Necesario informar la ruta del archivo en la pestaña de Parámetros!",
+      "The file folder must be set on the Parameters tab!"}},
+    {QStringLiteral("IDS_ImportandoLinha"),
+     {"----------- Importando Identificação - %1---------------",
+      "----------- Importando Identificación - %1---------------",
+      "----------- Importing Identification - %1---------------"}},
+    {QStringLiteral("IDS_FalhaRegistro"), {"Registro %1: ", "Registro %1: ", "Record %1: "}},
+    {QStringLiteral("IDS_ArquivoImportado"),
+     {"Arquivo Importado Com Sucesso! Utilize o Botão processar para gerar os dados no sistema!",
+      "¡Archivo Importado Con Éxito! Utilice el Botón procesar para generar los datos en el sistema.",
+      "File imported successfully! Use the Process button to create the data in the system!"}},
+    {QStringLiteral("IDS_IniciandoValidacao"),
+     {"Iniciando Validação dos Dados Informados.", "Iniciando Validación de los Datos Informados.",
+      "Starting to validate the data."}},
+    {QStringLiteral("IDS_NaoValidados"),
+     {"Possuem Registros que não foram validados!", "¡Hay Registros que no fueron validados!",
+      "Some records were not validated!"}},
+    {QStringLiteral("IDS_Validados"),
+     {"Dados Validados com Sucesso!", "¡Datos Validados con Éxito!", "Data validated successfully!"}},
+    // The validation's messages, stored with the line in the language of the workstation that validated it.
+    {QStringLiteral("IDS_EmpresaDiferente"),
+     {"- ATENÇÃO! Abastecimento importado não pertence a Empresa Selecionada!",
+      "- ¡ATENCIÓN! ¡El Abastecimiento importado no pertenece a la Empresa Seleccionada!",
+      "- ATTENTION! The imported refuelling does not belong to the selected company!"}},
+    {QStringLiteral("IDS_PlacaSemParametro"),
+     {"- A Placa <%1> e Material <%2>  não estão Parametrizados na Aba Parâmetros da Tela Principal.",
+      "- La Placa <%1> y el Material <%2> no están Parametrizados en la Pestaña Parámetros de la Pantalla "
+      "Principal.",
+      "- Plate <%1> and material <%2> are not set up on the Parameters tab of the main window."}},
+    {QStringLiteral("IDS_PlacaSemObjetoCusto"),
+     {"- A Placa <%1> não está Parametrizada o Objeto de Custo na Aba Parâmetros da Tela Principal.",
+      "- La Placa <%1> no tiene Parametrizado el Objeto de Costo en la Pestaña Parámetros de la Pantalla "
+      "Principal.",
+      "- Plate <%1> has no cost object set up on the Parameters tab of the main window."}},
+    {QStringLiteral("IDS_SemMaterialDe"),
+     {"- O Material < %1 > não possui um Material De correspondente configurado da Aba Parâmetros da Tela "
+      "Principal.",
+      "- El Material < %1 > no tiene un Material De correspondiente configurado en la Pestaña Parámetros de "
+      "la Pantalla Principal.",
+      "- Material < %1 > has no From material set up on the Parameters tab of the main window."}},
+    {QStringLiteral("IDS_SemMaterialPara"),
+     {"- O Material < %1 > não possui um Material Para correspondente configurado da Aba Parâmetros da Tela "
+      "Principal.",
+      "- El Material < %1 > no tiene un Material Para correspondiente configurado en la Pestaña Parámetros "
+      "de la Pantalla Principal.",
+      "- Material < %1 > has no To material set up on the Parameters tab of the main window."}},
+    {QStringLiteral("IDS_SemTipoMovimentacao"),
+     {"- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.",
+      "- Tipo Movimiento no informado en la Pestaña Parámetros de la Pantalla Principal.",
+      "- No movement type set on the Parameters tab of the main window."}},
+    {QStringLiteral("IDS_FrentistaNaoCadastrado"),
+     {"- Atenção! Frentista informado no arquivo (%1) não cadastrado como Funcionário.",
+      "- ¡Atención! Playero informado en el archivo (%1) no registrado como Empleado.",
+      "- Attention! The attendant given in the file (%1) is not registered as an employee."}},
     {QStringLiteral("IDS_ExecucaoEmAndamento"),
      {"Aguarde o término da operação em andamento (importação, validação ou processamento) para fechar a "
       "tela.",
@@ -116,14 +172,36 @@ const std::vector<ui::NumberedString> kStrings = {
 
 }  // namespace
 
-void TF_IntegracaoEPTADetalhe::buildTranslations() {
-    const auto applyBands = [this] {
-        for (int band = 0; band < int(std::size(kBandStrings)); ++band)
-            if (kBandStrings[band])
-                grdDetalhe->setBandCaption(
-                    band, siLang_F_IntegracaoEPTADetalhe->string(QLatin1String(kBandStrings[band])));
+namespace {
+
+// Every language's text of a component's caption or of a numbered string.
+QStringList captions(const char* name) {
+    QStringList all;
+    const auto add = [&all](const ui::LanguageTexts& texts) {
+        for (const QString& text : texts) all << text;
     };
-    siLang_F_IntegracaoEPTADetalhe =
-        epta::translationTable(*this, "siLang_F_IntegracaoEPTADetalhe", kTexts, kStrings, applyBands);
-    applyBands();
+    for (const ScreenText& text : kTexts)
+        if (text.property == TextProperty::Caption && qstrcmp(text.component, name) == 0) add(text.texts);
+    for (const ui::NumberedString& string : kStrings)
+        if (string.id == QLatin1String(name)) add(string.texts);
+    return all;
+}
+
+}  // namespace
+
+void TF_IntegracaoEPTADetalhe::buildTranslations() {
+    siLang_F_IntegracaoEPTADetalhe = epta::translationTable(*this, "siLang_F_IntegracaoEPTADetalhe", kTexts,
+                                                            kStrings, [this] { applyLanguage(); });
+    siLang_F_IntegracaoEPTADetalhe->addRows(epta::importLineCaptions(*grdDetalhe));
+    siLang_F_IntegracaoEPTADetalhe->addStrings(epta::importLineBandStrings());
+    // Wide enough for the caption of every language, whichever of its two the process button shows.
+    epta::fitCaptions(*B_ValidarErros, captions("B_ValidarErros"));
+    epta::fitCaptions(*B_Importar, captions("B_Importar"));
+    epta::fitCaptions(*B_Processar, captions("IDS_Processar") + captions("IDS_Desfazer"));
+    applyLanguage();
+}
+
+void TF_IntegracaoEPTADetalhe::applyLanguage() {
+    epta::translateImportLineBands(*grdDetalhe, *siLang_F_IntegracaoEPTADetalhe);
+    mostrarAcao(m_acao);
 }

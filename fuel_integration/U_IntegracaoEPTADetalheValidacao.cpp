@@ -34,7 +34,7 @@ bool TF_IntegracaoEPTADetalhe::validarRegistro() {
     QStringList mensagens;
 
     if (campo("CODIGO_EMPRESA").asFloat() != header("CODIGO_EMPRESA").asFloat())
-        mensagens << QStringLiteral("- ATENÇÃO! Abastecimento importado não pertence a Empresa Selecionada!");
+        mensagens << texto("IDS_EmpresaDiferente");
 
     const QString placa =
         SubstituiTexto(campo("IDENTIFICACAO_VEICULO").asString().mid(3, 7), QStringLiteral(" "), {});
@@ -44,31 +44,21 @@ bool TF_IntegracaoEPTADetalhe::validarRegistro() {
     qryPlacaProduto.paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(produto, db::ParamType::Text);
     qryPlacaProduto.open();
     if (qryPlacaProduto.isEmpty())
-        mensagens << QStringLiteral("- A Placa <") + placa + QStringLiteral("> e Material <") + produto +
-                         QStringLiteral(">  não estão Parametrizados na Aba Parâmetros da Tela Principal.");
+        mensagens << texto("IDS_PlacaSemParametro").arg(placa, produto);
     else if (qryPlacaProduto.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asFloat() == 1 &&
              vazioOuZero(qryPlacaProduto.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value()))
-        mensagens
-            << QStringLiteral("- A Placa <") + placa +
-                   QStringLiteral(
-                       "> não está Parametrizada o Objeto de Custo na Aba Parâmetros da Tela Principal.");
+        mensagens << texto("IDS_PlacaSemObjetoCusto").arg(placa);
 
     db::Query& mapeamento = m_principal.qryDeParaProdutos;
     if (!mapeamento.locate(QStringLiteral("CODIGO_MATERIAL_DE"), {produto}))
-        mensagens << QStringLiteral("- O Material < ") + produto +
-                         QStringLiteral(
-                             " > não possui um Material De correspondente configurado da Aba Parâmetros da "
-                             "Tela Principal.");
+        mensagens << texto("IDS_SemMaterialDe").arg(produto);
     else if (mapeamento.fieldByName(QStringLiteral("CODIGO_MATERIAL_PARA")).asString().isEmpty())
-        mensagens << QStringLiteral("- O Material < ") + produto +
-                         QStringLiteral(
-                             " > não possui um Material Para correspondente configurado da Aba Parâmetros da "
-                             "Tela Principal.");
+        mensagens << texto("IDS_SemMaterialPara").arg(produto);
 
     if (m_principal.qryParametros.fieldByName(QStringLiteral("CODIGO_TIPO_MOVIMENTACAO_REQ"))
             .asString()
             .isEmpty())
-        mensagens << QStringLiteral("- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.");
+        mensagens << texto("IDS_SemTipoMovimentacao");
 
     // Read as a number: an empty code is 0.
     const QVariant frentista = campo("CODIGO_FRENTISTA").value();
@@ -76,8 +66,7 @@ bool TF_IntegracaoEPTADetalhe::validarRegistro() {
     if (BuscaValor(QStringLiteral("NUBRA_RH.V_FUNCIONARIO_ATIVO"), QStringLiteral("CODIGO_FUNCIONARIO"),
                    QStringLiteral("CODIGO_FUNCIONARIO"), codigo)
             .isNull())
-        mensagens << QStringLiteral("- Atenção! Frentista informado no arquivo (") + codigo +
-                         QStringLiteral(") não cadastrado como Funcionário.");
+        mensagens << texto("IDS_FrentistaNaoCadastrado").arg(codigo);
 
     if (!linha.isEditing()) linha.edit();
     campo("MENSAGEM_ERRO").setAsString(semBrancosNasPontas(mensagens.join(QChar(u'\r'))));
@@ -94,8 +83,7 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
         barraProgresso->setValue(0);
         richProgresso->clear();
         adicionarProgresso(QString(), ui::ProgressLog::kGreen);
-        adicionarProgresso(QStringLiteral("Iniciando Validação dos Dados Informados."),
-                           ui::ProgressLog::kGreen);
+        adicionarProgresso(texto("IDS_IniciandoValidacao"), ui::ProgressLog::kGreen);
         std::exception_ptr falha;
         try {
             reopenLines();
@@ -123,10 +111,9 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
         if (!MainTable->isEditing()) Altera();
         adicionarProgresso(QString(), erro ? ui::ProgressLog::kRed : ui::ProgressLog::kGreen);
         if (erro)
-            adicionarProgresso(QStringLiteral("Possuem Registros que não foram validados!"),
-                               ui::ProgressLog::kRed);
+            adicionarProgresso(texto("IDS_NaoValidados"), ui::ProgressLog::kRed);
         else
-            adicionarProgresso(QStringLiteral("Dados Validados com Sucesso!"), ui::ProgressLog::kGreen);
+            adicionarProgresso(texto("IDS_Validados"), ui::ProgressLog::kGreen);
         {
             epta::ImportTransaction fim(MainTable->database(), headerKey(), lida);
             gravarSituacao(erro ? epta::Situacao::Pendente : epta::Situacao::Importado);

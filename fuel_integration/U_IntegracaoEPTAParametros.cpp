@@ -86,8 +86,7 @@ void TF_IntegracaoEPTA::edtTipoMovimentacaoREQExit() {
         BuscaValor(QStringLiteral("NUBRA_MAT.TIPO_MOVIMENTACAO"), QStringLiteral("DESCRICAO"),
                    QStringLiteral("CODIGO_TIPO_MOVIMENTACAO"), codigo.value());
     if (found.isNull()) {
-        ui::messageDlg(QStringLiteral("Tipo de Movimentação inválida ou não cadastrada, por favor verifique"),
-                       ui::MessageKind::Warning);
+        ui::messageDlg(texto("IDS_TipoMovimentacaoInvalido"), ui::MessageKind::Warning);
         edtTipoMovimentacaoREQ->setFocus();
         throw ui::SilentAbort();  // the code stays as typed, the focus comes back to it
     }
@@ -113,7 +112,7 @@ void TF_IntegracaoEPTA::cxGridDeParaProdutosDBBandedTVCODIGO_MATERIAL_PARAProper
     }
     const QVariant nome = availableMaterialName(Value.value);
     if (nome.isNull()) {
-        Value.reject(QStringLiteral("Operação não permitida! Material não localizado. Por favor verifique"));
+        Value.reject(texto("IDS_MaterialNaoLocalizado"));
         return;
     }
     descricao.setValue(nome);

@@ -43,18 +43,16 @@ void TF_IntegracaoEPTA::qryParametroPlacaBeforePost(db::Query& DataSet) {
     };
     const char* refusal = nullptr;
     if (isEmpty("PLACA"))
-        refusal = "Operação não permitida! É obrigatório informar a Placa do Veículo. Por favor verifique.";
+        refusal = "IDS_PlacaObrigatoria";
     else if (isEmpty("CODIGO_MATERIAL"))
-        refusal = "Operação não permitida! É obrigatório informar o Material. Por favor verifique.";
+        refusal = "IDS_MaterialObrigatorio";
     else if (isEmpty("CODIGO_CONTA_CONTABIL"))
-        refusal = "Operação não permitida! É obrigatório informar a Conta Contábil. Por favor verifique.";
+        refusal = "IDS_ContaObrigatoria";
     else if (DataSet.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asFloat() == 1 &&
              isEmpty("CODIGO_OBJETO_CUSTO"))
-        refusal =
-            "Operação não permitida! A Conta Contábil informada exige um Objeto de Custo. Por favor "
-            "verifique.";
+        refusal = "IDS_ContaExigeObjetoCusto";
     if (!refusal) return;
-    ui::messageDlg(QString::fromUtf8(refusal), ui::MessageKind::Error);
+    ui::messageDlg(texto(refusal), ui::MessageKind::Error);
     throw ui::SilentAbort();  // the row stays in editing for the user to correct
 }
 
@@ -79,7 +77,7 @@ void TF_IntegracaoEPTA::btnAlterarPlacaClick() {
 
 void TF_IntegracaoEPTA::btnExcluirPlacaClick() {
     if (!btnExcluirPlaca->isEnabled()) return;
-    if (ui::messageDlg(QStringLiteral("Confirma exclusão da placa?"), ui::MessageKind::Confirmation,
+    if (ui::messageDlg(texto("IDS_ConfirmaExclusaoPlaca"), ui::MessageKind::Confirmation,
                        ui::MessageButton::Yes | ui::MessageButton::No) != ui::ModalResult::Yes)
         return;
     if (qryParametroPlaca.isEditing()) qryParametroPlaca.post();
@@ -128,7 +126,7 @@ void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_MATERIALPropertiesValidate(
                       : epta::firstRow(epta::sql::materialMapeado(),
                                        {{QStringLiteral("CODIGO_MATERIAL"), code, db::ParamType::Number}});
     if (!material) {
-        ui::messageDlg(QStringLiteral("Material não Informado no De Para!"), ui::MessageKind::Warning);
+        ui::messageDlg(texto("IDS_MaterialForaDoDePara"), ui::MessageKind::Warning);
         qryParametroPlaca.fieldByName(QStringLiteral("CODIGO_MATERIAL")).clear();
         qryParametroPlaca.fieldByName(QStringLiteral("NOME")).clear();
         Value.reject({});  // already told
@@ -158,9 +156,7 @@ void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCONTA_CONTABILPropertiesValidate(u
     };
     for (const auto& [field, column] : columns)
         qryParametroPlaca.fieldByName(QLatin1String(field)).setValue(found.value(QLatin1String(column)));
-    if (!Value.value.isNull() && !account)
-        Value.reject(
-            QStringLiteral("Operação não permitida! Conta Contábil não localizada. Por favor verifique."));
+    if (!Value.value.isNull() && !account) Value.reject(texto("IDS_ContaNaoLocalizada"));
 }
 
 void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesButtonClick() {
@@ -178,9 +174,7 @@ void TF_IntegracaoEPTA::cxGridPlacasDBBandedTVCODIGO_OBJETO_CUSTOPropertiesValid
                              {{QStringLiteral("CODIGO_OBJETO_CUSTO"), code, db::ParamType::Number}});
     qryParametroPlaca.fieldByName(QStringLiteral("DESC_OBJETO_CUSTO"))
         .setValue(costObject ? costObject->value(QStringLiteral("DESCRICAO")) : QVariant());
-    if (!Value.value.isNull() && !costObject)
-        Value.reject(
-            QStringLiteral("Operação não permitida! Objeto Custo não localizada. Por favor verifique."));
+    if (!Value.value.isNull() && !costObject) Value.reject(texto("IDS_ObjetoCustoNaoLocalizado"));
 }
 
 void TF_IntegracaoEPTA::chooseForPlate(const QString& lookupSql, const QString& field,

@@ -128,7 +128,61 @@ const std::vector<ui::NumberedString> kStrings = {
     {QStringLiteral("IDS_BandaParaVeiculo"), {"Para Veículo", "Para Vehículo", "To Vehicle"}},
     {QStringLiteral("IDS_Editar"), {"&Editar", "&Editar", "&Edit"}},
     {QStringLiteral("IDS_Gravar"), {"&Gravar", "&Grabar", "&Save"}},
+    // The list's situation column: the stored code in the workstation's language.
+    {QStringLiteral("IDS_SituacaoPendente"), {"Pendente", "Pendiente", "Pending"}},
+    {QStringLiteral("IDS_SituacaoImportado"), {"Importado", "Importado", "Imported"}},
+    {QStringLiteral("IDS_SituacaoProcessado"), {"Processado", "Procesado", "Processed"}},
+    {QStringLiteral("IDS_SituacaoCancelado"), {"Cancelado", "Cancelado", "Cancelled"}},
+    {QStringLiteral("IDS_ExcluirImportacao"),
+     {"Deseja Excluir os Itens Importados?", "¿Desea Borrar los Ítems Importados?",
+      "Do you want to delete the imported items?"}},
+    {QStringLiteral("IDS_FalhaAbrirArquivo"),
+     {"Falha ao abrir o arquivo.", "Falla al abrir el archivo.", "The file could not be opened."}},
+    {QStringLiteral("IDS_TipoMovimentacaoInvalido"),
+     {"Tipo de Movimentação inválida ou não cadastrada, por favor verifique",
+      "Tipo de Movimiento inválido o no registrado, por favor verifique",
+      "Invalid or unregistered movement type, please check"}},
+    {QStringLiteral("IDS_MaterialNaoLocalizado"),
+     {"Operação não permitida! Material não localizado. Por favor verifique",
+      "¡Operación no permitida! Material no encontrado. Por favor verifique",
+      "Operation not allowed! Material not found. Please check"}},
+    {QStringLiteral("IDS_PlacaObrigatoria"),
+     {"Operação não permitida! É obrigatório informar a Placa do Veículo. Por favor verifique.",
+      "¡Operación no permitida! Es obligatorio informar la Placa del Vehículo. Por favor verifique.",
+      "Operation not allowed! The vehicle's plate is required. Please check."}},
+    {QStringLiteral("IDS_MaterialObrigatorio"),
+     {"Operação não permitida! É obrigatório informar o Material. Por favor verifique.",
+      "¡Operación no permitida! Es obligatorio informar el Material. Por favor verifique.",
+      "Operation not allowed! The material is required. Please check."}},
+    {QStringLiteral("IDS_ContaObrigatoria"),
+     {"Operação não permitida! É obrigatório informar a Conta Contábil. Por favor verifique.",
+      "¡Operación no permitida! Es obligatorio informar la Cuenta Contable. Por favor verifique.",
+      "Operation not allowed! The account is required. Please check."}},
+    {QStringLiteral("IDS_ContaExigeObjetoCusto"),
+     {"Operação não permitida! A Conta Contábil informada exige um Objeto de Custo. Por favor verifique.",
+      "¡Operación no permitida! La Cuenta Contable informada exige un Objeto de Costo. Por favor verifique.",
+      "Operation not allowed! The account given requires a cost object. Please check."}},
+    {QStringLiteral("IDS_ConfirmaExclusaoPlaca"),
+     {"Confirma exclusão da placa?", "¿Confirma el borrado de la placa?",
+      "Do you want to delete the plate?"}},
+    {QStringLiteral("IDS_MaterialForaDoDePara"),
+     {"Material não Informado no De Para!", "¡Material no Informado en el De Para!",
+      "The material is not in the product mapping!"}},
+    {QStringLiteral("IDS_ContaNaoLocalizada"),
+     {"Operação não permitida! Conta Contábil não localizada. Por favor verifique.",
+      "¡Operación no permitida! Cuenta Contable no encontrada. Por favor verifique.",
+      "Operation not allowed! Account not found. Please check."}},
+    {QStringLiteral("IDS_ObjetoCustoNaoLocalizado"),
+     {"Operação não permitida! Objeto Custo não localizada. Por favor verifique.",
+      "¡Operación no permitida! Objeto Costo no encontrado. Por favor verifique.",
+      "Operation not allowed! Cost object not found. Please check."}},
 };
+
+// The situations' descriptions, in the order of Situacao, and the list's parameters that take them.
+const char* const kSituacaoStrings[] = {"IDS_SituacaoPendente", "IDS_SituacaoImportado",
+                                        "IDS_SituacaoProcessado", "IDS_SituacaoCancelado"};
+const char* const kSituacaoParams[] = {"DESCRICAO_PENDENTE", "DESCRICAO_IMPORTADO", "DESCRICAO_PROCESSADO",
+                                       "DESCRICAO_CANCELADO"};
 
 }  // namespace
 
@@ -143,6 +197,20 @@ void TF_IntegracaoEPTA::applyLanguage() {
         (this->*band.view)
             ->setBandCaption(band.band, siLang_F_IntegracaoEPTA->string(QLatin1String(band.string)));
     btnGravarConfiguracao->setText(saveButtonCaption(qryParametros.isEditing()));
+    bindSituationTexts();
+    // A list only browsed is read again in the new language; one being edited keeps its rows.
+    if (MainTable.isActive() && MainTable.state() == db::DataSetState::Browse && !MainTable.updatesPending())
+        MainTable.refresh();
+}
+
+void TF_IntegracaoEPTA::bindSituationTexts() {
+    for (size_t situacao = 0; situacao < std::size(kSituacaoParams); ++situacao)
+        MainTable.paramByName(QLatin1String(kSituacaoParams[situacao]))
+            .setValue(texto(kSituacaoStrings[situacao]), db::ParamType::Text);
+}
+
+QString TF_IntegracaoEPTA::texto(const char* stringId) const {
+    return siLang_F_IntegracaoEPTA->string(QLatin1String(stringId));
 }
 
 QString TF_IntegracaoEPTA::saveButtonCaption(bool editing) const {

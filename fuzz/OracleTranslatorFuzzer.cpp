@@ -4,7 +4,7 @@
 //   - its tokens rebuild it exactly;
 //   - its terminated string literals reach the translation unchanged and in their order (nothing typed
 //     becomes SQL), SET ROLE aside (its password is the statement's rest);
-//   - each translated step is one statement at most;
+//   - a plain statement gives one step at most, and each translated step is one statement at most;
 //   - its parameters are the translation's: the same names, none added, none lost.
 #include <QString>
 #include <cstdlib>
@@ -71,6 +71,7 @@ void checkTranslation(const QString& sql, const QList<db::SqlToken>& tokens, con
     } catch (const db::DatabaseError&) {
         return;
     }
+    require(translated.isBlock || translated.steps.size() <= 1);
     QStringList translatedLiterals;
     QStringList translatedParameters;
     for (const db::TranslatedStep& step : translated.steps) {

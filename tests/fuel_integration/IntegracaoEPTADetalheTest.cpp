@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "IntegracaoEPTAFixture.h"
+#include "IntegracaoEPTADetalheFixture.h"
 #include "boundary/SharedRoutines.h"
 #include "fuel_integration/LineMessageStrip.h"
 #include "fuel_integration/U_IntegracaoEPTADetalhe.h"
@@ -17,10 +17,6 @@
 
 namespace {
 
-using Detalhe = TF_IntegracaoEPTADetalhe;
-
-const QString kValidos = QStringLiteral("abastecimentos_validos.txt");
-const QString kComErros = QStringLiteral("abastecimentos_com_erros.txt");
 const QString kQuantidadeInvalida = QStringLiteral("abastecimentos_quantidade_invalida.txt");
 const QString kDataInvalida = QStringLiteral("abastecimentos_data_invalida.txt");
 const QString kPendentes =
@@ -29,83 +25,6 @@ const QString kSucesso = QStringLiteral(
     "Arquivo Importado Com Sucesso! Utilize o Botão processar para gerar os dados no sistema!");
 
 }  // namespace
-
-// The detail screen opened through the main screen's commands, over a fresh demo database and its sample
-// supply files.
-class IntegracaoEPTADetalheTest : public IntegracaoEPTATest {
-protected:
-    QString folder() {
-        return session.scalar(QStringLiteral("SELECT CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA"))
-            .toString();
-    }
-    QString sample(const QString& name) { return QDir(folder()).filePath(name); }
-
-    // Runs `steps` inside the detail screen the next modal window opens, then closes it as B_Sair would.
-    void inDetail(std::function<void(Detalhe&)> steps) {
-        desktop.answerModal([steps](QDialog& dialog) {
-            auto& detalhe = static_cast<Detalhe&>(dialog);
-            steps(detalhe);
-            detalhe.B_Sair->click();
-        });
-    }
-
-    // A new import of `file` through "Adiciona", the detail screen's "Importar" and its file dialog.
-    void importNew(
-        const QString& file, std::function<void(Detalhe&)> then = [](Detalhe&) {}) {
-        desktop.answerFileDialog(file);
-        inDetail([then](Detalhe& detalhe) {
-            detalhe.B_Importar->click();
-            then(detalhe);
-        });
-        window->B_Adiciona->click();
-    }
-
-    // The import the main list stands on, opened through "Altera".
-    void openCurrent(std::function<void(Detalhe&)> steps) {
-        inDetail(std::move(steps));
-        window->B_Alterar->click();
-    }
-
-    QVariant headerValue(const char* column) {
-        return session.scalar(QStringLiteral("SELECT %1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA "
-                                             "ORDER BY ID_IMPORTACAO_DADOS_EPTA DESC LIMIT 1")
-                                  .arg(QLatin1String(column)));
-    }
-
-    int count(const QString& from) {
-        return session.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt();
-    }
-
-    static QStringList logOf(const Detalhe& detalhe) {
-        QStringList lines;
-        const ui::ProgressLogModel& log = detalhe.richProgresso->lines();
-        for (int i = 0; i < log.lineCount(); ++i) lines << log.text(i);
-        return lines;
-    }
-
-    static QColor lastLogColour(const Detalhe& detalhe) {
-        const ui::ProgressLogModel& log = detalhe.richProgresso->lines();
-        return log.colour(log.lineCount() - 1);
-    }
-
-    static QString situacao(const Detalhe& detalhe) {
-        return detalhe.MainTable->fieldByName(QStringLiteral("SITUACAO")).asString();
-    }
-
-    static QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
-        const QString path = dir.filePath(QLatin1String(name));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    QByteArray sampleBytes(const QString& name) {
-        QFile file(sample(name));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
-};
 
 TEST_F(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
     show();
@@ -561,5 +480,26 @@ TEST_F(IntegracaoEPTADetalheTest, TheProgressBarIsIdleWithoutLinesAndFullOncePro
             EXPECT_EQ(situacao(detalhe), QLatin1String(situacaoDepois));
             full(detalhe);
         }
+    });
+}
+
+// The lines' cells are wide enough for the values a supply file and the registers give them (quantities,
+// names), and for their captions in every language; only the message column may run on.
+TEST_F(IntegracaoEPTADetalheTest, EveryCellOfTheLinesShowsItsValueWhole) {
+    show();
+    importNew(sample(kComErros), [](Detalhe& detalhe) {
+        const ui::GridBandedTableView& grid = *detalhe.grdDetalhe;
+        const QFontMetrics metrics(grid.font());
+        QStringList cut;
+        for (const ui::GridColumn* column : grid.columns()) {
+            if (column == detalhe.grdDetalheColumnErro) continue;
+            const int room = column->width() - 6;  // the cell's text keeps 3 pixels from either side
+            for (int row = 0; row < grid.tableModel().rowCount(); ++row) {
+                const QString shown = grid.tableModel().index(row, column->index()).data().toString();
+                if (metrics.horizontalAdvance(shown) > room) cut << column->fieldName() + u' ' + shown;
+            }
+        }
+        EXPECT_GT(grid.tableModel().rowCount(), 5);
+        EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
     });
 }
