@@ -1,12 +1,29 @@
 #include "DemoDatabaseSetup.h"
 
+#include <QDir>
+
 #include "ErpDatabase.h"
+#include "ErpServerDatabase.h"
 #include "RolePassword.h"
 #include "platform/db/InstallationSettings.h"
 
 namespace erp {
 
+namespace {
+
+// On a server no role password exists: the administrator grants the role to the workstations' users.
+void setUpServerDemoDatabase(const QString& uri, QTextStream& out) {
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("epta"));
+    createServerDemoDatabase(uri, folder);
+    out << "Banco de demonstração criado no servidor. Conceda o papel " << QString::fromLatin1(kLibraryRole).toLower()
+        << " aos usuários das estações (GRANT " << QString::fromLatin1(kLibraryRole).toLower() << " TO <usuário>).\n"
+        << "Arquivos de abastecimento de exemplo em " << folder << "\n";
+}
+
+}  // namespace
+
 void setUpDemoDatabase(const QString& path, QTextStream& out) {
+    if (isServerUri(path)) return setUpServerDemoDatabase(path, out);
     refuseExistingFile(path);
     QString password = db::rolePassword();
     if (password.isEmpty()) {
