@@ -6,6 +6,7 @@
 #include "ErpServerDatabase.h"
 #include "RolePassword.h"
 #include "platform/db/InstallationSettings.h"
+#include "platform/db/postgres/PostgresDriver.h"
 
 namespace erp {
 
@@ -15,15 +16,16 @@ namespace {
 void setUpServerDemoDatabase(const QString& uri, QTextStream& out) {
     const QString folder = QDir::current().absoluteFilePath(QStringLiteral("epta"));
     createServerDemoDatabase(uri, folder);
-    out << "Banco de demonstração criado no servidor. Conceda o papel " << QString::fromLatin1(kLibraryRole).toLower()
-        << " aos usuários das estações (GRANT " << QString::fromLatin1(kLibraryRole).toLower() << " TO <usuário>).\n"
+    const QString role = QString::fromLatin1(kLibraryRole).toLower();
+    out << "Banco de demonstração criado no servidor. Conceda o papel " << role
+        << " aos usuários das estações (GRANT " << role << " TO <usuário>).\n"
         << "Arquivos de abastecimento de exemplo em " << folder << "\n";
 }
 
 }  // namespace
 
 void setUpDemoDatabase(const QString& path, QTextStream& out) {
-    if (isServerUri(path)) return setUpServerDemoDatabase(path, out);
+    if (db::postgres::isConnectionUri(path)) return setUpServerDemoDatabase(path, out);
     refuseExistingFile(path);
     QString password = db::rolePassword();
     if (password.isEmpty()) {

@@ -155,10 +155,6 @@ void build(const QString& uri, const QString* sampleFolder) {
 
 }  // namespace
 
-bool isServerUri(const QString& name) {
-    return name.startsWith(QLatin1String("postgresql://")) || name.startsWith(QLatin1String("postgres://"));
-}
-
 void createServerDatabase(const QString& uri) {
     build(uri, nullptr);
 }

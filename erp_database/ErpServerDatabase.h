@@ -16,7 +16,4 @@ void createServerDatabase(const QString& uri);
 // sampleFolder, which the integration's parameters point to.
 void createServerDemoDatabase(const QString& uri, const QString& sampleFolder);
 
-// Whether a database name is a server's connection URI rather than a file.
-bool isServerUri(const QString& name);
-
 }  // namespace erp

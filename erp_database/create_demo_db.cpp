@@ -5,8 +5,8 @@
 #include <QTextStream>
 
 #include "erp_database/DemoDatabaseSetup.h"
-#include "erp_database/ErpServerDatabase.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/postgres/PostgresDriver.h"
 
 int main(int argc, char* argv[]) {
     QTextStream out(stdout);
@@ -17,7 +17,8 @@ int main(int argc, char* argv[]) {
     }
     try {
         const QString target = QString::fromLocal8Bit(argv[1]);
-        erp::setUpDemoDatabase(erp::isServerUri(target) ? target : QFileInfo(target).absoluteFilePath(), out);
+        const bool onServer = db::postgres::isConnectionUri(target);
+        erp::setUpDemoDatabase(onServer ? target : QFileInfo(target).absoluteFilePath(), out);
         return 0;
     } catch (const db::DatabaseError& error) {
         err << error.message() << "\n";
