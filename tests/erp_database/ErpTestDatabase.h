@@ -22,6 +22,8 @@ public:
     QString path() const;
     // On the server the connection's database user is the URI's, whatever user is given.
     std::unique_ptr<db::DriverConnection> connect(const QString& user = QStringLiteral("NUBRA")) const;
+    // The server database, for SQL outside the layer under test; on the Postgres backend only.
+    const ServerDatabase& server() const { return *m_server; }
 
 private:
     QTemporaryDir m_dir;
