@@ -59,9 +59,10 @@ Result run(PGconn* connection, const QByteArray& sql) {
 }
 
 void refuseErpDatabase(PGconn* connection) {
-    const Result found = run(connection, QByteArray("SELECT string_agg(upper(nspname), ', ' ORDER BY nspname) "
-                                                    "FROM pg_namespace WHERE nspname IN (") +
-                                             kErpSchemas + ")");
+    const Result found =
+        run(connection, QByteArray("SELECT string_agg(upper(nspname), ', ' ORDER BY nspname) "
+                                   "FROM pg_namespace WHERE nspname IN (") +
+                            kErpSchemas + ")");
     if (!PQgetisnull(found.get(), 0, 0))
         throw db::DatabaseError(
             QStringLiteral("O banco de dados já contém o esquema do ERP (%1); nada foi alterado.")
@@ -94,9 +95,10 @@ void copyTable(sqlite3* file, PGconn* server, const QString& table) {
     }
     QStringList placeholders;
     for (qsizetype i = 1; i <= columns.size(); ++i) placeholders.append(QStringLiteral("$%1").arg(i));
-    const QByteArray insert = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                  .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")))
-                                  .toUtf8();
+    const QByteArray insert =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(table, columns.join(QStringLiteral(", ")), placeholders.join(QStringLiteral(", ")))
+            .toUtf8();
     SqlStatement rows(file, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
     while (rows.next()) {
         QList<ServerValue> values;
@@ -124,8 +126,9 @@ void copyDemoData(PGconn* server, const QString& sampleFolder) {
     sqlite3* file = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &file, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(file, &sqlite3_close);
-    SqlStatement tables(file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
-                                             "AND name NOT LIKE 'SYS.%' AND name NOT LIKE 'sqlite%' ORDER BY rowid"));
+    SqlStatement tables(
+        file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
+                             "AND name NOT LIKE 'SYS.%' AND name NOT LIKE 'sqlite%' ORDER BY rowid"));
     while (tables.next()) copyTable(file, server, tables.value(0).toString());
     SqlStatement sequences(file, QStringLiteral("SELECT SEQUENCE_NAME, LAST_NUMBER FROM \"SYS.SEQUENCES\" "
                                                 "WHERE LAST_NUMBER > 0"));

@@ -1,5 +1,5 @@
-// The ERP routines the error dialog and the parameter screens rely on, on both backends, and the integration's
-// foreign key.
+// The ERP routines the error dialog and the parameter screens rely on, on both backends, and the
+// integration's foreign key.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -62,10 +62,11 @@ TEST_P(ErpServicesTest, ErrorMessagesComeFromTheMessageTableElseFromTheErrorItse
 
 // The error dialog's accounting branch: record, report, reset.
 void add(db::DriverConnection& on, const char* document) {
-    query(on,
-          QStringLiteral("BEGIN NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(1, SYSDATE, 42, "
-                         "'NOTA FISCAL', :DOCUMENTO, 'Conta contábil sem saldo para o lançamento'); END;"),
-          {text(QStringLiteral("DOCUMENTO"), QLatin1String(document))});
+    query(
+        on,
+        QStringLiteral("BEGIN NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(1, SYSDATE, 42, "
+                       "'NOTA FISCAL', :DOCUMENTO, 'Conta contábil sem saldo para o lançamento'); END;"),
+        {text(QStringLiteral("DOCUMENTO"), QLatin1String(document))});
 }
 
 void record(db::DriverConnection& on) {

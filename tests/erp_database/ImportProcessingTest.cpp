@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 #include "ErpTestDatabase.h"
 
@@ -134,8 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, ImportProcessingTest, ::testing::ValuesIn(kBo
 
 // A case of a table on each backend, named "<case>_<backend>".
 template <typename Case>
-class OnEachBackend : public ImportProcessing,
-                      public ::testing::TestWithParam<std::tuple<Backend, Case>> {
+class OnEachBackend : public ImportProcessing, public ::testing::TestWithParam<std::tuple<Backend, Case>> {
 protected:
     void SetUp() override { open(std::get<0>(this->GetParam())); }
     const Case& tableCase() const { return std::get<1>(this->GetParam()); }
@@ -206,25 +207,30 @@ TEST_P(ProcessingRefusesALine, AndBooksNothingForAnyLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ProcessingRefusesALine,
-    ::testing::Combine(::testing::ValuesIn(kBothBackends), ::testing::Values(
-        RefusedLine{"QuantityNotANumber",
-                    {"VEIDEF4G56", "002", "    ABC    "},
-                    "a quantidade \"ABC\" não é um número"},
-        RefusedLine{"QuantityZero", {"VEIDEF4G56", "002", "00000000,00"}, "não é um número maior que zero"},
-        RefusedLine{
-            "ProductWithoutTargetMaterial", {"VEIABC1D23", "004", "0000001,000"}, "não possui Material Para"},
-        RefusedLine{"ProductWithoutMapping", {"VEIABC1D23", "999", "0000001,000"}, "não possui Material De"},
-        RefusedLine{
-            "PlateNotParameterised", {"VEIXYZ9A99", "001", "0000001,000"}, "não estão parametrizados"},
-        RefusedLine{"PlateWithoutRequiredCostObject",
-                    {"VEIGHI7J89", "001", "0000001,000"},
-                    "exige um objeto de custo"},
-        RefusedLine{"LineWithValidationErrors",
-                    {"VEIABC1D23", "001", "0000001,000", {}, "- Tipo Movimentação não informado"},
-                    "possui erros de validação"},
-        RefusedLine{"LineAlreadyCarryingARequisition",
-                    {"VEIABC1D23", "001", "0000001,000", 7},
-                    "já possui a requisição 2024/7"})),
+    ::testing::Combine(
+        ::testing::ValuesIn(kBothBackends),
+        ::testing::Values(
+            RefusedLine{"QuantityNotANumber",
+                        {"VEIDEF4G56", "002", "    ABC    "},
+                        "a quantidade \"ABC\" não é um número"},
+            RefusedLine{
+                "QuantityZero", {"VEIDEF4G56", "002", "00000000,00"}, "não é um número maior que zero"},
+            RefusedLine{"ProductWithoutTargetMaterial",
+                        {"VEIABC1D23", "004", "0000001,000"},
+                        "não possui Material Para"},
+            RefusedLine{
+                "ProductWithoutMapping", {"VEIABC1D23", "999", "0000001,000"}, "não possui Material De"},
+            RefusedLine{
+                "PlateNotParameterised", {"VEIXYZ9A99", "001", "0000001,000"}, "não estão parametrizados"},
+            RefusedLine{"PlateWithoutRequiredCostObject",
+                        {"VEIGHI7J89", "001", "0000001,000"},
+                        "exige um objeto de custo"},
+            RefusedLine{"LineWithValidationErrors",
+                        {"VEIABC1D23", "001", "0000001,000", {}, "- Tipo Movimentação não informado"},
+                        "possui erros de validação"},
+            RefusedLine{"LineAlreadyCarryingARequisition",
+                        {"VEIABC1D23", "001", "0000001,000", 7},
+                        "já possui a requisição 2024/7"})),
     caseOnBackend<RefusedLine>);
 
 struct RefusedImport {
@@ -257,22 +263,25 @@ TEST_P(ImportInWrongStateIsRefused, WithoutTouchingIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Imports, ImportInWrongStateIsRefused,
-    ::testing::Combine(::testing::ValuesIn(kBothBackends), ::testing::Values(
-        RefusedImport{"ProcessingPending", "P", "PROCESSAR_IMPORTACAO", nullptr,
-                      "não pode ser processada: sua situação é Pendente e deveria ser Importado"},
-        RefusedImport{"ProcessingProcessed", "R", "PROCESSAR_IMPORTACAO", nullptr,
-                      "sua situação é Processado"},
-        RefusedImport{"ProcessingCancelled", "C", "PROCESSAR_IMPORTACAO", nullptr,
-                      "sua situação é Cancelado"},
-        RefusedImport{"UndoingImported", "I", "DESFAZER_IMPORTACAO", nullptr,
-                      "não pode ser desfeita: sua situação é Importado e deveria ser Processado"},
-        RefusedImport{"UndoingCancelled", "C", "DESFAZER_IMPORTACAO", nullptr, "sua situação é Cancelado"},
-        RefusedImport{"ProcessingWithoutMovementType", "I", "PROCESSAR_IMPORTACAO",
-                      "UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = NULL",
-                      "Tipo de movimentação das requisições não informado"},
-        RefusedImport{"ProcessingWithUnregisteredMovementType", "I", "PROCESSAR_IMPORTACAO",
-                      "UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = 99",
-                      "tipo de movimentação 99 dos parâmetros da integração não está cadastrado"})),
+    ::testing::Combine(
+        ::testing::ValuesIn(kBothBackends),
+        ::testing::Values(
+            RefusedImport{"ProcessingPending", "P", "PROCESSAR_IMPORTACAO", nullptr,
+                          "não pode ser processada: sua situação é Pendente e deveria ser Importado"},
+            RefusedImport{"ProcessingProcessed", "R", "PROCESSAR_IMPORTACAO", nullptr,
+                          "sua situação é Processado"},
+            RefusedImport{"ProcessingCancelled", "C", "PROCESSAR_IMPORTACAO", nullptr,
+                          "sua situação é Cancelado"},
+            RefusedImport{"UndoingImported", "I", "DESFAZER_IMPORTACAO", nullptr,
+                          "não pode ser desfeita: sua situação é Importado e deveria ser Processado"},
+            RefusedImport{"UndoingCancelled", "C", "DESFAZER_IMPORTACAO", nullptr,
+                          "sua situação é Cancelado"},
+            RefusedImport{"ProcessingWithoutMovementType", "I", "PROCESSAR_IMPORTACAO",
+                          "UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = NULL",
+                          "Tipo de movimentação das requisições não informado"},
+            RefusedImport{"ProcessingWithUnregisteredMovementType", "I", "PROCESSAR_IMPORTACAO",
+                          "UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = 99",
+                          "tipo de movimentação 99 dos parâmetros da integração não está cadastrado"})),
     caseOnBackend<RefusedImport>);
 
 TEST_P(ImportProcessingTest, AnUnknownImportIsRefused) {
@@ -356,6 +365,51 @@ TEST_P(ImportProcessingTest, AFailingCallLeavesNothingEvenWhenTheCallerCommits) 
     EXPECT_EQ(lineRequisitions(processed), QStringList({"2024/1", "2024/2", "2024/3", ""}));
     EXPECT_EQ(requisitions("A"), 3);
     EXPECT_EQ(requisitions("C"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two workstations processing at once on the server: the second waits until the first one's transaction
+// ends and numbers its requisitions after the first one's, so numbers stay consecutive and unique.
+class ServerImportProcessing : public ImportProcessing, public ::testing::Test {
+protected:
+    void SetUp() override { open(Backend::Postgres); }
+
+    bool aSessionWaitsForALock() {
+        return database->server().count(
+                   "pg_stat_activity WHERE wait_event_type = 'Lock' AND datname = current_database()") > 0;
+    }
+};
+
+TEST_F(ServerImportProcessing, ASecondSessionNumbersItsRequisitionsAfterTheFirstOnes) {
+    const qlonglong first = addImport(QStringLiteral("I"));
+    const qlonglong second = addImport(QStringLiteral("I"));
+    const auto otherWorkstation = database->connect();
+    connection->beginTransaction();
+    query(*connection,
+          QStringLiteral("SELECT NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO(:ID) FROM DUAL"),
+          {number(QStringLiteral("ID"), first)});
+
+    std::atomic<bool> finished = false;
+    QString otherError;
+    std::thread other([&] {
+        otherError = errorOf([&] {
+            query(*otherWorkstation,
+                  QStringLiteral("begin\n  NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO(:ID);\n"
+                                 "  commit ;\nend ;"),
+                  {number(QStringLiteral("ID"), second)});
+        });
+        finished = true;
+    });
+    while (!finished && !aSessionWaitsForALock()) std::this_thread::yield();
+    connection->commit();
+    other.join();
+
+    EXPECT_EQ(otherError, QString());
+    EXPECT_EQ(lineRequisitions(first), QStringList({"2024/1", "2024/2", "2024/3"}));
+    EXPECT_EQ(lineRequisitions(second), QStringList({"2024/4", "2024/5", "2024/6"}));
 }
 
 }  // namespace

@@ -107,13 +107,16 @@ TEST_P(SessionOnEachBackend, TheAfterConnectSequenceRunsWithTheInstallationsRole
     EXPECT_EQ(currentCompany(*connection), QVariant(1));
     // The role reaches what the screens use: registers, session rows, sequences and the packages.
     EXPECT_TRUE(currentLogo(*connection).toByteArray().startsWith("BM"));
-    query(*connection, QStringLiteral("INSERT INTO nubra.nubra_session (name, c_value) VALUES ('*BDE*X', 'x')"));
+    query(*connection,
+          QStringLiteral("INSERT INTO nubra.nubra_session (name, c_value) VALUES ('*BDE*X', 'x')"));
     EXPECT_EQ(scalar(*connection, QStringLiteral("SELECT c_value FROM nubra.nubra_session")), QVariant("x"));
-    EXPECT_EQ(scalar(*connection,
-                     QStringLiteral("SELECT NUBRA_FRO.SQ_PARAMETRO_PLACA_EPTA.NEXTVAL FROM DUAL")).toInt(),
-              5);
-    EXPECT_EQ(scalar(*connection, QStringLiteral("SELECT NUBRA.PKG_ERRO.MENSAGEM_ERRO('ORA-20001: x') FROM DUAL")),
-              QVariant("x"));
+    EXPECT_EQ(
+        scalar(*connection, QStringLiteral("SELECT NUBRA_FRO.SQ_PARAMETRO_PLACA_EPTA.NEXTVAL FROM DUAL"))
+            .toInt(),
+        5);
+    EXPECT_EQ(
+        scalar(*connection, QStringLiteral("SELECT NUBRA.PKG_ERRO.MENSAGEM_ERRO('ORA-20001: x') FROM DUAL")),
+        QVariant("x"));
 }
 
 // A connection starts without the rows an ended session of the same server process left behind.
