@@ -33,7 +33,15 @@ class ImportProcessing {
 protected:
     void open(Backend backend) {
         database.emplace(backend);
-        connection = database->connect();
+        connection = workstation();
+    }
+
+    // A connection as the library makes one: under the application role, which must reach all that the
+    // routines do.
+    std::unique_ptr<db::DriverConnection> workstation() {
+        auto opened = database->connect();
+        query(*opened, QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ") + ErpTestDatabase::kRolePassword);
+        return opened;
     }
 
     qlonglong addImport(const QString& situation, const QList<SupplyLine>& lines = kValidLines) {
@@ -386,7 +394,7 @@ protected:
 TEST_F(ServerImportProcessing, ASecondSessionNumbersItsRequisitionsAfterTheFirstOnes) {
     const qlonglong first = addImport(QStringLiteral("I"));
     const qlonglong second = addImport(QStringLiteral("I"));
-    const auto otherWorkstation = database->connect();
+    const auto otherWorkstation = workstation();
     connection->beginTransaction();
     query(*connection,
           QStringLiteral("SELECT NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO(:ID) FROM DUAL"),
