@@ -142,7 +142,7 @@ constexpr const char* kServerDescription = R"sql(
 WITH relation AS (
     SELECT c.oid, n.nspname || '.' || c.relname AS name,
            CASE WHEN c.relkind = 'r' THEN 'table'
-                WHEN pg_get_viewdef(c.oid) ~ 'pg_backend_pid\(\)|SESSION_USER|session_user' THEN 'session'
+                WHEN pg_get_viewdef(c.oid) ~* 'sessao_atual\(\)|session_user' THEN 'session'
                 ELSE 'view' END AS kind
       FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
      WHERE n.nspname IN ('nubra', 'nubra_fis', 'nubra_ger', 'nubra_rh', 'nubra_ven', 'nubra_mat', 'nubra_fro',

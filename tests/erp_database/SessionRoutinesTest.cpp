@@ -119,21 +119,28 @@ TEST_P(SessionOnEachBackend, TheAfterConnectSequenceRunsWithTheInstallationsRole
         QVariant("x"));
 }
 
-// A connection starts without the rows an ended session of the same server process left behind.
-TEST(ServerSession, StartsWithoutTheRowsOfAnEndedSession) {
+// Rows an ended session left behind are never a new session's, even on the same server process, and a
+// connection's start deletes them.
+TEST(ServerSession, NeverSeesTheRowsOfAnEndedSessionAndClearsThemAtTheStart) {
     ErpTestDatabase database(Backend::Postgres);
     const auto connection = database.connect();
-    const QString pid = scalar(*connection, QStringLiteral("SELECT pg_backend_pid() FROM DUAL")).toString();
+    const QString process =
+        scalar(*connection, QStringLiteral("SELECT pg_backend_pid() FROM DUAL")).toString();
+    database.server().exec("ALTER TABLE nubra.nubra_session_de_todas DISABLE TRIGGER marca_sessao");
     database.server().exec(QStringLiteral("INSERT INTO nubra.nubra_session_de_todas (sessao, name) VALUES "
-                                          "(%1, 'deixada'), (0, 'encerrada')")
-                               .arg(pid)
+                                          "(%1, '*BDE*DEIXADA'), (0, '*BDE*ENCERRADA')")
+                               .arg(process)
                                .toUtf8()
                                .constData());
+    database.server().exec("ALTER TABLE nubra.nubra_session_de_todas ENABLE TRIGGER marca_sessao");
+    const QString read = QStringLiteral("select * from nubra.nubra_session where name like '*BDE*%'");
+
+    EXPECT_TRUE(query(*connection, read).rows.isEmpty());
+    query(*connection, QStringLiteral("INSERT INTO nubra.nubra_session (name) VALUES ('*BDE*PROPRIA')"));
+    EXPECT_EQ(query(*connection, read).rows.size(), 1);
 
     query(*connection, QStringLiteral("BEGIN NUBRA.SET_NLS_PARAMETERS; END;"));
-
-    EXPECT_EQ(scalar(*connection, QStringLiteral("SELECT COUNT(*) FROM nubra.nubra_session")).toInt(), 0);
-    EXPECT_EQ(database.server().count("nubra.nubra_session_de_todas"), 0);
+    EXPECT_EQ(database.server().count("nubra.nubra_session_de_todas"), 1);
 }
 
 TEST(SessionRoutines, AWrongRolePasswordIsRefusedAndEnablesNothing) {

@@ -24,24 +24,23 @@ $$;
 -- ---------------------------------------------------------------------------------------------------------
 -- Session set-up
 
--- The pipe that holds the session's pending accounting inconsistencies (see PKG_INCONSISTENCIA_CONTABIL).
+-- The pipe that holds the session's pending accounting inconsistencies (see PKG_INCONSISTENCIA_CONTABIL),
+-- named by the server process: a pipe must outlive a rollback, which a session's mark may not.
 CREATE FUNCTION nubra.pipe_inconsistencias(sessao integer) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT 'nubra_inconsistencia_' || sessao $$;
 
--- Forgets what sessions that ended left behind: their session rows and pending inconsistencies, and those
--- of an earlier session that had this one's process number. Runs as the schema's owner, since the tables
--- of every session's rows are not granted to the application role.
+-- Forgets what sessions that ended left behind: their session rows (their mark is gone), and their pending
+-- inconsistencies, in pipes named by server process, also those of an earlier session of this process.
+-- Runs as the schema's owner, since the tables of every session's rows are not granted to the application
+-- role.
 CREATE FUNCTION nubra.limpa_sessoes_encerradas() RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, oracle AS $$
 DECLARE
     pipe text;
 BEGIN
-    DELETE FROM nubra.nubra_session_de_todas s
-     WHERE s.sessao = pg_backend_pid()
-        OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = s.sessao);
+    DELETE FROM nubra.nubra_session_de_todas s WHERE NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.oid = s.sessao);
     DELETE FROM nubra_fis.inconsistencia_contabilizacao_de_todas s
-     WHERE s.sessao = pg_backend_pid()
-        OR NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = s.sessao);
+     WHERE NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.oid = s.sessao);
     FOR pipe IN
         SELECT p.name FROM dbms_pipe.db_pipes p
          WHERE p.name LIKE 'nubra\_inconsistencia\_%'

@@ -263,29 +263,50 @@ CREATE SEQUENCE nubra_fro.sq_parametro_placa_epta START WITH 1;
 --
 -- Oracle names them by schema (NUBRA_FIS.INCONSISTENCIA_CONTABILIZACAO is a global temporary table), but a
 -- server's temporary table lives in the session's own pg_temp schema and cannot be reached as
--- nubra_fis.<name>. So each is a view of the rows of the current session over an unlogged table of every
--- session's rows, keyed by the session's server process: the library's statements read, insert and delete
--- through the view by its Oracle name and never see another workstation's rows. The tables are unlogged
--- because a session's rows die with it. A process number is reused after its session ends, so
--- NUBRA.SET_NLS_PARAMETERS (packages.sql), which every connection of the library runs right after
--- connecting, deletes the rows of its own process number and of every process no longer running. Only the
--- views are granted to the application role.
+-- nubra_fis.<name>. So each is a view of the current session's rows over an unlogged table of every
+-- session's rows: the library's statements read, insert and delete through the view by its Oracle name and
+-- never see another workstation's rows. The tables are unlogged because a session's rows die with it.
+--
+-- A session is told apart by a temporary table of its own, nubra_sessao, made when it first writes a row:
+-- its number is never another live session's, and, unlike a server process number, is not handed to the
+-- next session that happens to get the same process. A session that has written nothing sees nothing, so
+-- rows an ended session left behind are never read; NUBRA.SET_NLS_PARAMETERS (packages.sql), which every
+-- connection of the library runs right after connecting, deletes them. Only the views are granted to the
+-- application role.
+
+-- The session's number; null until it writes its first row.
+CREATE FUNCTION nubra.sessao_atual() RETURNS oid
+LANGUAGE sql STABLE SET search_path = pg_catalog AS $$ SELECT to_regclass('pg_temp.nubra_sessao')::oid $$;
+
+-- Marks a new row with the session that writes it.
+CREATE FUNCTION nubra.marca_sessao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog AS $$
+BEGIN
+    IF nubra.sessao_atual() IS NULL THEN
+        CREATE TEMPORARY TABLE nubra_sessao ();
+    END IF;
+    NEW.sessao := nubra.sessao_atual();
+    RETURN NEW;
+END;
+$$;
 
 -- The host's session parameters, so two workstations never read or delete each other's rows.
 CREATE UNLOGGED TABLE nubra.nubra_session_de_todas (
-    sessao integer NOT NULL DEFAULT pg_backend_pid(),
+    sessao oid NOT NULL,
     name text,
     c_value text,
     n_value numeric
 );
 CREATE INDEX nubra_session_de_todas_sessao ON nubra.nubra_session_de_todas (sessao);
+CREATE TRIGGER marca_sessao BEFORE INSERT ON nubra.nubra_session_de_todas
+    FOR EACH ROW EXECUTE FUNCTION nubra.marca_sessao();
 CREATE VIEW nubra.nubra_session AS
-SELECT name, c_value, n_value FROM nubra.nubra_session_de_todas WHERE sessao = pg_backend_pid();
+SELECT name, c_value, n_value FROM nubra.nubra_session_de_todas WHERE sessao = nubra.sessao_atual();
 
 -- The inconsistencies of this session's last failed accounting operation, written by
 -- PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA, read by the report and emptied after it.
 CREATE UNLOGGED TABLE nubra_fis.inconsistencia_contabilizacao_de_todas (
-    sessao integer NOT NULL DEFAULT pg_backend_pid(),
+    sessao oid NOT NULL,
     codigo_empresa numeric,
     data oracle.date,
     chave numeric,
@@ -295,10 +316,12 @@ CREATE UNLOGGED TABLE nubra_fis.inconsistencia_contabilizacao_de_todas (
 );
 CREATE INDEX inconsistencia_contabilizacao_de_todas_sessao
     ON nubra_fis.inconsistencia_contabilizacao_de_todas (sessao);
+CREATE TRIGGER marca_sessao BEFORE INSERT ON nubra_fis.inconsistencia_contabilizacao_de_todas
+    FOR EACH ROW EXECUTE FUNCTION nubra.marca_sessao();
 CREATE VIEW nubra_fis.inconsistencia_contabilizacao AS
 SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
   FROM nubra_fis.inconsistencia_contabilizacao_de_todas
- WHERE sessao = pg_backend_pid();
+ WHERE sessao = nubra.sessao_atual();
 
 -- Oracle's SESSION_ROLES: the role this session enabled with SET ROLE, none before it.
 CREATE VIEW public.session_roles AS
