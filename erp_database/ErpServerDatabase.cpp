@@ -124,8 +124,12 @@ void copyDemoData(PGconn* server, const QString& sampleFolder) {
     const QString path = folder.filePath(QStringLiteral("demo.sqlite"));
     createDemoDatabase(path, generateRolePassword());
     sqlite3* file = nullptr;
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &file, SQLITE_OPEN_READONLY, nullptr);
+    const int opened =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &file, SQLITE_OPEN_READONLY, nullptr);
     const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(file, &sqlite3_close);
+    if (opened != SQLITE_OK)
+        throw db::DatabaseError(QStringLiteral("Não foi possível ler o banco de demonstração: %1")
+                                    .arg(QString::fromUtf8(sqlite3_errmsg(file))));
     SqlStatement tables(
         file, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' "
                              "AND name NOT LIKE 'SYS.%' AND name NOT LIKE 'sqlite%' ORDER BY rowid"));

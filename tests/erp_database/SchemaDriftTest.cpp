@@ -49,16 +49,60 @@ QString folded(const QString& name) {
     return (name.contains(QLatin1Char('.')) ? name : QStringLiteral("public.") + name).toLower();
 }
 
-QStringList rowsOf(sqlite3* file, const char* sql) {
-    QStringList lines;
-    erp::SqlStatement statement(file, QString::fromUtf8(sql));
-    while (statement.next()) {
-        QStringList values;
-        for (int column = 0; !statement.value(column).isNull(); ++column)
-            values.append(statement.value(column).toString());
-        lines.append(values.join(QLatin1Char('|')));
+struct FileRelation {
+    QString kind;  // table, view or session
+    QString name;  // as the file names it
+};
+
+// Columns with their kind and nullability (a view's by name only), and the primary key.
+void describeColumns(sqlite3* file, const FileRelation& relation, QStringList& lines) {
+    erp::SqlStatement columns(
+        file,
+        QStringLiteral("SELECT lower(name), type, \"notnull\", pk FROM pragma_table_info(?) ORDER BY cid"),
+        {relation.name});
+    QStringList key;
+    while (columns.next()) {
+        const QString column = folded(relation.name) + u'.' + columns.value(0).toString();
+        if (relation.kind == u"view") {
+            lines.append(QStringLiteral("view column ") + column);
+            continue;
+        }
+        const bool notNull = relation.kind == u"table" && columns.value(2).toInt();
+        lines.append(QStringLiteral("column %1 %2%3")
+                         .arg(column, kindOfDeclared(columns.value(1).toString()),
+                              notNull ? QStringLiteral(" not null") : QString()));
+        if (columns.value(3).toInt() > 0) key.append(columns.value(0).toString());
     }
-    return lines;
+    if (!key.isEmpty())
+        lines.append(QStringLiteral("key %1 (%2)").arg(folded(relation.name), key.join(u", ")));
+}
+
+void describeReferences(sqlite3* file, const FileRelation& relation, QStringList& lines) {
+    erp::SqlStatement references(file,
+                                 QStringLiteral("SELECT \"table\", group_concat(lower(\"from\"), ', ') "
+                                                "FROM pragma_foreign_key_list(?) GROUP BY id ORDER BY id"),
+                                 {relation.name});
+    while (references.next())
+        lines.append(QStringLiteral("reference %1 (%2) -> %3")
+                         .arg(folded(relation.name), references.value(1).toString(),
+                              folded(references.value(0).toString())));
+}
+
+// Unique keys by their columns, other indexes by name and columns (an expression as "<expression>").
+void describeIndexes(sqlite3* file, const FileRelation& relation, QStringList& lines) {
+    erp::SqlStatement indexes(
+        file,
+        QStringLiteral("SELECT il.name, il.origin, (SELECT group_concat(coalesce(lower(x.name), "
+                       "'<expression>'), ', ') FROM pragma_index_xinfo(il.name) x WHERE x.key) "
+                       "FROM pragma_index_list(?) il WHERE il.origin <> 'pk'"),
+        {relation.name});
+    while (indexes.next()) {
+        const QString columns = indexes.value(2).toString();
+        lines.append(indexes.value(1).toString() == u"u"
+                         ? QStringLiteral("unique %1 (%2)").arg(folded(relation.name), columns)
+                         : QStringLiteral("index %1 on %2 (%3)")
+                               .arg(folded(indexes.value(0).toString()), folded(relation.name), columns));
+    }
 }
 
 // The file's relations: its tables and views, and the connection's private tables as "session".
@@ -74,64 +118,25 @@ QStringList describeFile() {
     erp::executeScript(file.get(), QString::fromUtf8(connectionScript.readAll()));
 
     QStringList lines;
-    for (const QString& row :
-         rowsOf(file.get(),
-                "SELECT 'table', name FROM sqlite_master WHERE type = 'table' "
-                "AND name NOT LIKE 'SYS.%' AND name NOT LIKE 'sqlite%' "
-                "UNION ALL SELECT 'view', name FROM sqlite_master WHERE type = 'view' "
-                "UNION ALL SELECT 'session', name FROM sqlite_temp_master WHERE type = 'table'")) {
-        const QString kind = row.section(QLatin1Char('|'), 0, 0);
-        const QString name = row.section(QLatin1Char('|'), 1);
-        const QString relation = folded(name);
-        lines.append(kind + u' ' + relation);
-        erp::SqlStatement columns(
-            file.get(),
-            QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?) "
-                           "ORDER BY cid"),
-            {name});
-        QStringList key;
-        while (columns.next()) {
-            const QString column = relation + u'.' + columns.value(0).toString().toLower();
-            if (kind == u"view") {
-                lines.append(QStringLiteral("view column ") + column);
-                continue;
-            }
-            lines.append(QStringLiteral("column %1 %2%3")
-                             .arg(column, kindOfDeclared(columns.value(1).toString()),
-                                  kind == u"table" && columns.value(2).toInt() ? QStringLiteral(" not null")
-                                                                               : QString()));
-            if (columns.value(3).toInt() > 0) key.append(columns.value(0).toString().toLower());
-        }
-        if (!key.isEmpty()) lines.append(QStringLiteral("key %1 (%2)").arg(relation, key.join(u", ")));
-        erp::SqlStatement references(
-            file.get(),
-            QStringLiteral("SELECT \"table\", group_concat(lower(\"from\"), ', ') "
-                           "FROM pragma_foreign_key_list(?) GROUP BY id ORDER BY id"),
-            {name});
-        while (references.next())
-            lines.append(
-                QStringLiteral("reference %1 (%2) -> %3")
-                    .arg(relation, references.value(1).toString(), folded(references.value(0).toString())));
-        erp::SqlStatement indexes(
-            file.get(),
-            QStringLiteral("SELECT il.name, il.origin, (SELECT group_concat(coalesce(lower(x.name), "
-                           "'<expression>'), ', ') FROM pragma_index_xinfo(il.name) x WHERE x.key) "
-                           "FROM pragma_index_list(?) il WHERE il.origin <> 'pk'"),
-            {name});
-        while (indexes.next()) {
-            if (indexes.value(1).toString() == u"u")
-                lines.append(QStringLiteral("unique %1 (%2)").arg(relation, indexes.value(2).toString()));
-            else
-                lines.append(
-                    QStringLiteral("index %1 on %2 (%3)")
-                        .arg(folded(indexes.value(0).toString()), relation, indexes.value(2).toString()));
-        }
+    erp::SqlStatement relations(
+        file.get(),
+        QStringLiteral("SELECT 'table', name FROM sqlite_master WHERE type = 'table' "
+                       "AND name NOT LIKE 'SYS.%' AND name NOT LIKE 'sqlite%' "
+                       "UNION ALL SELECT 'view', name FROM sqlite_master WHERE type = 'view' "
+                       "UNION ALL SELECT 'session', name FROM sqlite_temp_master WHERE type = 'table'"));
+    while (relations.next()) {
+        const FileRelation relation{relations.value(0).toString(), relations.value(1).toString()};
+        lines.append(relation.kind + u' ' + folded(relation.name));
+        describeColumns(file.get(), relation, lines);
+        describeReferences(file.get(), relation, lines);
+        describeIndexes(file.get(), relation, lines);
     }
-    for (const QString& row : rowsOf(file.get(),
-                                     "SELECT lower(SEQUENCE_NAME), LAST_NUMBER + INCREMENT_BY "
-                                     "FROM \"SYS.SEQUENCES\""))
-        lines.append(
-            QStringLiteral("sequence %1 starts at %2").arg(row.section(u'|', 0, 0), row.section(u'|', 1)));
+    erp::SqlStatement sequences(file.get(),
+                                QStringLiteral("SELECT lower(SEQUENCE_NAME), LAST_NUMBER + INCREMENT_BY "
+                                               "FROM \"SYS.SEQUENCES\""));
+    while (sequences.next())
+        lines.append(QStringLiteral("sequence %1 starts at %2")
+                         .arg(sequences.value(0).toString(), sequences.value(1).toString()));
     lines.sort();
     return lines;
 }

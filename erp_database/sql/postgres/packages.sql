@@ -54,7 +54,7 @@ END;
 $$;
 
 -- The session's language settings are those the ERP expects already (dates and numbers travel typed), so
--- there is nothing to set; as every connection runs it first, it starts the session clean.
+-- there is nothing to set; as every connection runs it first, it clears what ended sessions left behind.
 CREATE FUNCTION nubra.set_nls_parameters() RETURNS void
 LANGUAGE plpgsql SET search_path = pg_catalog, oracle AS $$
 BEGIN
