@@ -34,6 +34,7 @@ private:
 inline const ErpTestDatabase::Backend kBothBackends[] = {ErpTestDatabase::Backend::Sqlite,
                                                          ErpTestDatabase::Backend::Postgres};
 std::string backendName(ErpTestDatabase::Backend backend);
+void PrintTo(ErpTestDatabase::Backend backend, std::ostream* out);
 
 // Statements as the library sends them.
 db::ResultSet query(db::DriverConnection& connection, const QString& sql,
