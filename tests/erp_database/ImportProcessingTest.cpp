@@ -342,6 +342,37 @@ TEST_P(ImportProcessingTest, UndoingAnImportAgainIsRefused) {
     EXPECT_EQ(requisitions("C"), 3);
 }
 
+// Undo cancels only what processing booked and is still active: a line whose requisition is gone or already
+// cancelled stops it, and nothing is cancelled.
+TEST_P(ImportProcessingTest, UndoRefusesALineWhoseRequisitionIsMissingOrCancelled) {
+    const struct {
+        const char* change;  // made to the processed import's second requisition, number :N
+        int renumberedBy;    // what the change adds to the number the line carries
+        const char* reason;
+    } cases[] = {
+        {"UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM SET NUMERO_REQUISICAO = :N + 100 "
+         "WHERE NUMERO_REQUISICAO = :N",
+         100, "Linha 2 (placa DEF4G56): a requisição 2024/%1 não existe."},
+        {"UPDATE NUBRA_MAT.REQUISICAO SET SITUACAO = 'C' WHERE NUMERO_REQUISICAO = :N", 0,
+         "Linha 2 (placa DEF4G56): a requisição 2024/%1 já está cancelada."},
+    };
+    for (const auto& refused : cases) {
+        const qlonglong id = addImport(QStringLiteral("I"));
+        ASSERT_EQ(process(id), QString());
+        setSituation(id, "R");
+        const int second = lineRequisitions(id)[1].section(u'/', 1).toInt();
+        query(*connection, QString::fromUtf8(refused.change), {number(QStringLiteral("N"), second)});
+        const int cancelledBefore = requisitions("C");
+
+        const QString error = undo(id);
+
+        EXPECT_EQ(error, QStringLiteral("ORA-20001: ") +
+                             QString::fromUtf8(refused.reason).arg(second + refused.renumberedBy));
+        EXPECT_EQ(requisitions("C"), cancelledBefore) << refused.reason;
+        EXPECT_EQ(lineRequisitions(id)[0], QStringLiteral("2024/%1").arg(second - 1)) << refused.reason;
+    }
+}
+
 // The procedures undo their own work before raising, even outside a block and inside a transaction that the
 // caller then commits.
 TEST_P(ImportProcessingTest, AFailingCallLeavesNothingEvenWhenTheCallerCommits) {
