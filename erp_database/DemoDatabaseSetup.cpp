@@ -1,12 +1,31 @@
 #include "DemoDatabaseSetup.h"
 
+#include <QDir>
+
 #include "ErpDatabase.h"
+#include "ErpServerDatabase.h"
 #include "RolePassword.h"
 #include "platform/db/InstallationSettings.h"
+#include "platform/db/postgres/PostgresDriver.h"
 
 namespace erp {
 
+namespace {
+
+// On a server no role password exists: the administrator grants the role to the workstations' users.
+void setUpServerDemoDatabase(const QString& uri, QTextStream& out) {
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("epta"));
+    createServerDemoDatabase(uri, folder);
+    const QString role = QString::fromLatin1(kLibraryRole).toLower();
+    out << "Banco de demonstração criado no servidor. Conceda o papel " << role
+        << " aos usuários das estações (GRANT " << role << " TO <usuário>).\n"
+        << "Arquivos de abastecimento de exemplo em " << folder << "\n";
+}
+
+}  // namespace
+
 void setUpDemoDatabase(const QString& path, QTextStream& out) {
+    if (db::postgres::isConnectionUri(path)) return setUpServerDemoDatabase(path, out);
     refuseExistingFile(path);
     QString password = db::rolePassword();
     if (password.isEmpty()) {

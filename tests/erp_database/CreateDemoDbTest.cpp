@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ErpTestDatabase.h"
+#include "ServerDatabase.h"
 #include "erp_database/Routines.h"
 #include "platform/db/InstallationSettings.h"
 #include "platform/db/sqlite/SqliteDriver.h"
@@ -66,6 +67,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("NUBRA_INSTALLATION_SETTINGS"), settingsPath());
         process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
         process.start(QStringLiteral(NUBRA_CREATE_DEMO_DB), {databasePath});
         process.waitForFinished(-1);
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -152,6 +154,39 @@ TEST_F(CreateDemoDbCommand, MakesTheDatabaseInTheWriteAheadLog) {
     sqlite3_finalize(statement);
     sqlite3_close(plain);
     EXPECT_EQ(mode, "wal");
+}
+
+// On a server: schema, packages and demo rows, the sample files in ./epta, and no role password anywhere
+// (the administrator grants the role). A database that holds any of the ERP's schemas is left as it is.
+TEST_F(CreateDemoDbCommand, CreatesTheDemoOnAServerDatabaseOnceAndWithoutARolePassword) {
+    ServerDatabase server;
+
+    const Run created = run(server.uri());
+    server.exec("UPDATE nubra_fis.empresa SET razao_social = 'ALTERADA' WHERE codigo_empresa = 1");
+    const Run again = run(server.uri());
+
+    ASSERT_EQ(created.exitCode, 0) << created.errors.toStdString();
+    EXPECT_TRUE(created.output.contains(QStringLiteral("GRANT nubra_user TO")))
+        << created.output.toStdString();
+    EXPECT_FALSE(QFile::exists(settingsPath())) << "no role password is generated or stored for a server";
+    EXPECT_EQ(server.count("nubra_fro.parametro_placa_epta"), 4);
+    const QString supplyFolder = folder.filePath(QStringLiteral("epta"));
+    EXPECT_TRUE(QFile::exists(supplyFolder + QStringLiteral("/abastecimentos_validos.txt")));
+    EXPECT_EQ(server.count(("nubra_fro.parametro_epta WHERE caminho_arquivo_epta = '" + supplyFolder + "'")
+                               .toUtf8()
+                               .constData()),
+              1);
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_TRUE(again.errors.contains(QStringLiteral("já contém o esquema do ERP")))
+        << again.errors.toStdString();
+    EXPECT_EQ(server.count("nubra_fis.empresa WHERE razao_social = 'ALTERADA'"), 1);
+
+    ServerDatabase partial;
+    partial.exec("CREATE SCHEMA nubra_fro");
+    const Run refused = run(partial.uri());
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.errors.contains(QStringLiteral("(NUBRA_FRO)"))) << refused.errors.toStdString();
+    EXPECT_EQ(partial.count("pg_namespace WHERE nspname LIKE 'nubra%' OR nspname LIKE 'pkg%'"), 1);
 }
 
 }  // namespace

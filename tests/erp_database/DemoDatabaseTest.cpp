@@ -1,4 +1,5 @@
-// The demo database: its sample supply files and the outcomes their lines stand for, and its creation.
+// The demo database: its sample supply files and the outcomes their lines stand for, and its creation; on
+// both backends where the database answers alike.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -6,12 +7,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "ErpTestDatabase.h"
 #include "erp_database/ErpDatabase.h"
+#include "erp_database/ErpServerDatabase.h"
 #include "erp_database/Routines.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/postgres/PostgresDriver.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 namespace {
@@ -32,7 +36,9 @@ QStringList recordsOf(const QString& path) {
     return records;
 }
 
-class DemoDatabaseTest : public ::testing::Test {
+using Backend = ErpTestDatabase::Backend;
+
+class DemoDatabaseTest : public ::testing::TestWithParam<Backend> {
 protected:
     // The folder the integration's parameters name (the demo's, beside the database it was created as).
     QString supplyFolder() const {
@@ -42,11 +48,19 @@ protected:
     }
     QString sampleFile(const char* name) const { return QDir(supplyFolder()).filePath(QLatin1String(name)); }
 
-    ErpTestDatabase database;
+    ErpTestDatabase database{GetParam()};
     std::unique_ptr<db::DriverConnection> connection = database.connect();
 };
 
-TEST_F(DemoDatabaseTest, SampleSupplyFilesHoldAsciiRecordsOf202CharactersEndedByCrLf) {
+INSTANTIATE_TEST_SUITE_P(Backends, DemoDatabaseTest, ::testing::ValuesIn(kBothBackends),
+                         [](const auto& info) { return backendName(info.param); });
+
+class EmbeddedDemoDatabaseTest : public ::testing::Test {
+protected:
+    ErpTestDatabase database;
+};
+
+TEST_P(DemoDatabaseTest, SampleSupplyFilesHoldAsciiRecordsOf202CharactersEndedByCrLf) {
     const QString folder = supplyFolder();
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     EXPECT_EQ(files, QStringList({"abastecimentos_com_erros.txt", "abastecimentos_data_invalida.txt",
@@ -110,7 +124,7 @@ QStringList outcomeOf(db::DriverConnection& connection, const QString& record) {
     return failures;
 }
 
-TEST_F(DemoDatabaseTest, EverySampleLineMeetsTheOutcomeItStandsFor) {
+TEST_P(DemoDatabaseTest, EverySampleLineMeetsTheOutcomeItStandsFor) {
     const struct {
         const char* file;
         QList<QStringList> outcomes;
@@ -138,7 +152,7 @@ TEST_F(DemoDatabaseTest, EverySampleLineMeetsTheOutcomeItStandsFor) {
 
 // The import, the validation and the processing look a plate up once per line: the lookup must read the same
 // whatever the size of the fleet that uses the line's material.
-TEST_F(DemoDatabaseTest, APlateLookupReadsTheSameWhateverTheSizeOfTheFleet) {
+TEST_F(EmbeddedDemoDatabaseTest, APlateLookupReadsTheSameWhateverTheSizeOfTheFleet) {
     sqlite3* raw = nullptr;
     ASSERT_EQ(sqlite3_open(database.path().toUtf8().constData(), &raw), SQLITE_OK);
     const auto stepsOfLookup = [raw] {
@@ -166,6 +180,28 @@ TEST_F(DemoDatabaseTest, APlateLookupReadsTheSameWhateverTheSizeOfTheFleet) {
               SQLITE_OK);
     EXPECT_EQ(stepsOfLookup(), stepsAmongFewPlates);
     sqlite3_close(raw);
+}
+
+// On the server the lookup of the plate view is served by the index of material and plate without spaces.
+TEST(ServerDemoDatabase, APlateLookupUsesTheIndexOfMaterialAndPlateWithoutSpaces) {
+    ErpTestDatabase database(Backend::Postgres);
+    const auto connection = database.connect();
+    query(*connection, QStringLiteral("SET enable_seqscan = off"));  // the demo's few plates fit one page
+
+    const db::ResultSet plan = query(
+        *connection,
+        QStringLiteral("EXPLAIN SELECT POSSUI_CENTRO_CUSTO FROM NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA "
+                       "WHERE PLACA_SEM_ESPACO = 'ABC1D23' AND CODIGO_MATERIAL_DE = '001'"));
+
+    QStringList lines;
+    for (const auto& row : plan.rows) lines.append(row.first().toString().trimmed());
+    const qsizetype scan = lines.indexOf(QRegularExpression(
+        QStringLiteral("(->\\s+)?Index Scan using parametro_placa_epta_material on parametro_placa_epta .*")));
+    ASSERT_GE(scan, 0) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.value(scan + 1).startsWith(QStringLiteral("Index Cond:")) &&
+                lines.value(scan + 1).contains(QStringLiteral("replace((placa)::text, ' '::text, ''::text) = "
+                                                              "'ABC1D23'::text")))
+        << lines.join(u'\n').toStdString();
 }
 
 // Imports a sample file's records as the import does (only the columns processing reads) and processes it.
@@ -205,7 +241,7 @@ QString processSampleFile(db::DriverConnection& connection, const QString& path)
     });
 }
 
-TEST_F(DemoDatabaseTest, TheValidSampleFileProcessesAndTheBadQuantityOneIsRefusedWhole) {
+TEST_P(DemoDatabaseTest, TheValidSampleFileProcessesAndTheBadQuantityOneIsRefusedWhole) {
     EXPECT_EQ(processSampleFile(*connection, sampleFile("abastecimentos_validos.txt")), QString());
     EXPECT_EQ(scalar(*connection, QStringLiteral("SELECT COUNT(*) FROM NUBRA_MAT.REQUISICAO")).toInt(), 3);
 
@@ -233,6 +269,20 @@ TEST(DatabaseCreation, AnExistingFileIsNeverOverwritten) {
     EXPECT_EQ(contentOf(path), QByteArray("dados do usuário"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
               QStringList({"erp.sqlite"}));
+}
+
+TEST(DatabaseCreation, APlainServerDatabaseHasTheSchemaAndTheRoleButNoRegisters) {
+    ServerDatabase server;
+    erp::createServerDatabase(server.uri());
+    const auto connection = db::postgres::PostgresDriver().connect(db::ParameterList(
+        {QStringLiteral("SERVER NAME=") + server.uri(), QStringLiteral("USER NAME=NUBRA")}));
+
+    EXPECT_EQ(errorOf([&] { query(*connection, QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY X")); }),
+              QString());
+    EXPECT_EQ(
+        scalar(*connection, QStringLiteral("SELECT NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA.NEXTVAL FROM DUAL")),
+        QVariant(1));
+    EXPECT_EQ(scalar(*connection, QStringLiteral("SELECT COUNT(*) FROM NUBRA_FIS.EMPRESA")), QVariant(0));
 }
 
 TEST(DatabaseCreation, APlainDatabaseHasTheSchemaAndTheRoleButNoRegisters) {

@@ -1,4 +1,5 @@
-// The ERP routines the error dialog and the parameter screens rely on, and the integration's foreign key.
+// The ERP routines the error dialog and the parameter screens rely on, on both backends, and the
+// integration's foreign key.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -11,13 +12,25 @@
 
 namespace {
 
-class ErpServicesTest : public ::testing::Test {
+using Backend = ErpTestDatabase::Backend;
+
+class ErpServicesTest : public ::testing::TestWithParam<Backend> {
+protected:
+    ErpTestDatabase database{GetParam()};
+    std::unique_ptr<db::DriverConnection> connection = database.connect();
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, ErpServicesTest, ::testing::ValuesIn(kBothBackends),
+                         [](const auto& info) { return backendName(info.param); });
+
+// What the embedded database alone can be made to do.
+class EmbeddedErpServicesTest : public ::testing::Test {
 protected:
     ErpTestDatabase database;
     std::unique_ptr<db::DriverConnection> connection = database.connect();
 };
 
-TEST_F(ErpServicesTest, ErrorMessagesComeFromTheMessageTableElseFromTheErrorItself) {
+TEST_P(ErpServicesTest, ErrorMessagesComeFromTheMessageTableElseFromTheErrorItself) {
     const struct {
         QVariant raw;
         QVariant shown;
@@ -48,30 +61,35 @@ TEST_F(ErpServicesTest, ErrorMessagesComeFromTheMessageTableElseFromTheErrorItse
 }
 
 // The error dialog's accounting branch: record, report, reset.
-class AccountingInconsistencies : public ErpServicesTest {
-protected:
-    void add(db::DriverConnection& on, const char* document) {
-        query(on,
-              QStringLiteral(
-                  "BEGIN NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(1, SYSDATE, 42, "
-                  "'NOTA FISCAL', :DOCUMENTO, 'Conta contábil sem saldo para o lançamento'); END;"),
-              {text(QStringLiteral("DOCUMENTO"), QLatin1String(document))});
-    }
-    static void record(db::DriverConnection& on) {
-        query(on, QStringLiteral("BEGIN  NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"));
-    }
-    static QStringList reported(db::DriverConnection& on) {
-        const db::ResultSet rows =
-            query(on, QStringLiteral("select i.*, substr(i.descricao_erro, 1, 250) descricao "
-                                     "from nubra_fis.inconsistencia_contabilizacao i "
-                                     "order by i.data, i.especie, i.documento"));
-        QStringList documents;
-        for (const auto& row : rows.rows) documents.append(row[4].toString());
-        return documents;
-    }
-};
+void add(db::DriverConnection& on, const char* document) {
+    query(
+        on,
+        QStringLiteral("BEGIN NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.ADICIONA_INCONSISTENCIA(1, SYSDATE, 42, "
+                       "'NOTA FISCAL', :DOCUMENTO, 'Conta contábil sem saldo para o lançamento'); END;"),
+        {text(QStringLiteral("DOCUMENTO"), QLatin1String(document))});
+}
 
-TEST_F(AccountingInconsistencies, PendingOnesOutliveTheFailedOperationAndAreWrittenForThisSessionOnly) {
+void record(db::DriverConnection& on) {
+    query(on, QStringLiteral("BEGIN  NUBRA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;"));
+}
+
+QStringList reported(db::DriverConnection& on) {
+    const db::ResultSet rows =
+        query(on, QStringLiteral("select i.*, substr(i.descricao_erro, 1, 250) descricao "
+                                 "from nubra_fis.inconsistencia_contabilizacao i "
+                                 "order by i.data, i.especie, i.documento"));
+    QStringList documents;
+    for (const auto& row : rows.rows) documents.append(row[4].toString());
+    return documents;
+}
+
+using AccountingInconsistencies = ErpServicesTest;
+using EmbeddedAccountingInconsistencies = EmbeddedErpServicesTest;
+
+INSTANTIATE_TEST_SUITE_P(Backends, AccountingInconsistencies, ::testing::ValuesIn(kBothBackends),
+                         [](const auto& info) { return backendName(info.param); });
+
+TEST_P(AccountingInconsistencies, PendingOnesOutliveTheFailedOperationAndAreWrittenForThisSessionOnly) {
     const auto otherSession = database.connect();
     add(*connection, "000123");
     // The accounting operation adds its inconsistencies and then fails: its work is rolled back, the
@@ -91,7 +109,7 @@ TEST_F(AccountingInconsistencies, PendingOnesOutliveTheFailedOperationAndAreWrit
     EXPECT_TRUE(reported(*otherSession).isEmpty());
 }
 
-TEST_F(AccountingInconsistencies, ResetEmptiesThePendingOnes) {
+TEST_P(AccountingInconsistencies, ResetEmptiesThePendingOnes) {
     add(*connection, "000123");
     record(*connection);
 
@@ -104,7 +122,7 @@ TEST_F(AccountingInconsistencies, ResetEmptiesThePendingOnes) {
 
 // A rule of the schema that a routine's own statement breaks reaches the caller as a constraint violation
 // with the database's text, as an exception raised inside a routine of the ERP's database keeps its code.
-TEST_F(AccountingInconsistencies, ARuleBrokenByTheRoutinesOwnStatementStaysAConstraintViolation) {
+TEST_F(EmbeddedAccountingInconsistencies, ARuleBrokenByTheRoutinesOwnStatementStaysAConstraintViolation) {
     // Connections of this user refuse every inconsistency written.
     static const QString kRefusingUser = QStringLiteral("RECUSA");
     static std::once_flag installed;
@@ -132,7 +150,7 @@ TEST_F(AccountingInconsistencies, ARuleBrokenByTheRoutinesOwnStatementStaysACons
 
 // A database that refuses the routine's own write fails the caller with the same cause, so the user is told
 // the database is read-only rather than that the routine failed.
-TEST_F(AccountingInconsistencies, ARoutineThatCannotWriteFailsItsCallerAsTheDatabaseRefusedIt) {
+TEST_F(EmbeddedAccountingInconsistencies, ARoutineThatCannotWriteFailsItsCallerAsTheDatabaseRefusedIt) {
     add(*connection, "000123");
     query(*connection, QStringLiteral("PRAGMA query_only = ON"));
     try {
@@ -145,7 +163,7 @@ TEST_F(AccountingInconsistencies, ARoutineThatCannotWriteFailsItsCallerAsTheData
     }
 }
 
-TEST_F(ErpServicesTest, OnlyAccountsWithoutChildrenHaveNoChildren) {
+TEST_P(ErpServicesTest, OnlyAccountsWithoutChildrenHaveNoChildren) {
     const struct {
         int account;
         int hasChildren;
@@ -161,7 +179,7 @@ TEST_F(ErpServicesTest, OnlyAccountsWithoutChildrenHaveNoChildren) {
 }
 
 // The accounts offered on the plate parameters: the company's or its head company's, active, leaves only.
-TEST_F(ErpServicesTest, ThePlateParametersOfferTheActiveLeafAccountsOfTheCompanyOrItsHead) {
+TEST_P(ErpServicesTest, ThePlateParametersOfferTheActiveLeafAccountsOfTheCompanyOrItsHead) {
     const struct {
         int company;
         QStringList accounts;
@@ -187,7 +205,7 @@ TEST_F(ErpServicesTest, ThePlateParametersOfferTheActiveLeafAccountsOfTheCompany
     }
 }
 
-TEST_F(ErpServicesTest, AnImportCannotBeDeletedWhileItHasLines) {
+TEST_F(EmbeddedErpServicesTest, AnImportCannotBeDeletedWhileItHasLines) {
     query(*connection,
           QStringLiteral("INSERT INTO NUBRA_FRO.IMPORTACAO_DADOS_EPTA (ID_IMPORTACAO_DADOS_EPTA, "
                          "CODIGO_EMPRESA, SITUACAO) VALUES (1, 1, 'P')"));

@@ -5,8 +5,10 @@
 #include <QFile>
 
 #include "erp_database/ErpDatabase.h"
+#include "erp_database/ErpServerDatabase.h"
 #include "erp_database/Routines.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/postgres/PostgresDriver.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 namespace {
@@ -24,14 +26,33 @@ QString demoTemplate() {
 
 }  // namespace
 
-ErpTestDatabase::ErpTestDatabase() {
+ErpTestDatabase::ErpTestDatabase(Backend backend) {
+    if (backend == Backend::Postgres) {
+        m_server.emplace();
+        erp::createServerDemoDatabase(m_server->uri(), m_dir.filePath(QStringLiteral("epta")));
+        return;
+    }
     erp::installRoutines();
     if (!QFile::copy(demoTemplate(), path())) ADD_FAILURE() << "cannot copy the demo database";
 }
 
+QString ErpTestDatabase::path() const {
+    return m_server ? m_server->uri() : m_dir.filePath(QStringLiteral("erp.sqlite"));
+}
+
 std::unique_ptr<db::DriverConnection> ErpTestDatabase::connect(const QString& user) const {
-    return db::sqlite::SqliteDriver().connect(
-        db::ParameterList({QStringLiteral("SERVER NAME=") + path(), QStringLiteral("USER NAME=") + user}));
+    const db::ParameterList params(
+        {QStringLiteral("SERVER NAME=") + path(), QStringLiteral("USER NAME=") + user});
+    if (m_server) return db::postgres::PostgresDriver().connect(params);
+    return db::sqlite::SqliteDriver().connect(params);
+}
+
+std::string backendName(ErpTestDatabase::Backend backend) {
+    return backend == ErpTestDatabase::Backend::Postgres ? "Postgres" : "Sqlite";
+}
+
+void PrintTo(ErpTestDatabase::Backend backend, std::ostream* out) {
+    *out << backendName(backend);
 }
 
 db::ResultSet query(db::DriverConnection& connection, const QString& sql,

@@ -3,23 +3,38 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 
+#include "ServerDatabase.h"
 #include "platform/db/Driver.h"
 
-// A fresh copy of the demo ERP database per test, opened through the SQLite driver exactly as the host and
-// the library open it (with the ERP's routines installed).
+// A fresh demo ERP database per test, opened through the backend's driver exactly as the host and the
+// library open it: a copy of the embedded demo file (with the ERP's routines installed), or a database of
+// the test run's PostgreSQL server made by the demo's server creation.
 class ErpTestDatabase {
 public:
+    enum class Backend { Sqlite, Postgres };
     static constexpr const char* kRolePassword = "SENHA0DE0TESTE0DO0PAPEL0NUBRA";
 
-    ErpTestDatabase();
-    QString path() const { return m_dir.filePath(QStringLiteral("erp.sqlite")); }
+    explicit ErpTestDatabase(Backend backend = Backend::Sqlite);
+    // The file, or the server database's connection URI.
+    QString path() const;
+    // On the server the connection's database user is the URI's, whatever user is given.
     std::unique_ptr<db::DriverConnection> connect(const QString& user = QStringLiteral("NUBRA")) const;
+    // The server database, for SQL outside the layer under test; on the Postgres backend only.
+    const ServerDatabase& server() const { return *m_server; }
 
 private:
     QTemporaryDir m_dir;
+    std::optional<ServerDatabase> m_server;
 };
+
+// Both backends, for the suites that run on each; printed as the test's name suffix.
+inline const ErpTestDatabase::Backend kBothBackends[] = {ErpTestDatabase::Backend::Sqlite,
+                                                         ErpTestDatabase::Backend::Postgres};
+std::string backendName(ErpTestDatabase::Backend backend);
+void PrintTo(ErpTestDatabase::Backend backend, std::ostream* out);
 
 // Statements as the library sends them.
 db::ResultSet query(db::DriverConnection& connection, const QString& sql,

@@ -1,7 +1,12 @@
 // Processing and undo of an import (NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA), called as the detail screen calls
-// them: an anonymous block with the import's key and a commit.
+// them: an anonymous block with the import's key and a commit. Every case runs on the embedded database and
+// on the server, whose packages must answer alike.
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <optional>
+#include <thread>
 
 #include "ErpTestDatabase.h"
 
@@ -21,8 +26,24 @@ const QList<SupplyLine> kValidLines = {
     {"VEIABC1D23", "003", "0000020,000"},
 };
 
-class ImportProcessingTest : public ::testing::Test {
+using Backend = ErpTestDatabase::Backend;
+
+// The demo database of a backend, opened in SetUp() once the test's parameter is known.
+class ImportProcessing {
 protected:
+    void open(Backend backend) {
+        database.emplace(backend);
+        connection = workstation();
+    }
+
+    // A connection as the library makes one: under the application role, which must reach all that the
+    // routines do.
+    std::unique_ptr<db::DriverConnection> workstation() {
+        auto opened = database->connect();
+        query(*opened, QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ") + ErpTestDatabase::kRolePassword);
+        return opened;
+    }
+
     qlonglong addImport(const QString& situation, const QList<SupplyLine>& lines = kValidLines) {
         const qlonglong id =
             scalar(*connection, QStringLiteral("SELECT NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA.NEXTVAL FROM DUAL"))
@@ -107,11 +128,34 @@ protected:
         return numbers;
     }
 
-    ErpTestDatabase database;
-    std::unique_ptr<db::DriverConnection> connection = database.connect();
+    QString user() { return scalar(*connection, QStringLiteral("SELECT USER FROM DUAL")).toString(); }
+
+    std::optional<ErpTestDatabase> database;
+    std::unique_ptr<db::DriverConnection> connection;
 };
 
-TEST_F(ImportProcessingTest, ProcessingBooksOneRequisitionPerLineFromThePlateParameters) {
+class ImportProcessingTest : public ImportProcessing, public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override { open(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, ImportProcessingTest, ::testing::ValuesIn(kBothBackends),
+                         [](const auto& info) { return backendName(info.param); });
+
+// A case of a table on each backend, named "<case>_<backend>".
+template <typename Case>
+class OnEachBackend : public ImportProcessing, public ::testing::TestWithParam<std::tuple<Backend, Case>> {
+protected:
+    void SetUp() override { open(std::get<0>(this->GetParam())); }
+    const Case& tableCase() const { return std::get<1>(this->GetParam()); }
+};
+
+template <typename Case>
+std::string caseOnBackend(const ::testing::TestParamInfo<std::tuple<Backend, Case>>& info) {
+    return std::string(std::get<1>(info.param).name) + "_" + backendName(std::get<0>(info.param));
+}
+
+TEST_P(ImportProcessingTest, ProcessingBooksOneRequisitionPerLineFromThePlateParameters) {
     const qlonglong id = addImport(QStringLiteral("I"));
 
     ASSERT_EQ(process(id), QString());
@@ -132,9 +176,9 @@ TEST_F(ImportProcessingTest, ProcessingBooksOneRequisitionPerLineFromThePlatePar
     // Company, movement type, situation, user, material, quantity, account, cost object, vehicle supplied
     // (DEF 4G56's supply goes to its target vehicle, the trailer 1005).
     const QList<QVariantList> expected = {
-        {1, 2, "A", "NUBRA", 5001, 150.5, 111, 10, 1001},
-        {1, 2, "A", "NUBRA", 5002, 80.25, 112, QVariant(), 1005},
-        {1, 2, "A", "NUBRA", 5003, 20, 112, 10, 1001},
+        {1, 2, "A", user(), 5001, 150.5, 111, 10, 1001},
+        {1, 2, "A", user(), 5002, 80.25, 112, QVariant(), 1005},
+        {1, 2, "A", user(), 5003, 20, 112, 10, 1001},
     };
     ASSERT_EQ(booked.rows.size(), expected.size());
     for (qsizetype row = 0; row < expected.size(); ++row)
@@ -154,11 +198,10 @@ void PrintTo(const RefusedLine& refused, std::ostream* out) {
     *out << refused.name;
 }
 
-class ProcessingRefusesALine : public ImportProcessingTest,
-                               public ::testing::WithParamInterface<RefusedLine> {};
+using ProcessingRefusesALine = OnEachBackend<RefusedLine>;
 
 TEST_P(ProcessingRefusesALine, AndBooksNothingForAnyLine) {
-    const RefusedLine& refused = GetParam();
+    const RefusedLine& refused = tableCase();
     const qlonglong id = addImport(QStringLiteral("I"), {kValidLines[0], refused.line, kValidLines[2]});
 
     const QString error = process(id);
@@ -172,26 +215,31 @@ TEST_P(ProcessingRefusesALine, AndBooksNothingForAnyLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ProcessingRefusesALine,
-    ::testing::Values(
-        RefusedLine{"QuantityNotANumber",
-                    {"VEIDEF4G56", "002", "    ABC    "},
-                    "a quantidade \"ABC\" não é um número"},
-        RefusedLine{"QuantityZero", {"VEIDEF4G56", "002", "00000000,00"}, "não é um número maior que zero"},
-        RefusedLine{
-            "ProductWithoutTargetMaterial", {"VEIABC1D23", "004", "0000001,000"}, "não possui Material Para"},
-        RefusedLine{"ProductWithoutMapping", {"VEIABC1D23", "999", "0000001,000"}, "não possui Material De"},
-        RefusedLine{
-            "PlateNotParameterised", {"VEIXYZ9A99", "001", "0000001,000"}, "não estão parametrizados"},
-        RefusedLine{"PlateWithoutRequiredCostObject",
-                    {"VEIGHI7J89", "001", "0000001,000"},
-                    "exige um objeto de custo"},
-        RefusedLine{"LineWithValidationErrors",
-                    {"VEIABC1D23", "001", "0000001,000", {}, "- Tipo Movimentação não informado"},
-                    "possui erros de validação"},
-        RefusedLine{"LineAlreadyCarryingARequisition",
-                    {"VEIABC1D23", "001", "0000001,000", 7},
-                    "já possui a requisição 2024/7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::ValuesIn(kBothBackends),
+        ::testing::Values(
+            RefusedLine{"QuantityNotANumber",
+                        {"VEIDEF4G56", "002", "    ABC    "},
+                        "a quantidade \"ABC\" não é um número"},
+            RefusedLine{
+                "QuantityZero", {"VEIDEF4G56", "002", "00000000,00"}, "não é um número maior que zero"},
+            RefusedLine{"ProductWithoutTargetMaterial",
+                        {"VEIABC1D23", "004", "0000001,000"},
+                        "não possui Material Para"},
+            RefusedLine{
+                "ProductWithoutMapping", {"VEIABC1D23", "999", "0000001,000"}, "não possui Material De"},
+            RefusedLine{
+                "PlateNotParameterised", {"VEIXYZ9A99", "001", "0000001,000"}, "não estão parametrizados"},
+            RefusedLine{"PlateWithoutRequiredCostObject",
+                        {"VEIGHI7J89", "001", "0000001,000"},
+                        "exige um objeto de custo"},
+            RefusedLine{"LineWithValidationErrors",
+                        {"VEIABC1D23", "001", "0000001,000", {}, "- Tipo Movimentação não informado"},
+                        "possui erros de validação"},
+            RefusedLine{"LineAlreadyCarryingARequisition",
+                        {"VEIABC1D23", "001", "0000001,000", 7},
+                        "já possui a requisição 2024/7"})),
+    caseOnBackend<RefusedLine>);
 
 struct RefusedImport {
     const char* name;
@@ -205,11 +253,10 @@ void PrintTo(const RefusedImport& refused, std::ostream* out) {
     *out << refused.name;
 }
 
-class ImportInWrongStateIsRefused : public ImportProcessingTest,
-                                    public ::testing::WithParamInterface<RefusedImport> {};
+using ImportInWrongStateIsRefused = OnEachBackend<RefusedImport>;
 
 TEST_P(ImportInWrongStateIsRefused, WithoutTouchingIt) {
-    const RefusedImport& refused = GetParam();
+    const RefusedImport& refused = tableCase();
     if (refused.parameterChange) query(*connection, QString::fromUtf8(refused.parameterChange));
     const qlonglong id = addImport(QLatin1String(refused.situation));
 
@@ -224,30 +271,33 @@ TEST_P(ImportInWrongStateIsRefused, WithoutTouchingIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Imports, ImportInWrongStateIsRefused,
-    ::testing::Values(
-        RefusedImport{"ProcessingPending", "P", "PROCESSAR_IMPORTACAO", nullptr,
-                      "não pode ser processada: sua situação é Pendente e deveria ser Importado"},
-        RefusedImport{"ProcessingProcessed", "R", "PROCESSAR_IMPORTACAO", nullptr,
-                      "sua situação é Processado"},
-        RefusedImport{"ProcessingCancelled", "C", "PROCESSAR_IMPORTACAO", nullptr,
-                      "sua situação é Cancelado"},
-        RefusedImport{"UndoingImported", "I", "DESFAZER_IMPORTACAO", nullptr,
-                      "não pode ser desfeita: sua situação é Importado e deveria ser Processado"},
-        RefusedImport{"UndoingCancelled", "C", "DESFAZER_IMPORTACAO", nullptr, "sua situação é Cancelado"},
-        RefusedImport{"ProcessingWithoutMovementType", "I", "PROCESSAR_IMPORTACAO",
-                      "UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = NULL",
-                      "Tipo de movimentação das requisições não informado"},
-        RefusedImport{"ProcessingWithUnregisteredMovementType", "I", "PROCESSAR_IMPORTACAO",
-                      "UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = 99",
-                      "tipo de movimentação 99 dos parâmetros da integração não está cadastrado"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::ValuesIn(kBothBackends),
+        ::testing::Values(
+            RefusedImport{"ProcessingPending", "P", "PROCESSAR_IMPORTACAO", nullptr,
+                          "não pode ser processada: sua situação é Pendente e deveria ser Importado"},
+            RefusedImport{"ProcessingProcessed", "R", "PROCESSAR_IMPORTACAO", nullptr,
+                          "sua situação é Processado"},
+            RefusedImport{"ProcessingCancelled", "C", "PROCESSAR_IMPORTACAO", nullptr,
+                          "sua situação é Cancelado"},
+            RefusedImport{"UndoingImported", "I", "DESFAZER_IMPORTACAO", nullptr,
+                          "não pode ser desfeita: sua situação é Importado e deveria ser Processado"},
+            RefusedImport{"UndoingCancelled", "C", "DESFAZER_IMPORTACAO", nullptr,
+                          "sua situação é Cancelado"},
+            RefusedImport{"ProcessingWithoutMovementType", "I", "PROCESSAR_IMPORTACAO",
+                          "UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = NULL",
+                          "Tipo de movimentação das requisições não informado"},
+            RefusedImport{"ProcessingWithUnregisteredMovementType", "I", "PROCESSAR_IMPORTACAO",
+                          "UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = 99",
+                          "tipo de movimentação 99 dos parâmetros da integração não está cadastrado"})),
+    caseOnBackend<RefusedImport>);
 
-TEST_F(ImportProcessingTest, AnUnknownImportIsRefused) {
+TEST_P(ImportProcessingTest, AnUnknownImportIsRefused) {
     EXPECT_EQ(process(424242), QStringLiteral("ORA-20001: Importação 424242 não encontrada."));
     EXPECT_EQ(undo(424242), QStringLiteral("ORA-20001: Importação 424242 não encontrada."));
 }
 
-TEST_F(ImportProcessingTest, UndoCancelsTheRequisitionsAndFreesTheLinesWithoutReusingNumbers) {
+TEST_P(ImportProcessingTest, UndoCancelsTheRequisitionsAndFreesTheLinesWithoutReusingNumbers) {
     const qlonglong id = addImport(QStringLiteral("I"));
     ASSERT_EQ(process(id), QString());
     setSituation(id, "R");
@@ -266,7 +316,7 @@ TEST_F(ImportProcessingTest, UndoCancelsTheRequisitionsAndFreesTheLinesWithoutRe
 
 // The header save after a successful processing can fail, leaving the header in 'I' and the button on
 // "Processar": pressing it again must not book the supplies a second time.
-TEST_F(ImportProcessingTest, ProcessingAnImportAgainIsRefusedAndBooksNoSecondSet) {
+TEST_P(ImportProcessingTest, ProcessingAnImportAgainIsRefusedAndBooksNoSecondSet) {
     const qlonglong id = addImport(QStringLiteral("I"));
     ASSERT_EQ(process(id), QString());
 
@@ -279,7 +329,7 @@ TEST_F(ImportProcessingTest, ProcessingAnImportAgainIsRefusedAndBooksNoSecondSet
 }
 
 // Likewise after a failed save following an undo: the second undo finds lines without requisitions.
-TEST_F(ImportProcessingTest, UndoingAnImportAgainIsRefused) {
+TEST_P(ImportProcessingTest, UndoingAnImportAgainIsRefused) {
     const qlonglong id = addImport(QStringLiteral("I"));
     ASSERT_EQ(process(id), QString());
     setSituation(id, "R");
@@ -292,9 +342,40 @@ TEST_F(ImportProcessingTest, UndoingAnImportAgainIsRefused) {
     EXPECT_EQ(requisitions("C"), 3);
 }
 
+// Undo cancels only what processing booked and is still active: a line whose requisition is gone or already
+// cancelled stops it, and nothing is cancelled.
+TEST_P(ImportProcessingTest, UndoRefusesALineWhoseRequisitionIsMissingOrCancelled) {
+    const struct {
+        const char* change;  // made to the processed import's second requisition, number :N
+        int renumberedBy;    // what the change adds to the number the line carries
+        const char* reason;
+    } cases[] = {
+        {"UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM SET NUMERO_REQUISICAO = :N + 100 "
+         "WHERE NUMERO_REQUISICAO = :N",
+         100, "Linha 2 (placa DEF4G56): a requisição 2024/%1 não existe."},
+        {"UPDATE NUBRA_MAT.REQUISICAO SET SITUACAO = 'C' WHERE NUMERO_REQUISICAO = :N", 0,
+         "Linha 2 (placa DEF4G56): a requisição 2024/%1 já está cancelada."},
+    };
+    for (const auto& refused : cases) {
+        const qlonglong id = addImport(QStringLiteral("I"));
+        ASSERT_EQ(process(id), QString());
+        setSituation(id, "R");
+        const int second = lineRequisitions(id)[1].section(u'/', 1).toInt();
+        query(*connection, QString::fromUtf8(refused.change), {number(QStringLiteral("N"), second)});
+        const int cancelledBefore = requisitions("C");
+
+        const QString error = undo(id);
+
+        EXPECT_EQ(error, QStringLiteral("ORA-20001: ") +
+                             QString::fromUtf8(refused.reason).arg(second + refused.renumberedBy));
+        EXPECT_EQ(requisitions("C"), cancelledBefore) << refused.reason;
+        EXPECT_EQ(lineRequisitions(id)[0], QStringLiteral("2024/%1").arg(second - 1)) << refused.reason;
+    }
+}
+
 // The procedures undo their own work before raising, even outside a block and inside a transaction that the
 // caller then commits.
-TEST_F(ImportProcessingTest, AFailingCallLeavesNothingEvenWhenTheCallerCommits) {
+TEST_P(ImportProcessingTest, AFailingCallLeavesNothingEvenWhenTheCallerCommits) {
     const qlonglong processed = addImport(QStringLiteral("I"));
     ASSERT_EQ(process(processed), QString());
     setSituation(processed, "R");
@@ -323,6 +404,51 @@ TEST_F(ImportProcessingTest, AFailingCallLeavesNothingEvenWhenTheCallerCommits) 
     EXPECT_EQ(lineRequisitions(processed), QStringList({"2024/1", "2024/2", "2024/3", ""}));
     EXPECT_EQ(requisitions("A"), 3);
     EXPECT_EQ(requisitions("C"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two workstations processing at once on the server: the second waits until the first one's transaction
+// ends and numbers its requisitions after the first one's, so numbers stay consecutive and unique.
+class ServerImportProcessing : public ImportProcessing, public ::testing::Test {
+protected:
+    void SetUp() override { open(Backend::Postgres); }
+
+    bool aSessionWaitsForALock() {
+        return database->server().count(
+                   "pg_stat_activity WHERE wait_event_type = 'Lock' AND datname = current_database()") > 0;
+    }
+};
+
+TEST_F(ServerImportProcessing, ASecondSessionNumbersItsRequisitionsAfterTheFirstOnes) {
+    const qlonglong first = addImport(QStringLiteral("I"));
+    const qlonglong second = addImport(QStringLiteral("I"));
+    const auto otherWorkstation = workstation();
+    connection->beginTransaction();
+    query(*connection,
+          QStringLiteral("SELECT NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO(:ID) FROM DUAL"),
+          {number(QStringLiteral("ID"), first)});
+
+    std::atomic<bool> finished = false;
+    QString otherError;
+    std::thread other([&] {
+        otherError = errorOf([&] {
+            query(*otherWorkstation,
+                  QStringLiteral("begin\n  NUBRA_FRO.PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO(:ID);\n"
+                                 "  commit ;\nend ;"),
+                  {number(QStringLiteral("ID"), second)});
+        });
+        finished = true;
+    });
+    while (!finished && !aSessionWaitsForALock()) std::this_thread::yield();
+    connection->commit();
+    other.join();
+
+    EXPECT_EQ(otherError, QString());
+    EXPECT_EQ(lineRequisitions(first), QStringList({"2024/1", "2024/2", "2024/3"}));
+    EXPECT_EQ(lineRequisitions(second), QStringList({"2024/4", "2024/5", "2024/6"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// What a connection keeps to itself (company, session rows, role) and what depends on its database user.
+// What a connection keeps to itself (company, session rows, role) and what depends on its database user; the
+// first three on both backends.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,17 @@ QVariant currentLogo(db::DriverConnection& connection) {
                                              " WHERE CODIGO_EMPRESA = NUBRA.PKG_NUBRA.GET_EMPRESA"));
 }
 
-TEST(SessionRoutines, EachConnectionHasItsOwnCompanyAndNoneBeforeSetEmpresa) {
-    ErpTestDatabase database;
+using Backend = ErpTestDatabase::Backend;
+
+class SessionOnEachBackend : public ::testing::TestWithParam<Backend> {
+protected:
+    ErpTestDatabase database{GetParam()};
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, SessionOnEachBackend, ::testing::ValuesIn(kBothBackends),
+                         [](const auto& info) { return backendName(info.param); });
+
+TEST_P(SessionOnEachBackend, EachConnectionHasItsOwnCompanyAndNoneBeforeSetEmpresa) {
     const auto first = database.connect();
     const auto second = database.connect();
     EXPECT_TRUE(currentCompany(*first).isNull());
@@ -40,8 +50,7 @@ TEST(SessionRoutines, EachConnectionHasItsOwnCompanyAndNoneBeforeSetEmpresa) {
     EXPECT_EQ(currentCompany(*first), QVariant(1));
 }
 
-TEST(SessionRoutines, SessionRowsArePrivateToTheirConnection) {
-    ErpTestDatabase database;
+TEST_P(SessionOnEachBackend, SessionRowsArePrivateToTheirConnection) {
     const auto host = database.connect();
     const auto otherWorkstation = database.connect();
     query(*host, QStringLiteral("INSERT INTO nubra.nubra_session (name, c_value, n_value) "
@@ -86,8 +95,8 @@ TEST(SessionRoutines, RestrictionFlagsFollowTheConnectionsDatabaseUser) {
     }
 }
 
-TEST(SessionRoutines, TheAfterConnectSequenceRunsWithTheInstallationsRolePassword) {
-    ErpTestDatabase database;
+// On the server the password is not checked: the role is granted to the workstation's user.
+TEST_P(SessionOnEachBackend, TheAfterConnectSequenceRunsWithTheInstallationsRolePassword) {
     const auto connection = database.connect();
 
     query(*connection, QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ") + ErpTestDatabase::kRolePassword);
@@ -96,6 +105,42 @@ TEST(SessionRoutines, TheAfterConnectSequenceRunsWithTheInstallationsRolePasswor
 
     EXPECT_EQ(scalar(*connection, QStringLiteral("SELECT ROLE FROM SESSION_ROLES")), QVariant("NUBRA_USER"));
     EXPECT_EQ(currentCompany(*connection), QVariant(1));
+    // The role reaches what the screens use: registers, session rows, sequences and the packages.
+    EXPECT_TRUE(currentLogo(*connection).toByteArray().startsWith("BM"));
+    query(*connection,
+          QStringLiteral("INSERT INTO nubra.nubra_session (name, c_value) VALUES ('*BDE*X', 'x')"));
+    EXPECT_EQ(scalar(*connection, QStringLiteral("SELECT c_value FROM nubra.nubra_session")), QVariant("x"));
+    EXPECT_EQ(
+        scalar(*connection, QStringLiteral("SELECT NUBRA_FRO.SQ_PARAMETRO_PLACA_EPTA.NEXTVAL FROM DUAL"))
+            .toInt(),
+        5);
+    EXPECT_EQ(
+        scalar(*connection, QStringLiteral("SELECT NUBRA.PKG_ERRO.MENSAGEM_ERRO('ORA-20001: x') FROM DUAL")),
+        QVariant("x"));
+}
+
+// Rows an ended session left behind are never a new session's, even on the same server process, and a
+// connection's start deletes them.
+TEST(ServerSession, NeverSeesTheRowsOfAnEndedSessionAndClearsThemAtTheStart) {
+    ErpTestDatabase database(Backend::Postgres);
+    const auto connection = database.connect();
+    const QString process =
+        scalar(*connection, QStringLiteral("SELECT pg_backend_pid() FROM DUAL")).toString();
+    database.server().exec("ALTER TABLE nubra.nubra_session_de_todas DISABLE TRIGGER marca_sessao");
+    database.server().exec(QStringLiteral("INSERT INTO nubra.nubra_session_de_todas (sessao, name) VALUES "
+                                          "(%1, '*BDE*DEIXADA'), (0, '*BDE*ENCERRADA')")
+                               .arg(process)
+                               .toUtf8()
+                               .constData());
+    database.server().exec("ALTER TABLE nubra.nubra_session_de_todas ENABLE TRIGGER marca_sessao");
+    const QString read = QStringLiteral("select * from nubra.nubra_session where name like '*BDE*%'");
+
+    EXPECT_TRUE(query(*connection, read).rows.isEmpty());
+    query(*connection, QStringLiteral("INSERT INTO nubra.nubra_session (name) VALUES ('*BDE*PROPRIA')"));
+    EXPECT_EQ(query(*connection, read).rows.size(), 1);
+
+    query(*connection, QStringLiteral("BEGIN NUBRA.SET_NLS_PARAMETERS; END;"));
+    EXPECT_EQ(database.server().count("nubra.nubra_session_de_todas"), 1);
 }
 
 TEST(SessionRoutines, AWrongRolePasswordIsRefusedAndEnablesNothing) {
