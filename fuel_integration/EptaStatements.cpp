@@ -196,6 +196,8 @@ QStringList importacaoItens() {
                QStringLiteral("            GROUP BY LPAD(E.CPF_CNPJ, 14, '0')) M"),
                QStringLiteral("       ON M.CPF_CNPJ = IDEI.CPF_CNPJ_MOTORISTA"),
                QStringLiteral("WHERE IDEI.ID_IMPORTACAO_DADOS_EPTA = :ID_IMPORTACAO_DADOS_EPTA"),
+               // The file's order on any database: a server returns rows a validation rewrote elsewhere.
+               QStringLiteral("ORDER BY IDEI.ID_IMPORTACAO_DADOS_EPTA_ITEM"),
            };
 }
 

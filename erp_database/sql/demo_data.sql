@@ -98,7 +98,7 @@ UPDATE "SYS.SEQUENCES" SET LAST_NUMBER = 4 WHERE SEQUENCE_NAME = 'NUBRA_FRO.SQ_P
 INSERT INTO "NUBRA.RESTRICAO_USUARIO" (USUARIO, NO_INSERT, NO_UPDATE, NO_DELETE) VALUES
     ('CONSULTA', 1, 1, 1);
 
--- User messages for the raw texts of the database (Oracle codes and their SQLite counterparts).
+-- User messages for the raw texts of the database (Oracle codes and their SQLite and PostgreSQL counterparts).
 INSERT INTO "NUBRA.TRADUCAO_ERRO" (ID_TRADUCAO_ERRO, TEXTO_ORIGINAL, MENSAGEM_USUARIO) VALUES
     (1, 'ORA-00001', 'Registro já cadastrado. Verifique os dados informados.'),
     (2, 'UNIQUE constraint failed', 'Registro já cadastrado. Verifique os dados informados.'),
@@ -110,4 +110,13 @@ INSERT INTO "NUBRA.TRADUCAO_ERRO" (ID_TRADUCAO_ERRO, TEXTO_ORIGINAL, MENSAGEM_US
         'Operação não permitida: o registro está relacionado a outros registros. Verifique os dados informados.'),
     (8, 'ORA-01979', 'Senha do papel de acesso ao banco de dados inválida. Verifique a configuração da instalação.'),
     (9, 'ORA-01722', 'Número inválido. Verifique os dados informados.'),
-    (10, 'database is locked', 'O banco de dados está ocupado por outra operação. Tente novamente em instantes.');
+    (10, 'database is locked', 'O banco de dados está ocupado por outra operação. Tente novamente em instantes.'),
+    -- and PostgreSQL's
+    (101, 'duplicate key value violates unique constraint', 'Registro já cadastrado. Verifique os dados informados.'),
+    (102, 'violates not-null constraint', 'Campo obrigatório não informado. Verifique os dados informados.'),
+    (103, 'insert or update on table', 'Registro relacionado não encontrado. Verifique os dados informados.'),
+    (104, 'update or delete on table',
+        'Não é permitido excluir o registro: existem outros registros que dependem dele.'),
+    (105, 'invalid input syntax for type numeric', 'Número inválido. Verifique os dados informados.'),
+    (106, 'canceling statement due to lock timeout',
+        'O banco de dados está ocupado por outra operação. Tente novamente em instantes.');

@@ -123,6 +123,9 @@ TEST_F(ErroTest, ShowsTheDatabaseMessageForTheRawTextOfAnyError) {
     const std::vector<Case> cases{
         {"database error with a registered text", error<db::DatabaseError>("UNIQUE constraint failed: X.ID"),
          "UNIQUE constraint failed: X.ID", kJaCadastrado},
+        {"a server's text for the same fault",
+         error<db::DatabaseError>("duplicate key value violates unique constraint \"veiculo_pkey\""),
+         "duplicate key value violates unique constraint \"veiculo_pkey\"", kJaCadastrado},
         {"application error: its own text without the code",
          error<LibraryError>("ORA-20001: Linha 2 (placa ABC 1D23): quantidade inválida"),
          "ORA-20001: Linha 2 (placa ABC 1D23): quantidade inválida",

@@ -47,10 +47,12 @@ struct WireParameters {
     void add(WireValue value) {
         values.push_back(std::move(value));
     }
-    // Called once every value is in, since pointers point into the values.
+    // Called once every value is in, since pointers point into the values. libpq reads a text parameter up
+    // to its NUL whatever its length: data() gives bytes read in place from a record (which run on into the
+    // record's next cells) a terminated copy of their own.
     void seal() {
-        for (const WireValue& value : values) {
-            pointers.push_back(value.isNull ? nullptr : value.bytes.constData());
+        for (WireValue& value : values) {
+            pointers.push_back(value.isNull ? nullptr : value.isBinary ? value.bytes.constData() : value.bytes.data());
             lengths.push_back(static_cast<int>(value.bytes.size()));
             formats.push_back(value.isBinary ? 1 : 0);
         }

@@ -79,6 +79,13 @@ TEST_P(DriverContract, TakesAnEmptyTextForNullBothWays) {
     EXPECT_TRUE(value("SELECT '' FROM DUAL").isNull());
 }
 
+// A record's text cell is bound where it lies, its bytes followed by the record's next cells.
+TEST_P(DriverContract, BindsATextByItsLengthNotByWhatFollowsIt) {
+    static const char cells[] = "OPERADOR\x01\xe4\x2d\xcdNEXT";
+    run("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :D WHERE ID = 3", {{u"D"_s, QByteArray::fromRawData(cells, 8)}});
+    EXPECT_EQ(value("SELECT DESCRICAO FROM NUBRA_FRO.VEICULO WHERE ID = 3").toString(), u"OPERADOR"_s);
+}
+
 TEST_P(DriverContract, BindsADateParameterAsADate) {
     const QDateTime morning(QDate(2026, 1, 2), QTime(10, 30));
     run("UPDATE NUBRA_FRO.VEICULO SET DATA_COMPRA = :D WHERE ID = 2", {{u"D"_s, morning, db::ParamType::DateTime}});
