@@ -7,18 +7,28 @@
 
 // The integration's main job through nubra-host, as the clerk runs it and as workstations share a database.
 
-TEST(NubraHostImport, TheDemoScriptRunsTheMainJob) {
-    const HostRun host;
+// The same demo on the embedded file and on a server database.
+class NubraHostDemo : public ::testing::TestWithParam<ScratchDatabase::Backend> {};
+
+TEST_P(NubraHostDemo, TheDemoScriptRunsTheMainJob) {
+    const HostRun host(GetParam());
     const HostRun::Result result =
         host.run(QString(), {QStringLiteral("--script"), QStringLiteral(NUBRA_DEMO_SCRIPT)});
     ASSERT_EQ(result.exitCode, 0) << result.output.toStdString();
     for (const char* said :
          {"- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.",
           "green\tDados Validados com Sucesso!", "green\tRegistros Processados com Sucesso!",
-          "green\tRegistros Cancelado com Sucesso!", "abastecimentos_validos\tCancelado\t3\t0"})
+          "green\tRegistros Cancelado com Sucesso!", "abastecimentos_validos\tCancelado\t3\t0",
+          "summary: 2 imports, 11 lines, 3 requisitions made, 3 undone"})
         EXPECT_TRUE(result.output.contains(QString::fromUtf8(said))) << said << "\n"
                                                                      << result.output.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBackend, NubraHostDemo,
+                         ::testing::Values(ScratchDatabase::Backend::Sqlite, ScratchDatabase::Backend::Postgres),
+                         [](const auto& info) {
+                             return info.param == ScratchDatabase::Backend::Sqlite ? "File" : "Server";
+                         });
 
 TEST(NubraHostImport, TwoHostsImportingIntoOneDatabaseAtOnceBothKeepEveryLine) {
     const HostRun host;

@@ -6,10 +6,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
-// nubra-host run as a person or a script runs it, on a fresh demo database made by nubra-create-demo-db in
-// a folder of the test's own (with the installation settings there too). The host is given that database
-// with --database, so it never makes one itself.
+#include "ScratchDatabase.h"
+#include "ServerDatabase.h"
+
+// nubra-host run as a person or a script runs it, on a fresh demo database made by nubra-create-demo-db: a
+// file in a folder of the test's own (with the installation settings there too), or a database of its own
+// on the test run's server, with the sample supply files in that folder, where host and tool run. The host
+// is given that database with --database, so it never makes one itself.
 class HostRun {
 public:
     struct Result {
@@ -17,8 +22,10 @@ public:
         QString output;  // standard output and error, in order
     };
 
-    HostRun() {
+    explicit HostRun(ScratchDatabase::Backend backend = ScratchDatabase::Backend::Sqlite) {
+        if (backend == ScratchDatabase::Backend::Postgres) m_server.emplace();
         QProcess tool;
+        tool.setWorkingDirectory(m_dir.path());
         tool.setProcessEnvironment(environment());
         tool.setProcessChannelMode(QProcess::MergedChannels);
         tool.start(QStringLiteral(NUBRA_CREATE_DEMO_DB), {database()});
@@ -27,7 +34,7 @@ public:
     }
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
-    QString database() const { return path(QStringLiteral("erp.sqlite")); }
+    QString database() const { return m_server ? m_server->uri() : path(QStringLiteral("erp.sqlite")); }
 
     Result run(const QString& script, QStringList arguments = {}) const {
         std::unique_ptr<QProcess> host = start(script, std::move(arguments));
@@ -46,6 +53,7 @@ public:
             arguments << QStringLiteral("--script") << file.fileName();
         }
         auto host = std::make_unique<QProcess>();
+        host->setWorkingDirectory(m_dir.path());
         host->setProcessEnvironment(environment());
         host->setProcessChannelMode(QProcess::MergedChannels);
         host->start(QStringLiteral(NUBRA_HOST_PATH), arguments);
@@ -69,4 +77,5 @@ private:
     }
 
     QTemporaryDir m_dir;
+    std::optional<ServerDatabase> m_server;
 };
