@@ -12,8 +12,9 @@ HostConnection::HostConnection(const QString& path, const QString& user, Missing
                                QTextStream& out) {
     if (db::postgres::isConnectionUri(path)) {
         db::postgres::registerDriver();
-        m_handle = db::Engine::instance().openHandle(QString::fromLatin1(db::postgres::kDriverName),
-                                                     db::ParameterList({QStringLiteral("SERVER NAME=") + path}));
+        m_handle =
+            db::Engine::instance().openHandle(QString::fromLatin1(db::postgres::kDriverName),
+                                              db::ParameterList({QStringLiteral("SERVER NAME=") + path}));
         return;
     }
     erp::installRoutines();

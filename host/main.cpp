@@ -105,8 +105,8 @@ int main(int argc, char* argv[]) {
         }
         return runPlugin(plugin, connection, *options, runner ? &*runner : nullptr, out);
     } catch (const db::DatabaseError& error) {
-        err << "Não foi possível abrir o banco de dados " << shownName(options->database) << ": " << error.message()
-            << "\n";
+        err << "Não foi possível abrir o banco de dados " << shownName(options->database) << ": "
+            << error.message() << "\n";
     } catch (const PluginLibrary::LoadError& error) {
         err << "Não foi possível carregar o plug-in " << options->plugin << ": " << error.what() << "\n";
     }

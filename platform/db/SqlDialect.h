@@ -53,8 +53,8 @@ public:
     virtual TranslatedStep setRole(const QString& role, const std::optional<QString>& password) const = 0;
 };
 
-// Helpers of the dialects: a word of a dotted name spelled as `word`, ignoring case, and whether a name is one
-// of the ERP's schemas (NUBRA, NUBRA_FRO, NUBRA_MAT, ...).
+// Helpers of the dialects: a word of a dotted name spelled as `word`, ignoring case, and whether a name is
+// one of the ERP's schemas (NUBRA, NUBRA_FRO, NUBRA_MAT, ...).
 inline bool sameWord(QStringView text, QStringView word) {
     return text.compare(word, Qt::CaseInsensitive) == 0;
 }

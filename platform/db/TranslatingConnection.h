@@ -27,7 +27,8 @@ public:
 
 protected:
     // Runs one translated SQL step with the statement's parameters.
-    virtual ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params, DateCells dates) = 0;
+    virtual ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params,
+                              DateCells dates) = 0;
 
 private:
     ResultSet runStatement(const QString& sql, const QList<BoundValue>& params, DateCells dates);

@@ -195,8 +195,8 @@ TEST(ServerDemoDatabase, APlateLookupUsesTheIndexOfMaterialAndPlateWithoutSpaces
 
     QStringList lines;
     for (const auto& row : plan.rows) lines.append(row.first().toString().trimmed());
-    const qsizetype scan = lines.indexOf(QRegularExpression(
-        QStringLiteral("(->\\s+)?Index Scan using parametro_placa_epta_material on parametro_placa_epta .*")));
+    const qsizetype scan = lines.indexOf(QRegularExpression(QStringLiteral(
+        "(->\\s+)?Index Scan using parametro_placa_epta_material on parametro_placa_epta .*")));
     ASSERT_GE(scan, 0) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.value(scan + 1).startsWith(QStringLiteral("Index Cond:")) &&
                 lines.value(scan + 1).contains(QStringLiteral("replace((placa)::text, ' '::text, ''::text) = "

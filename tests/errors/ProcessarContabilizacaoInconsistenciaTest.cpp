@@ -1,10 +1,9 @@
 #include <QDialog>
 #include <QLabel>
-#include <QPdfWriter>
-#include <QTemporaryDir>
 
 #include "LibrarySession.h"
 #include "PdfPages.h"
+#include "PrintedReport.h"
 #include "UiTestFixture.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
 #include "framework/FormLifecycle.h"
@@ -46,15 +45,7 @@ protected:
 
     // The pages of the report as the desktop printed them.
     std::vector<report::PrintedPage> printedPages(TF_ProcessarContabilizacaoInconsistencia& form) {
-        std::vector<report::PrintedPage> pages;
-        desktop.setReportInspector([&pages](ui::PrintableDocument& document) {
-            QTemporaryDir folder;
-            QPdfWriter device(folder.filePath(QStringLiteral("measure.pdf")));
-            device.setPageLayout(document.pageLayout());
-            pages = dynamic_cast<report::BandReport&>(document).layOut(device);
-        });
-        form.B_Imprime->performClick();
-        return pages;
+        return layOutPrinted(desktop, [&form] { form.B_Imprime->performClick(); });
     }
 
     LibrarySession session{LibrarySession::Contents::Demo};

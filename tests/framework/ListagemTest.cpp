@@ -4,6 +4,7 @@
 
 #include "EntryGrid5Fixture.h"
 #include "PdfPages.h"
+#include "PrintedReport.h"
 #include "framework/U_Listagem5.h"
 
 namespace {
@@ -281,15 +282,7 @@ class ListScreenPrintTest : public EntryGrid5Test {
 protected:
     // Prints the window and returns the pages its listing had when it was previewed.
     std::vector<report::PrintedPage> print(TF_EntryGrid5& window) {
-        std::vector<report::PrintedPage> pages;
-        desktop.setReportInspector([&pages](ui::PrintableDocument& document) {
-            QTemporaryDir folder;
-            QPdfWriter device(folder.filePath(QStringLiteral("measure.pdf")));
-            device.setPageLayout(document.pageLayout());
-            pages = dynamic_cast<report::BandReport&>(document).layOut(device);
-        });
-        window.B_PrintClick();
-        return pages;
+        return layOutPrinted(desktop, [&window] { window.B_PrintClick(); });
     }
 };
 

@@ -4,16 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
-#include <QTemporaryDir>
 
 #include "IntegracaoEPTAFixture.h"
+#include "PrintedReport.h"
 #include "boundary/SharedRoutines.h"
 #include "platform/report/BandReport.h"
-#include "platform/ui/PrintableDocument.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/data/DataDateEdit.h"
 #include "platform/ui/data/DataLookupCombo.h"
@@ -229,14 +227,8 @@ TEST_F(IntegracaoEPTATest, TheImportsListingOfAScreenWiderThanThePagePrintsEvery
     window->B_LocalizaClick();
     ASSERT_GT(window->cxGridImportacoesDBBandedTableView1->viewport()->width(), 1500);
 
-    std::vector<report::PrintedPage> pages;
-    desktop.setReportInspector([&pages](ui::PrintableDocument& document) {
-        QTemporaryDir folder;
-        QPdfWriter device(folder.filePath(QStringLiteral("measure.pdf")));
-        device.setPageLayout(document.pageLayout());
-        pages = dynamic_cast<report::BandReport&>(document).layOut(device);
-    });
-    window->Imprime1->trigger();
+    const std::vector<report::PrintedPage> pages =
+        layOutPrinted(desktop, [this] { window->Imprime1->trigger(); });
     ASSERT_FALSE(pages.empty());
     const report::PrintedBand& header = *pages.front().bandsNamed(QStringLiteral("ColumnHeader")).front();
     QStringList captions;

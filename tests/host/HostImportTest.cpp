@@ -25,7 +25,8 @@ TEST_P(NubraHostDemo, TheDemoScriptRunsTheMainJob) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBackend, NubraHostDemo,
-                         ::testing::Values(ScratchDatabase::Backend::Sqlite, ScratchDatabase::Backend::Postgres),
+                         ::testing::Values(ScratchDatabase::Backend::Sqlite,
+                                           ScratchDatabase::Backend::Postgres),
                          [](const auto& info) {
                              return info.param == ScratchDatabase::Backend::Sqlite ? "File" : "Server";
                          });

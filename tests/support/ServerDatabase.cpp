@@ -19,8 +19,9 @@ QByteArray run(const QString& uri, const QByteArray& sql) {
     }
     PGresult* result = PQexec(connection, sql.constData());
     const ExecStatusType status = PQresultStatus(result);
-    const QByteArray firstValue =
-        status == PGRES_TUPLES_OK && PQntuples(result) > 0 ? QByteArray(PQgetvalue(result, 0, 0)) : QByteArray();
+    const QByteArray firstValue = status == PGRES_TUPLES_OK && PQntuples(result) > 0
+                                      ? QByteArray(PQgetvalue(result, 0, 0))
+                                      : QByteArray();
     const std::string error = PQresultErrorMessage(result);
     PQclear(result);
     PQfinish(connection);
@@ -32,7 +33,8 @@ QByteArray run(const QString& uri, const QByteArray& sql) {
 }  // namespace
 
 QString ServerDatabase::uriOf(const QString& database) {
-    return QStringLiteral("postgresql://postgres@/%1?host=%2").arg(database, QStringLiteral(NUBRA_TEST_SERVER_DIR));
+    return QStringLiteral("postgresql://postgres@/%1?host=%2")
+        .arg(database, QStringLiteral(NUBRA_TEST_SERVER_DIR));
 }
 
 ServerDatabase::ServerDatabase()
@@ -42,8 +44,8 @@ ServerDatabase::ServerDatabase()
     const QString server = uriOf(QStringLiteral("postgres"));
     run(server, "CREATE DATABASE " + m_name.toUtf8() + " TEMPLATE nubra_template");
     // What the ERP's database sets: orafce's names before the server's own, and SYSDATE in the server's zone.
-    run(server, "ALTER DATABASE " + m_name.toUtf8() +
-                    " SET search_path = \"$user\", public, oracle, pg_catalog");
+    run(server,
+        "ALTER DATABASE " + m_name.toUtf8() + " SET search_path = \"$user\", public, oracle, pg_catalog");
     run(server, "ALTER DATABASE " + m_name.toUtf8() + " SET orafce.timezone = '" +
                     run(server, "SHOW TimeZone") + "'");
 }

@@ -18,7 +18,10 @@ namespace {
 constexpr int kStatementCacheLimit = 64;
 const PostgresDialect kDialect;
 // The savepoint each statement of an open transaction runs in; a statement never runs inside another's.
-const QString kStatementSavepoint = QStringLiteral("nubra_statement");
+// Its commands are written once: they run around every statement of a transaction.
+const QByteArray kOpenStatement = "SAVEPOINT nubra_statement";
+const QByteArray kReleaseStatement = "RELEASE SAVEPOINT nubra_statement";
+const QByteArray kUndoStatement = "ROLLBACK TO SAVEPOINT nubra_statement";
 // The server could not type a parameter from the statement alone (a bare :P in a select list), or typed it
 // after its neighbour where the layer knows better (:FIM + 0.99999 taken for a number beside a date).
 bool typesLeftToTheLayer(const DatabaseError& error) {
@@ -44,15 +47,15 @@ struct WireParameters {
     std::vector<int> lengths;
     std::vector<int> formats;
 
-    void add(WireValue value) {
-        values.push_back(std::move(value));
-    }
+    void add(WireValue value) { values.push_back(std::move(value)); }
     // Called once every value is in, since pointers point into the values. libpq reads a text parameter up
     // to its NUL whatever its length: data() gives bytes read in place from a record (which run on into the
     // record's next cells) a terminated copy of their own.
     void seal() {
         for (WireValue& value : values) {
-            pointers.push_back(value.isNull ? nullptr : value.isBinary ? value.bytes.constData() : value.bytes.data());
+            pointers.push_back(value.isNull     ? nullptr
+                               : value.isBinary ? value.bytes.constData()
+                                                : value.bytes.data());
             lengths.push_back(static_cast<int>(value.bytes.size()));
             formats.push_back(value.isBinary ? 1 : 0);
         }
@@ -63,7 +66,10 @@ struct WireParameters {
 }  // namespace
 
 PostgresConnection::PostgresConnection(PGconn* connection, OrafceTypes orafce, QString userName)
-    : TranslatingConnection(kDialect), m_connection(connection), m_orafce(orafce), m_userName(std::move(userName)) {}
+    : TranslatingConnection(kDialect),
+      m_connection(connection),
+      m_orafce(orafce),
+      m_userName(std::move(userName)) {}
 
 PostgresConnection::~PostgresConnection() {
     PQfinish(m_connection);
@@ -81,16 +87,16 @@ void PostgresConnection::control(const QByteArray& sql, ErrorKind during) {
 ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params,
                                       DateCells dates) {
     if (!inTransaction()) return runPrepared(step, params, dates);
-    control(savepointCommand("SAVEPOINT", kStatementSavepoint), ErrorKind::Statement);
+    control(kOpenStatement, ErrorKind::Statement);
     try {
         ResultSet result = runPrepared(step, params, dates);
-        control(savepointCommand("RELEASE SAVEPOINT", kStatementSavepoint));
+        control(kReleaseStatement);
         return result;
     } catch (const DatabaseError&) {
         // The statement's own failure is the one to report; the transaction goes on without the statement.
         if (PQstatus(m_connection) == CONNECTION_OK) {
-            PQclear(PQexec(m_connection, savepointCommand("ROLLBACK TO SAVEPOINT", kStatementSavepoint)));
-            PQclear(PQexec(m_connection, savepointCommand("RELEASE SAVEPOINT", kStatementSavepoint)));
+            PQclear(PQexec(m_connection, kUndoStatement.constData()));
+            PQclear(PQexec(m_connection, kReleaseStatement.constData()));
         }
         throw;
     }
@@ -133,7 +139,8 @@ ResultSet PostgresConnection::runPrepared(const TranslatedStep& step, const QLis
 
 PostgresConnection::Prepared PostgresConnection::prepared(const TranslatedStep& step,
                                                           const QList<BoundValue>& params) {
-    if (const auto cached = m_statements.constFind(step.sql); cached != m_statements.constEnd()) return *cached;
+    if (const auto cached = m_statements.constFind(step.sql); cached != m_statements.constEnd())
+        return *cached;
     if (m_statements.size() >= kStatementCacheLimit) {
         control("DEALLOCATE ALL", ErrorKind::Statement);
         m_statements.clear();
@@ -145,15 +152,14 @@ PostgresConnection::Prepared PostgresConnection::prepared(const TranslatedStep& 
         if (!typesLeftToTheLayer(error)) throw;
         // Typed by the layer instead: a null of no declared type as a text, as the server takes a bare
         // literal. A statement that fails this way too reports its own error.
-        if (PQtransactionStatus(m_connection) == PQTRANS_INERROR)
-            control(savepointCommand("ROLLBACK TO SAVEPOINT", kStatementSavepoint));
+        if (PQtransactionStatus(m_connection) == PQTRANS_INERROR) control(kUndoStatement);
         ParameterValues values(params);
         QList<Oid> declared;
         for (qsizetype position = 0; position < step.parameters.size(); ++position) {
             const BoundValue& param = values.at(position, step.parameters[position]);
             const ParamType type = param.type != ParamType::Unknown ? param.type
-                                   : isEmptyValue(param.value)  ? ParamType::Text
-                                                                : typeOf(param.value);
+                                   : isEmptyValue(param.value)      ? ParamType::Text
+                                                                    : typeOf(param.value);
             declared.append(typeOfParameter(type));
         }
         statement = prepare(step, declared);

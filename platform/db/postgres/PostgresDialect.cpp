@@ -31,7 +31,8 @@ QString PostgresDialect::procedureCall(const QStringList& parts, const QString& 
     return u"SELECT "_s + name(parts, true) + (arguments.isEmpty() ? u"()"_s : arguments);
 }
 
-TranslatedStep PostgresDialect::setRole(const QString& role, const std::optional<QString>& /*password*/) const {
+TranslatedStep PostgresDialect::setRole(const QString& role,
+                                        const std::optional<QString>& /*password*/) const {
     // Oracle's role names are capitals; the server keeps them as it folds unquoted names, in small letters.
     return {TranslatedStep::Kind::Sql, u"SET ROLE "_s + quoted(role.toLower(), u'"')};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PostgresExport.h"
 #include "../SqlDialect.h"
+#include "PostgresExport.h"
 
 namespace db::postgres {
 

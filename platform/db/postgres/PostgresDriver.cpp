@@ -58,20 +58,24 @@ QString sessionUser(PGconn* connection) {
 std::unique_ptr<DriverConnection> PostgresDriver::connect(const ParameterList& params) {
     const QByteArray uri = params.value(QStringLiteral("SERVER NAME")).toUtf8();
     if (uri.isEmpty())
-        throw DatabaseError(QStringLiteral("Connection parameter SERVER NAME is missing"), ErrorKind::Connection);
+        throw DatabaseError(QStringLiteral("Connection parameter SERVER NAME is missing"),
+                            ErrorKind::Connection);
     const char* keywords[] = {"dbname", "client_encoding", "application_name", nullptr};
     const char* values[] = {uri.constData(), "UTF8", "nubra", nullptr};
     PGconn* connection = PQconnectdbParams(keywords, values, 1);
-    if (!connection) throw DatabaseError(QStringLiteral("Out of memory connecting to the server"), ErrorKind::Connection);
+    if (!connection)
+        throw DatabaseError(QStringLiteral("Out of memory connecting to the server"), ErrorKind::Connection);
     if (PQstatus(connection) != CONNECTION_OK) {
         const QString text = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
         PQfinish(connection);
-        throw DatabaseError(QStringLiteral("Cannot connect to %1: %2").arg(withoutPassword(QString::fromUtf8(uri)), text),
-                            ErrorKind::Connection, QStringLiteral("08001"), text, {});
+        throw DatabaseError(
+            QStringLiteral("Cannot connect to %1: %2").arg(withoutPassword(QString::fromUtf8(uri)), text),
+            ErrorKind::Connection, QStringLiteral("08001"), text, {});
     }
     try {
         configure(connection);
-        return std::make_unique<PostgresConnection>(connection, orafceTypes(connection), sessionUser(connection));
+        return std::make_unique<PostgresConnection>(connection, orafceTypes(connection),
+                                                    sessionUser(connection));
     } catch (...) {
         PQfinish(connection);
         throw;

@@ -31,7 +31,8 @@ DatabaseError resultError(const PGresult* result, PGconn* connection, ErrorKind 
                              lost ? QStringLiteral("08006") : QString(), text, {});
     }
     const QString text = field(result, PG_DIAG_MESSAGE_PRIMARY);
-    return DatabaseError(text, errorKind(sqlState, during), sqlState, text, field(result, PG_DIAG_MESSAGE_DETAIL));
+    return DatabaseError(text, errorKind(sqlState, during), sqlState, text,
+                         field(result, PG_DIAG_MESSAGE_DETAIL));
 }
 
 }  // namespace db::postgres

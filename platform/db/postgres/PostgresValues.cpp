@@ -37,8 +37,8 @@ bool isDateType(Oid oid, const OrafceTypes& orafce) {
 // "YYYY-MM-DD[ HH:MM:SS[.ffffff]][+zz]" as the server writes it with DateStyle ISO; the zone of a timestamp
 // with time zone is the session's, which is the workstation's own.
 QDateTime readDateTime(QByteArrayView text) {
-    const QDate date = QDate::fromString(QString::fromLatin1(text.first(qMin<qsizetype>(10, text.size()))),
-                                         Qt::ISODate);
+    const QDate date =
+        QDate::fromString(QString::fromLatin1(text.first(qMin<qsizetype>(10, text.size()))), Qt::ISODate);
     QTime time(0, 0);
     if (text.size() >= 19) {
         const QByteArrayView clock = text.sliced(11);
@@ -75,8 +75,8 @@ void addNumber(RowValues::Builder& record, QByteArrayView text, Oid oid) {
 
 WireValue wireValue(const QVariant& value, ParamType declared, Oid serverType, const OrafceTypes& orafce) {
     if (isEmptyValue(value)) return {{}, true};
-    if (serverType == InvalidOid || serverType == type::Unknown) serverType = typeOfParameter(
-        declared == ParamType::Unknown ? typeOf(value) : declared);
+    if (serverType == InvalidOid || serverType == type::Unknown)
+        serverType = typeOfParameter(declared == ParamType::Unknown ? typeOf(value) : declared);
     if (isDateType(serverType, orafce)) return {isoText(dateTimeOf(value))};
     if (serverType == type::Bytea) return {value.toByteArray(), false, true};
     if (kindOfType(serverType, orafce) == FieldKind::Number) return {numberText(value)};

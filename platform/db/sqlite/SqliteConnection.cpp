@@ -61,7 +61,7 @@ SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) 
 }
 
 ResultSet SqliteConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params,
-                                     DateCells dates) {
+                                    DateCells dates) {
     // A statement holding a secret is prepared for this one run and finalized at once, never cached.
     Prepared once;
     if (step.secret) {

@@ -22,8 +22,10 @@ class DriverContract : public ::testing::TestWithParam<const char*> {
 protected:
     ScratchDatabase scratch{ScratchDatabase::backendOf(QString::fromLatin1(GetParam()))};
 
-    bool onServer() const { return ScratchDatabase::backendOf(QString::fromLatin1(GetParam())) ==
-                                   ScratchDatabase::Backend::Postgres; }
+    bool onServer() const {
+        return ScratchDatabase::backendOf(QString::fromLatin1(GetParam())) ==
+               ScratchDatabase::Backend::Postgres;
+    }
     DriverConnection& connection() { return scratch.database().connection(); }
     ResultSet run(const char* sql, const QList<BoundValue>& params = {}) {
         return connection().execute(QString::fromUtf8(sql), params);
@@ -44,7 +46,8 @@ TEST_P(DriverContract, ReadsEachColumnAsItsKindUnderItsOracleName) {
         run("select Id, placa, CAPACIDADE, DATA_COMPRA, OBSERVACAO obs from NUBRA_FRO.VEICULO where ID = 1");
     ASSERT_EQ(result.columns.size(), 5);
     const QStringList names = {u"ID"_s, u"PLACA"_s, u"CAPACIDADE"_s, u"DATA_COMPRA"_s, u"OBS"_s};
-    const QList<FieldKind> kinds = {FieldKind::Number, FieldKind::Text, FieldKind::Number, FieldKind::DateTime};
+    const QList<FieldKind> kinds = {FieldKind::Number, FieldKind::Text, FieldKind::Number,
+                                    FieldKind::DateTime};
     for (qsizetype column = 0; column < kinds.size(); ++column) {
         EXPECT_EQ(result.columns[column].name, names[column]);
         EXPECT_EQ(result.columns[column].kind, kinds[column]) << column;
@@ -56,7 +59,8 @@ TEST_P(DriverContract, ReadsEachColumnAsItsKindUnderItsOracleName) {
     EXPECT_EQ(row.at(3).toDateTime(), kBought);
     EXPECT_TRUE(row.at(4).isNull());
     // A data set keeps its dates as the platform's day number until a cell is read.
-    const ResultSet kept = connection().select(u"SELECT DATA_COMPRA FROM NUBRA_FRO.VEICULO WHERE ID = 1"_s, {});
+    const ResultSet kept =
+        connection().select(u"SELECT DATA_COMPRA FROM NUBRA_FRO.VEICULO WHERE ID = 1"_s, {});
     EXPECT_DOUBLE_EQ(kept.rows.first().at(0).toDouble(), toDayNumber(kBought));
 }
 
@@ -82,21 +86,24 @@ TEST_P(DriverContract, TakesAnEmptyTextForNullBothWays) {
 // A record's text cell is bound where it lies, its bytes followed by the record's next cells.
 TEST_P(DriverContract, BindsATextByItsLengthNotByWhatFollowsIt) {
     static const char cells[] = "OPERADOR\x01\xe4\x2d\xcdNEXT";
-    run("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :D WHERE ID = 3", {{u"D"_s, QByteArray::fromRawData(cells, 8)}});
+    run("UPDATE NUBRA_FRO.VEICULO SET DESCRICAO = :D WHERE ID = 3",
+        {{u"D"_s, QByteArray::fromRawData(cells, 8)}});
     EXPECT_EQ(value("SELECT DESCRICAO FROM NUBRA_FRO.VEICULO WHERE ID = 3").toString(), u"OPERADOR"_s);
 }
 
 TEST_P(DriverContract, BindsADateParameterAsADate) {
     const QDateTime morning(QDate(2026, 1, 2), QTime(10, 30));
-    run("UPDATE NUBRA_FRO.VEICULO SET DATA_COMPRA = :D WHERE ID = 2", {{u"D"_s, morning, db::ParamType::DateTime}});
+    run("UPDATE NUBRA_FRO.VEICULO SET DATA_COMPRA = :D WHERE ID = 2",
+        {{u"D"_s, morning, db::ParamType::DateTime}});
     run("UPDATE NUBRA_FRO.VEICULO SET DATA_COMPRA = :D WHERE ID = 3", {{u"D"_s, morning}});
     EXPECT_EQ(value("SELECT DATA_COMPRA FROM NUBRA_FRO.VEICULO WHERE ID = 3").toDateTime(), morning);
     // The last day of a period taken whole, as the screens' filters write it.
-    EXPECT_EQ(value("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO WHERE DATA_COMPRA BETWEEN :INICIO AND :FIM + 0.99999",
-                    {{u"INICIO"_s, QDateTime(QDate(2026, 1, 2), QTime(0, 0)), db::ParamType::DateTime},
-                     {u"FIM"_s, QDateTime(QDate(2026, 1, 2), QTime(0, 0)), db::ParamType::DateTime}})
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        value("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO WHERE DATA_COMPRA BETWEEN :INICIO AND :FIM + 0.99999",
+              {{u"INICIO"_s, QDateTime(QDate(2026, 1, 2), QTime(0, 0)), db::ParamType::DateTime},
+               {u"FIM"_s, QDateTime(QDate(2026, 1, 2), QTime(0, 0)), db::ParamType::DateTime}})
+            .toInt(),
+        2);
 }
 
 TEST_P(DriverContract, UndoesOnlyTheFailedStatementOfATransaction) {

@@ -207,9 +207,7 @@ TEST(OracleTranslator, RejectsWhatSqliteWouldMisread) {
 }  // namespace
 
 TEST(OracleTranslator, MarksOnlyTheRoleStatementAsCarryingASecret) {
-    EXPECT_TRUE(translated(QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ABC1"))
-                    .steps.first()
-                    .secret);
+    EXPECT_TRUE(translated(QStringLiteral("SET ROLE NUBRA_USER IDENTIFIED BY ABC1")).steps.first().secret);
     EXPECT_FALSE(translated(QStringLiteral("SELECT USER FROM DUAL")).steps.first().secret);
 }
 
@@ -227,8 +225,12 @@ const std::vector<ServerCase> kServerStatements = {
     {"SELECT LOGOTIPO FROM NUBRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = NUBRA.PKG_NUBRA.GET_EMPRESA",
      {"SELECT LOGOTIPO FROM NUBRA_FIS.EMPRESA WHERE CODIGO_EMPRESA = PKG_NUBRA.GET_EMPRESA()"},
      {}},
-    {"select user \"USER\", SYSDATE from dual", {"select UPPER(SESSION_USER) \"USER\", oracle.sysdate() from dual"}, {}},
-    {"SELECT NUBRA_FRO.SQ_PARAMETRO_EPTA.NEXTVAL FROM DUAL", {"SELECT nextval('NUBRA_FRO.SQ_PARAMETRO_EPTA') FROM DUAL"}, {}},
+    {"select user \"USER\", SYSDATE from dual",
+     {"select UPPER(SESSION_USER) \"USER\", oracle.sysdate() from dual"},
+     {}},
+    {"SELECT NUBRA_FRO.SQ_PARAMETRO_EPTA.NEXTVAL FROM DUAL",
+     {"SELECT nextval('NUBRA_FRO.SQ_PARAMETRO_EPTA') FROM DUAL"},
+     {}},
     {"UPDATE NUBRA_FRO.T SET A = :Valor, B = :ID WHERE ID = :id AND C = ':X'",
      {"UPDATE NUBRA_FRO.T SET A = $1, B = $2 WHERE ID = $2 AND C = ':X'"},
      {"Valor", "ID"}},
@@ -252,8 +254,9 @@ TEST(OracleTranslator, WritesTheDialectForTheServer) {
         "NUBRA.SET_NLS_PARAMETERS; end;"_qs,
         server);
     EXPECT_TRUE(block.isBlock);
-    EXPECT_EQ(rendered(block), (std::vector<std::string>{"SELECT PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO($1)",
-                                                         "<commit>", "SELECT NUBRA.SET_NLS_PARAMETERS()"}));
+    EXPECT_EQ(rendered(block),
+              (std::vector<std::string>{"SELECT PKG_IMPORTACAO_DADOS_EPTA.PROCESSAR_IMPORTACAO($1)",
+                                        "<commit>", "SELECT NUBRA.SET_NLS_PARAMETERS()"}));
 }
 
 }  // namespace
