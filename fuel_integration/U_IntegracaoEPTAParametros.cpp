@@ -16,7 +16,12 @@ namespace {
 constexpr const char* kMaterial = "NUBRA_MAT.MATERIAL";
 constexpr const char* kAvailable = "SITUACAO = 'D'";
 
+// A typed code that is no number names no material; a database with number semantics would refuse it in
+// the comparison (invalid number) instead of finding nothing.
 QVariant availableMaterialName(const QVariant& code) {
+    bool isNumber = false;
+    code.toString().trimmed().toDouble(&isNumber);
+    if (!isNumber) return {};
     return BuscaValor(QLatin1String(kMaterial), QStringLiteral("NOME"), QStringLiteral("CODIGO_MATERIAL"),
                       code, QLatin1String(kAvailable));
 }

@@ -47,14 +47,6 @@ std::unique_ptr<db::DriverConnection> ErpTestDatabase::connect(const QString& us
     return db::sqlite::SqliteDriver().connect(params);
 }
 
-std::string backendName(ErpTestDatabase::Backend backend) {
-    return backend == ErpTestDatabase::Backend::Postgres ? "Postgres" : "Sqlite";
-}
-
-void PrintTo(ErpTestDatabase::Backend backend, std::ostream* out) {
-    *out << backendName(backend);
-}
-
 db::ResultSet query(db::DriverConnection& connection, const QString& sql,
                     const QList<db::BoundValue>& params) {
     return connection.execute(sql, params);

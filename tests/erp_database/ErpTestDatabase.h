@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 
+#include "Backend.h"
 #include "ServerDatabase.h"
 #include "platform/db/Driver.h"
 
@@ -14,7 +15,7 @@
 // the test run's PostgreSQL server made by the demo's server creation.
 class ErpTestDatabase {
 public:
-    enum class Backend { Sqlite, Postgres };
+    using Backend = ::Backend;
     static constexpr const char* kRolePassword = "SENHA0DE0TESTE0DO0PAPEL0NUBRA";
 
     explicit ErpTestDatabase(Backend backend = Backend::Sqlite);
@@ -29,12 +30,6 @@ private:
     QTemporaryDir m_dir;
     std::optional<ServerDatabase> m_server;
 };
-
-// Both backends, for the suites that run on each; printed as the test's name suffix.
-inline const ErpTestDatabase::Backend kBothBackends[] = {ErpTestDatabase::Backend::Sqlite,
-                                                         ErpTestDatabase::Backend::Postgres};
-std::string backendName(ErpTestDatabase::Backend backend);
-void PrintTo(ErpTestDatabase::Backend backend, std::ostream* out);
 
 // Statements as the library sends them.
 db::ResultSet query(db::DriverConnection& connection, const QString& sql,

@@ -14,7 +14,7 @@ using epta::Situacao;
 
 namespace {
 
-class ImportRunsTest : public ::testing::Test {
+class ImportRunsTest : public ::testing::TestWithParam<Backend> {
 protected:
     // An import of three lines the package can book; `booked` of them already hold a requisition.
     qlonglong addImport(Situacao situacao, int booked = 0) {
@@ -76,14 +76,16 @@ protected:
             .toInt();
     }
 
-    LibrarySession session{LibrarySession::Contents::Demo};
+    LibrarySession session{LibrarySession::Contents::Demo, GetParam()};
 };
+
+INSTANTIATE_TEST_SUITE_P(Backends, ImportRunsTest, ::testing::ValuesIn(kBothBackends), backendParamName);
 
 }  // namespace
 
 // Whatever stops the run before its commit (here the header's save failing, as a kill would stop it), the
 // requisitions and the situation stay as they were; once committed, both changed.
-TEST_F(ImportRunsTest, ProcessingAndUndoChangeTheRequisitionsAndTheSituationTogether) {
+TEST_P(ImportRunsTest, ProcessingAndUndoChangeTheRequisitionsAndTheSituationTogether) {
     const struct {
         ProcessingKind kind;
         Situacao from;
@@ -119,7 +121,7 @@ TEST_F(ImportRunsTest, ProcessingAndUndoChangeTheRequisitionsAndTheSituationToge
 
 // What an older version could leave behind, the package's work committed without the situation, is repaired
 // in one step by the run the screen offers, and nothing is booked or cancelled a second time.
-TEST_F(ImportRunsTest, AnImportLeftHalfwayIsRepairedInOneStep) {
+TEST_P(ImportRunsTest, AnImportLeftHalfwayIsRepairedInOneStep) {
     const struct {
         ProcessingKind kind;
         Situacao stuckIn;
@@ -149,7 +151,7 @@ TEST_F(ImportRunsTest, AnImportLeftHalfwayIsRepairedInOneStep) {
 
 // A write starts only from the situation its run was started for; another workstation's change or deletion
 // is told apart, and nothing is written.
-TEST_F(ImportRunsTest, AWriteStartsOnlyFromTheSituationItWasStartedFor) {
+TEST_P(ImportRunsTest, AWriteStartsOnlyFromTheSituationItWasStartedFor) {
     const qlonglong processed = addImport(Situacao::Processado, 3);
     try {
         epta::processImport(session.database(), processed, ProcessingKind::Process, saveSituation(processed));

@@ -17,8 +17,10 @@ inline const QString kComErros = QStringLiteral("abastecimentos_com_erros.txt");
 
 // The detail screen opened through the main screen's commands, over a fresh demo database and its sample
 // supply files.
-class IntegracaoEPTADetalheTest : public IntegracaoEPTATest {
+class IntegracaoEPTADetalheScreen : public IntegracaoEPTAScreen {
 protected:
+    using IntegracaoEPTAScreen::IntegracaoEPTAScreen;
+
     QString folder() {
         return session.scalar(QStringLiteral("SELECT CAMINHO_ARQUIVO_EPTA FROM NUBRA_FRO.PARAMETRO_EPTA"))
             .toString();
@@ -53,12 +55,23 @@ protected:
 
     QVariant headerValue(const char* column) {
         return session.scalar(QStringLiteral("SELECT %1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA "
-                                             "ORDER BY ID_IMPORTACAO_DADOS_EPTA DESC LIMIT 1")
+                                             "WHERE ID_IMPORTACAO_DADOS_EPTA = (SELECT "
+                                             "MAX(ID_IMPORTACAO_DADOS_EPTA) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA)")
                                   .arg(QLatin1String(column)));
     }
 
     int count(const QString& from) {
         return session.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + from).toInt();
+    }
+
+    // The stored validation message of every line, in the file's order.
+    QStringList lineMessages() {
+        db::Query lines;
+        lines.setDatabaseName(boundary::kDataBaseName);
+        lines.setSql(QStringLiteral("SELECT MENSAGEM_ERRO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
+                                    "ORDER BY ID_IMPORTACAO_DADOS_EPTA_ITEM"));
+        lines.open();
+        return column(lines, "MENSAGEM_ERRO");
     }
 
     static QStringList logOf(const Detalhe& detalhe) {
@@ -91,3 +104,6 @@ protected:
         return file.readAll();
     }
 };
+
+// The detail screen's suite, on the embedded file and on a server database.
+using IntegracaoEPTADetalheTest = OnEveryBackend<IntegracaoEPTADetalheScreen>;

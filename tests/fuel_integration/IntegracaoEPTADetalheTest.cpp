@@ -26,7 +26,13 @@ const QString kSucesso = QStringLiteral(
 
 }  // namespace
 
-TEST_F(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
+INSTANTIATE_TEST_SUITE_P(Backends, IntegracaoEPTADetalheTest, ::testing::ValuesIn(kBothBackends),
+                         backendParamName);
+
+// What only the embedded file can be made to do: fill its disk, be opened for reading only.
+class IntegracaoEPTADetalheFileTest : public IntegracaoEPTADetalheScreen {};
+
+TEST_P(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
     show();
     importNew(sample(kValidos), [this](Detalhe& detalhe) {
         EXPECT_EQ(situacao(detalhe), QStringLiteral("I"));
@@ -91,7 +97,7 @@ TEST_F(IntegracaoEPTADetalheTest, AValidFileIsImportedProcessedAndUndone) {
     EXPECT_EQ(desktop.unusedAnswers(), 0u);
 }
 
-TEST_F(IntegracaoEPTADetalheTest, EachLineIsShownOnceHoweverManyRegisterRowsMatchIt) {
+TEST_P(IntegracaoEPTADetalheTest, EachLineIsShownOnceHoweverManyRegisterRowsMatchIt) {
     // A second entity whose number pads to the first line's CPF, and the two plates of its material: the
     // line is shown once, with the greatest of the names.
     session.exec(
@@ -107,7 +113,7 @@ TEST_F(IntegracaoEPTADetalheTest, EachLineIsShownOnceHoweverManyRegisterRowsMatc
     });
 }
 
-TEST_F(IntegracaoEPTADetalheTest, InvalidLinesKeepTheirMessagesInOrderAndTheImportStaysPending) {
+TEST_P(IntegracaoEPTADetalheTest, InvalidLinesKeepTheirMessagesInOrderAndTheImportStaysPending) {
     session.exec(QStringLiteral("UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = NULL"));
     show();
     importNew(sample(kComErros), [this](Detalhe& detalhe) {
@@ -119,13 +125,7 @@ TEST_F(IntegracaoEPTADetalheTest, InvalidLinesKeepTheirMessagesInOrderAndTheImpo
         EXPECT_EQ(detalhe.grdDetalhe->cellColours(7, 0, true).background, QColor(10, 36, 106));
         EXPECT_EQ(lastLogColour(detalhe), QColor(255, 0, 0));
     });
-    const QStringList messages =
-        session
-            .scalar(QStringLiteral("SELECT GROUP_CONCAT(MENSAGEM_ERRO, '|') FROM (SELECT MENSAGEM_ERRO FROM "
-                                   "NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
-                                   "ORDER BY ID_IMPORTACAO_DADOS_EPTA_ITEM)"))
-            .toString()
-            .split(u'|');
+    const QStringList messages = lineMessages();
     ASSERT_EQ(messages.size(), 8);
     const QString movimento =
         QStringLiteral("- Tipo Movimentação não informado na Aba Parâmetros da Tela Principal.");
@@ -150,7 +150,7 @@ TEST_F(IntegracaoEPTADetalheTest, InvalidLinesKeepTheirMessagesInOrderAndTheImpo
     EXPECT_EQ(column(window->MainTable, "QTDE_IMPORTADOS"), QStringList{QStringLiteral("8")});
 }
 
-TEST_F(IntegracaoEPTADetalheTest, ValidatingAfterTheParametersAreFixedMakesTheImportImported) {
+TEST_P(IntegracaoEPTADetalheTest, ValidatingAfterTheParametersAreFixedMakesTheImportImported) {
     session.exec(QStringLiteral("UPDATE NUBRA_FRO.PARAMETRO_EPTA SET CODIGO_TIPO_MOVIMENTACAO_REQ = NULL"));
     show();
     importNew(sample(kValidos), [](Detalhe& detalhe) { EXPECT_EQ(situacao(detalhe), QStringLiteral("P")); });
@@ -171,7 +171,7 @@ TEST_F(IntegracaoEPTADetalheTest, ValidatingAfterTheParametersAreFixedMakesTheIm
               0);
 }
 
-TEST_F(IntegracaoEPTADetalheTest, TheSameFileReplacesThePendingLinesAndIsRefusedOnceImported) {
+TEST_P(IntegracaoEPTADetalheTest, TheSameFileReplacesThePendingLinesAndIsRefusedOnceImported) {
     show();
     importNew(sample(kComErros));
     const int firstKey = session
@@ -213,7 +213,7 @@ TEST_F(IntegracaoEPTADetalheTest, TheSameFileReplacesThePendingLinesAndIsRefused
     EXPECT_EQ(headerValue("SITUACAO").toString(), QStringLiteral("I"));
 }
 
-TEST_F(IntegracaoEPTADetalheTest, AnImportStopsAtTheFirstLineItCannotStoreAndKeepsTheLinesBefore) {
+TEST_P(IntegracaoEPTADetalheTest, AnImportStopsAtTheFirstLineItCannotStoreAndKeepsTheLinesBefore) {
     QTemporaryDir dir;
     const QByteArray valid = sampleBytes(kValidos);
     const QList<QByteArray> records = valid.split('\n');
@@ -249,7 +249,7 @@ TEST_F(IntegracaoEPTADetalheTest, AnImportStopsAtTheFirstLineItCannotStoreAndKee
     }
 }
 
-TEST_F(IntegracaoEPTADetalheTest, EmptyMissingAndNoFolder) {
+TEST_P(IntegracaoEPTADetalheTest, EmptyMissingAndNoFolder) {
     QTemporaryDir dir;
     show();
     // blanks only: no line, imported, the text stored empty
@@ -277,7 +277,7 @@ TEST_F(IntegracaoEPTADetalheTest, EmptyMissingAndNoFolder) {
     EXPECT_EQ(column(window->MainTable, "QTDE_IMPORTADOS").last(), QStringLiteral("0"));
 }
 
-TEST_F(IntegracaoEPTADetalheTest, AProcessingErrorLeavesTheImportImportedWithTheErrorInRed) {
+TEST_P(IntegracaoEPTADetalheTest, AProcessingErrorLeavesTheImportImportedWithTheErrorInRed) {
     show();
     importNew(sample(kQuantidadeInvalida), [this](Detalhe& detalhe) {
         ASSERT_EQ(situacao(detalhe), QStringLiteral("I"));
@@ -295,7 +295,7 @@ TEST_F(IntegracaoEPTADetalheTest, AProcessingErrorLeavesTheImportImportedWithThe
     EXPECT_EQ(count(QStringLiteral("NUBRA_MAT.REQUISICAO")), 0);
 }
 
-TEST_F(IntegracaoEPTADetalheTest, DeletingFromTheListTakesPendingImportsOnly) {
+TEST_P(IntegracaoEPTADetalheTest, DeletingFromTheListTakesPendingImportsOnly) {
     const QDateTime today(DataHoraServidor().date(), QTime(12, 0));  // a minute before stays on the day
     insertHeader(1, today, "P");
     insertLine(11, 1, {});
@@ -320,7 +320,7 @@ TEST_F(IntegracaoEPTADetalheTest, DeletingFromTheListTakesPendingImportsOnly) {
     EXPECT_EQ(column(window->MainTable, "ID_IMPORTACAO_DADOS_EPTA"), QStringList{"2"});
 }
 
-TEST_F(IntegracaoEPTADetalheTest, ARunHoldsItsCommandsAndTheWindowUntilItEnds) {
+TEST_P(IntegracaoEPTADetalheTest, ARunHoldsItsCommandsAndTheWindowUntilItEnds) {
     show();
     bool heldDuringRun = false;
     importNew(sample(kComErros), [&](Detalhe& detalhe) {
@@ -339,7 +339,7 @@ TEST_F(IntegracaoEPTADetalheTest, ARunHoldsItsCommandsAndTheWindowUntilItEnds) {
     });
 }
 
-TEST_F(IntegracaoEPTADetalheTest, AnotherWorkstationsChangeIsNeverTurnedBack) {
+TEST_P(IntegracaoEPTADetalheTest, AnotherWorkstationsChangeIsNeverTurnedBack) {
     show();
     importNew(sample(kValidos));
     const QVariant id = headerValue("ID_IMPORTACAO_DADOS_EPTA");
@@ -362,7 +362,7 @@ TEST_F(IntegracaoEPTADetalheTest, AnotherWorkstationsChangeIsNeverTurnedBack) {
 
 // The disk filling up in the middle of a large import: the log names the last line stored, which is exactly
 // what the database holds, and the import keeps its file's name, so importing the file again replaces them.
-TEST_F(IntegracaoEPTADetalheTest, AFullDiskStopsTheImportWithTheLogSayingWhichLinesAreStored) {
+TEST_F(IntegracaoEPTADetalheFileTest, AFullDiskStopsTheImportWithTheLogSayingWhichLinesAreStored) {
     QTemporaryDir dir;
     const QByteArray record = sampleBytes(kValidos).split('\n').first() + '\n';
     const QString path = writeFile(dir, "cheio.txt", record.repeated(3000));
@@ -385,7 +385,7 @@ TEST_F(IntegracaoEPTADetalheTest, AFullDiskStopsTheImportWithTheLogSayingWhichLi
 
 // A database open for reading only refuses the import's first write: the clerk is told that cause, never that
 // another workstation changed the import, and the import stays as it was.
-TEST_F(IntegracaoEPTADetalheTest, AnImportIntoADatabaseOpenForReadingOnlyIsToldItsRealCause) {
+TEST_F(IntegracaoEPTADetalheFileTest, AnImportIntoADatabaseOpenForReadingOnlyIsToldItsRealCause) {
     show();
     importNew(sample(kComErros));
     const int lines = count(QStringLiteral("NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM"));
@@ -407,7 +407,7 @@ TEST_F(IntegracaoEPTADetalheTest, AnImportIntoADatabaseOpenForReadingOnlyIsToldI
 
 // Validation moves an import only between pending and imported: a processed or cancelled one keeps its
 // situation and its lines, whatever their messages say.
-TEST_F(IntegracaoEPTADetalheTest, ValidationNeverMovesAProcessedOrCancelledImport) {
+TEST_P(IntegracaoEPTADetalheTest, ValidationNeverMovesAProcessedOrCancelledImport) {
     show();
     window->ckbCancelados->setChecked(true);
     importNew(sample(kValidos));
@@ -429,7 +429,7 @@ TEST_F(IntegracaoEPTADetalheTest, ValidationNeverMovesAProcessedOrCancelledImpor
     }
 }
 
-TEST_F(IntegracaoEPTADetalheTest, TheCurrentLinesWholeMessageReadsUnderTheGridAsTheWindowGrows) {
+TEST_P(IntegracaoEPTADetalheTest, TheCurrentLinesWholeMessageReadsUnderTheGridAsTheWindowGrows) {
     show();
     importNew(sample(kComErros), [this](Detalhe& detalhe) {
         EXPECT_TRUE(detalhe.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -458,7 +458,7 @@ TEST_F(IntegracaoEPTADetalheTest, TheCurrentLinesWholeMessageReadsUnderTheGridAs
     });
 }
 
-TEST_F(IntegracaoEPTADetalheTest, TheProgressBarIsIdleWithoutLinesAndFullOnceProcessedOrUndone) {
+TEST_P(IntegracaoEPTADetalheTest, TheProgressBarIsIdleWithoutLinesAndFullOnceProcessedOrUndone) {
     QTemporaryDir dir;
     show();
     const auto idle = [](const Detalhe& detalhe) {
@@ -485,7 +485,7 @@ TEST_F(IntegracaoEPTADetalheTest, TheProgressBarIsIdleWithoutLinesAndFullOncePro
 
 // The lines' cells are wide enough for the values a supply file and the registers give them (quantities,
 // names), and for their captions in every language; only the message column may run on.
-TEST_F(IntegracaoEPTADetalheTest, EveryCellOfTheLinesShowsItsValueWhole) {
+TEST_P(IntegracaoEPTADetalheTest, EveryCellOfTheLinesShowsItsValueWhole) {
     show();
     importNew(sample(kComErros), [](Detalhe& detalhe) {
         const ui::GridBandedTableView& grid = *detalhe.grdDetalhe;

@@ -15,13 +15,14 @@
 
 // The integration's main screen over a fresh demo ERP database, shown as the host shows it, with the shared
 // search dialogs of the load sequence.
-class IntegracaoEPTATest : public UiTest {
+class IntegracaoEPTAScreen : public UiTest {
 protected:
-    IntegracaoEPTATest() {
+    explicit IntegracaoEPTAScreen(Backend backend = Backend::Sqlite)
+        : session(LibrarySession::Contents::Demo, backend) {
         DataModule_Library = &session.module();
         forms::CriaPesquisasGlobais(*app);
     }
-    ~IntegracaoEPTATest() override {
+    ~IntegracaoEPTAScreen() override {
         window.reset();
         forms::LiberaPesquisasGlobais();
         DataModule_Library = nullptr;
@@ -93,6 +94,9 @@ protected:
         return texts;
     }
 
-    LibrarySession session{LibrarySession::Contents::Demo};
+    LibrarySession session;
     forms::FormPtr<TF_IntegracaoEPTA> window;
 };
+
+// The main screen's suite, on the embedded file and on a server database.
+using IntegracaoEPTATest = OnEveryBackend<IntegracaoEPTAScreen>;

@@ -5,18 +5,10 @@
 #include "LanguageWalk.h"
 #include "platform/ui/SilentAbort.h"
 
-// The integration screen, switched to Spanish and English: none of its own texts stays Portuguese.
-TEST_F(IntegracaoEPTATest, EveryTextOfTheScreenFollowsTheDispatchersLanguage) {
-    show();
-    const QStringList untranslated =
-        language_walk::portugueseOnly(*window, session.module().siLangDispatcher_Main);
-    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u'\n').toStdString();
-}
-
 // What the integration says to its user, walked through the three languages as the framework's windows are:
 // the detail window's own texts, and every message, file dialog, refusal, log line and situation of the same
 // runs made once per language.
-class IntegracaoEPTALanguageTest : public IntegracaoEPTADetalheTest {
+class IntegracaoEPTALanguageTest : public IntegracaoEPTADetalheScreen {
 protected:
     ~IntegracaoEPTALanguageTest() override { dispatcher().setActiveLanguage(1); }
 
@@ -114,6 +106,14 @@ protected:
     size_t dialogsRead = 0;
 };
 
+// The integration screen, switched to Spanish and English: none of its own texts stays Portuguese.
+TEST_F(IntegracaoEPTALanguageTest, EveryTextOfTheScreenFollowsTheDispatchersLanguage) {
+    show();
+    const QStringList untranslated =
+        language_walk::portugueseOnly(*window, session.module().siLangDispatcher_Main);
+    EXPECT_TRUE(untranslated.isEmpty()) << untranslated.join(u'\n').toStdString();
+}
+
 TEST_F(IntegracaoEPTALanguageTest, TheDetailWindowShowsItsTextsInTheDispatchersLanguage) {
     show();
     QStringList untranslated;
@@ -166,13 +166,9 @@ TEST_F(IntegracaoEPTALanguageTest, StoredMessagesKeepTheValidatingLanguageAndSit
         english << pieces.join(QStringLiteral(".*"));
     }
     const QRegularExpression validation(QStringLiteral("^(%1)$").arg(english.join(u'|')));
-    const QStringList stored =
-        session
-            .scalar(
-                QStringLiteral("SELECT GROUP_CONCAT(MENSAGEM_ERRO, '|') "
-                               "FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM WHERE MENSAGEM_ERRO IS NOT NULL"))
-            .toString()
-            .split(QRegularExpression(QStringLiteral("[|\r]")));
+    QStringList stored;
+    for (const QString& message : lineMessages())
+        if (!message.isEmpty()) stored << message.split(u'\r');
     ASSERT_GT(stored.size(), 1);
     for (const QString& message : stored)
         EXPECT_TRUE(validation.match(message).hasMatch()) << message.toStdString();

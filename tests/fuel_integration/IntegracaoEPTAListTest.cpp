@@ -24,7 +24,9 @@ QDateTime at(int day, int hour, int minute, int second) {
 
 }  // namespace
 
-TEST_F(IntegracaoEPTATest, OpensOnTodayForTheSessionCompanyAmongTheHeadCompanies) {
+INSTANTIATE_TEST_SUITE_P(Backends, IntegracaoEPTATest, ::testing::ValuesIn(kBothBackends), backendParamName);
+
+TEST_P(IntegracaoEPTATest, OpensOnTodayForTheSessionCompanyAmongTheHeadCompanies) {
     show();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Integração EPTA-VRK"));
     EXPECT_TRUE(window->windowState().testFlag(Qt::WindowMaximized));
@@ -49,7 +51,7 @@ TEST_F(IntegracaoEPTATest, OpensOnTodayForTheSessionCompanyAmongTheHeadCompanies
     EXPECT_EQ(window->qryParametroPlaca.recordCount(), 4);
 }
 
-TEST_F(IntegracaoEPTATest, ListsTheImportsOfTheCompanyPeriodAndTickedSituations) {
+TEST_P(IntegracaoEPTATest, ListsTheImportsOfTheCompanyPeriodAndTickedSituations) {
     insertHeader(1, at(10, 0, 0, 0), "P");     // first day, from midnight
     insertHeader(2, at(12, 23, 59, 59), "I");  // last second of the final day
     insertHeader(3, at(13, 0, 0, 0), "R");     // the day after
@@ -83,7 +85,7 @@ TEST_F(IntegracaoEPTATest, ListsTheImportsOfTheCompanyPeriodAndTickedSituations)
     }
 }
 
-TEST_F(IntegracaoEPTATest, CountsLinesAndProcessedLinesAndDescribesTheSituation) {
+TEST_P(IntegracaoEPTATest, CountsLinesAndProcessedLinesAndDescribesTheSituation) {
     // Noon of the server's day: the earlier headers stay on the listed day whatever the hour.
     const QDateTime now(DataHoraServidor().date(), QTime(12, 0));
     insertHeader(1, now, "R");
@@ -100,7 +102,7 @@ TEST_F(IntegracaoEPTATest, CountsLinesAndProcessedLinesAndDescribesTheSituation)
               (QStringList{"Processado", "Pendente", "Importado"}));
 }
 
-TEST_F(IntegracaoEPTATest, ANewHeaderIsPendingWithTheNextKeyTheServerTimeAndTheDatabaseUser) {
+TEST_P(IntegracaoEPTATest, ANewHeaderIsPendingWithTheNextKeyTheServerTimeAndTheDatabaseUser) {
     show();
     window->cmbEmpresa->setKeyValue(2);
     window->MainTable.append();
@@ -115,7 +117,7 @@ TEST_F(IntegracaoEPTATest, ANewHeaderIsPendingWithTheNextKeyTheServerTimeAndTheD
         2);
 }
 
-TEST_F(IntegracaoEPTATest, ImportCommandsFollowTheRights) {
+TEST_P(IntegracaoEPTATest, ImportCommandsFollowTheRights) {
     show();
     EXPECT_TRUE(window->B_Adiciona->isEnabled());
     EXPECT_TRUE(window->B_Excluir->isEnabled());
@@ -133,7 +135,7 @@ TEST_F(IntegracaoEPTATest, ImportCommandsFollowTheRights) {
     EXPECT_EQ(desktop.messages().size(), shown);  // refused without opening anything
 }
 
-TEST_F(IntegracaoEPTATest, SwitchingTheLanguageTranslatesCaptionsBandsAndTheSaveButton) {
+TEST_P(IntegracaoEPTATest, SwitchingTheLanguageTranslatesCaptionsBandsAndTheSaveButton) {
     show();
     ui::GridBandedTableView& plates = *window->cxGridPlacasDBBandedTV;
     DataModule_Library->siLangDispatcher_Main.setActiveLanguage(3);
@@ -152,14 +154,14 @@ TEST_F(IntegracaoEPTATest, SwitchingTheLanguageTranslatesCaptionsBandsAndTheSave
     EXPECT_EQ(window->btnGravarConfiguracao->text(), QStringLiteral("&Gravar"));
 }
 
-TEST_F(IntegracaoEPTATest, TheParametersTabOpensOnTheProductMapping) {
+TEST_P(IntegracaoEPTATest, TheParametersTabOpensOnTheProductMapping) {
     show();
     window->PageControl2->setCurrentWidget(window->tabPlacas);
     window->PageControl1->setCurrentWidget(window->tabParametros);
     EXPECT_EQ(window->PageControl2->currentWidget(), window->tabDeParaProdutos);
 }
 
-TEST_F(IntegracaoEPTATest, TheStoredFileOpensFromAPrivateFolderUnderASafeName) {
+TEST_P(IntegracaoEPTATest, TheStoredFileOpensFromAPrivateFolderUnderASafeName) {
     // Noon of the server's day: the earlier headers stay on the listed day whatever the hour.
     const QDateTime now(DataHoraServidor().date(), QTime(12, 0));
     insertHeader(1, now, "I", 1, QStringLiteral("abast_0305"), QStringLiteral("txt"),
@@ -204,7 +206,7 @@ TEST_F(IntegracaoEPTATest, TheStoredFileOpensFromAPrivateFolderUnderASafeName) {
     EXPECT_EQ(desktop.openedFiles().size(), openedBefore);
 }
 
-TEST_F(IntegracaoEPTATest, AFileTheDesktopCannotOpenIsReported) {
+TEST_P(IntegracaoEPTATest, AFileTheDesktopCannotOpenIsReported) {
     insertHeader(1, DataHoraServidor(), "I", 1, QStringLiteral("abast"), QStringLiteral("txt"),
                  QStringLiteral("x"));
     show();
@@ -216,7 +218,7 @@ TEST_F(IntegracaoEPTATest, AFileTheDesktopCannotOpenIsReported) {
     EXPECT_EQ(desktop.messages().front().kind, ui::MessageKind::Error);
 }
 
-TEST_F(IntegracaoEPTATest, TheImportsListingOfAScreenWiderThanThePagePrintsEveryColumn) {
+TEST_P(IntegracaoEPTATest, TheImportsListingOfAScreenWiderThanThePagePrintsEveryColumn) {
     insertHeader(1, QDateTime(DataHoraServidor().date(), QTime(8, 0)), "I", 1, QStringLiteral("posto_centro"),
                  QStringLiteral("txt"));
     show();
@@ -240,7 +242,7 @@ TEST_F(IntegracaoEPTATest, TheImportsListingOfAScreenWiderThanThePagePrintsEvery
     EXPECT_EQ(detail.items.at(3).lines, QStringList{QStringLiteral("posto_centro")});
 }
 
-TEST_F(IntegracaoEPTATest, TheIntegrationsGridsAreDrawnInTahomaThirteenPixelsInTheSharedColours) {
+TEST_P(IntegracaoEPTATest, TheIntegrationsGridsAreDrawnInTahomaThirteenPixelsInTheSharedColours) {
     show();
     const ui::GridStyleSheet& shared = DataModule_Library->Default2;
     for (ui::GridView* grid : std::initializer_list<ui::GridView*>{

@@ -17,8 +17,10 @@ QString stored(LibrarySession& session, const QString& sql) {
 
 }  // namespace
 
-class IntegracaoEPTAParametrosTest : public IntegracaoEPTATest {
+class IntegracaoEPTAParametrosScreen : public IntegracaoEPTAScreen {
 protected:
+    using IntegracaoEPTAScreen::IntegracaoEPTAScreen;
+
     void SetUp() override { show(); }
 
     db::Query& plates() { return window->qryParametroPlaca; }
@@ -47,7 +49,11 @@ protected:
     }
 };
 
-TEST_F(IntegracaoEPTAParametrosTest, EditarOpensThePanelAndGravarSavesTheParameterRow) {
+using IntegracaoEPTAParametrosTest = OnEveryBackend<IntegracaoEPTAParametrosScreen>;
+INSTANTIATE_TEST_SUITE_P(Backends, IntegracaoEPTAParametrosTest, ::testing::ValuesIn(kBothBackends),
+                         backendParamName);
+
+TEST_P(IntegracaoEPTAParametrosTest, EditarOpensThePanelAndGravarSavesTheParameterRow) {
     EXPECT_EQ(window->btnGravarConfiguracao->text(), QStringLiteral("&Editar"));
     EXPECT_TRUE(window->edtCaminhoArquivo->isReadOnly());
     EXPECT_FALSE(window->btnTipoMovimentacaoREQ->isEnabled());
@@ -68,7 +74,7 @@ TEST_F(IntegracaoEPTAParametrosTest, EditarOpensThePanelAndGravarSavesTheParamet
               QStringLiteral("C:\\EPTA\\Saida"));
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, AnEmptyParameterTableGetsItsRowOnEditar) {
+TEST_P(IntegracaoEPTAParametrosTest, AnEmptyParameterTableGetsItsRowOnEditar) {
     session.exec(QStringLiteral("DELETE FROM NUBRA_FRO.PARAMETRO_EPTA"));
     window->B_Localiza->performClick();
     window->btnGravarConfiguracao->click();
@@ -83,7 +89,7 @@ TEST_F(IntegracaoEPTAParametrosTest, AnEmptyParameterTableGetsItsRowOnEditar) {
         QStringLiteral("2:/srv/epta"));  // the demo took key 1 of the sequence
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, TheMovementTypeIsCheckedOnLeavingItsEdit) {
+TEST_P(IntegracaoEPTAParametrosTest, TheMovementTypeIsCheckedOnLeavingItsEdit) {
     window->btnGravarConfiguracao->click();
     db::Field& code = window->qryParametros.fieldByName(QStringLiteral("CODIGO_TIPO_MOVIMENTACAO_REQ"));
     db::Field& description = window->qryParametros.fieldByName(QStringLiteral("DESCRICAO_TIPO_MOVIMENTACAO"));
@@ -110,7 +116,7 @@ TEST_F(IntegracaoEPTAParametrosTest, TheMovementTypeIsCheckedOnLeavingItsEdit) {
     EXPECT_EQ(desktop.modals().back().objectName, QStringLiteral("F_PesquisaGlobal5"));
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, AProductMappingIsSavedAsSoonAsItsCodeIsAccepted) {
+TEST_P(IntegracaoEPTAParametrosTest, AProductMappingIsSavedAsSoonAsItsCodeIsAccepted) {
     ui::GridView& grid = *window->cxGridDeParaProdutosDBBandedTV;
     const auto storedTarget = [this](int id) {
         return stored(session,
@@ -145,7 +151,7 @@ TEST_F(IntegracaoEPTAParametrosTest, AProductMappingIsSavedAsSoonAsItsCodeIsAcce
               QStringLiteral("ÓLEO DIESEL S500"));
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, APlateTypedInLowerCaseIsStoredInCapitalsWithItsSpace) {
+TEST_P(IntegracaoEPTAParametrosTest, APlateTypedInLowerCaseIsStoredInCapitalsWithItsSpace) {
     window->PageControl1->setCurrentWidget(window->tabParametros);
     window->PageControl2->setCurrentWidget(window->tabPlacas);
     window->btnIncluirPlaca->performClick();
@@ -167,7 +173,7 @@ TEST_F(IntegracaoEPTAParametrosTest, APlateTypedInLowerCaseIsStoredInCapitalsWit
     EXPECT_EQ(plateField("DESC_OBJETO_CUSTO"), QStringLiteral("FROTA PESADA"));
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, VehiclesAreFoundByPlateIgnoringSpacesAndWrittenOffOnlyAsTarget) {
+TEST_P(IntegracaoEPTAParametrosTest, VehiclesAreFoundByPlateIgnoringSpacesAndWrittenOffOnlyAsTarget) {
     window->btnIncluirPlaca->performClick();
     ui::GridView& grid = *window->cxGridPlacasDBBandedTV;
     const struct {
@@ -193,7 +199,7 @@ TEST_F(IntegracaoEPTAParametrosTest, VehiclesAreFoundByPlateIgnoringSpacesAndWri
     EXPECT_EQ(plateField("CODIGO_OBJETO_CUSTO"), QString());
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, APlateRowIsRefusedUntilEverythingItNeedsIsGiven) {
+TEST_P(IntegracaoEPTAParametrosTest, APlateRowIsRefusedUntilEverythingItNeedsIsGiven) {
     struct Case {
         const char* plate;
         const char* material;
@@ -235,7 +241,7 @@ TEST_F(IntegracaoEPTAParametrosTest, APlateRowIsRefusedUntilEverythingItNeedsIsG
               QStringLiteral("XYZ 9A99/5001/111/20/1006"));
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, CellsRefuseMaterialsAccountsAndCostObjectsTheIntegrationCannotUse) {
+TEST_P(IntegracaoEPTAParametrosTest, CellsRefuseMaterialsAccountsAndCostObjectsTheIntegrationCannotUse) {
     window->btnIncluirPlaca->performClick();
     ui::GridView& grid = *window->cxGridPlacasDBBandedTV;
 
@@ -264,7 +270,7 @@ TEST_F(IntegracaoEPTAParametrosTest, CellsRefuseMaterialsAccountsAndCostObjectsT
             QStringLiteral("Operação não permitida! Objeto Custo não localizada. Por favor verifique.")}));
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, ChoosingFromALookupFillsTheRowAsTypingDoes) {
+TEST_P(IntegracaoEPTAParametrosTest, ChoosingFromALookupFillsTheRowAsTypingDoes) {
     window->btnIncluirPlaca->performClick();
     chooseInSearch(QStringLiteral("3101"));
     window->cxGridPlacasDBBandedTVCONTA_CONTABILPropertiesButtonClick();
@@ -291,7 +297,7 @@ TEST_F(IntegracaoEPTAParametrosTest, ChoosingFromALookupFillsTheRowAsTypingDoes)
               QStringLiteral("5002/ÓLEO DIESEL S500"));
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, EditingAPlateOpensTheParametersAndGravarSavesBoth) {
+TEST_P(IntegracaoEPTAParametrosTest, EditingAPlateOpensTheParametersAndGravarSavesBoth) {
     plates().first();
     window->btnAlterarPlaca->performClick();
     EXPECT_EQ(window->btnGravarConfiguracao->text(), QStringLiteral("&Gravar"));
@@ -306,7 +312,7 @@ TEST_F(IntegracaoEPTAParametrosTest, EditingAPlateOpensTheParametersAndGravarSav
     EXPECT_EQ(window->btnGravarConfiguracao->text(), QStringLiteral("&Editar"));
 }
 
-TEST_F(IntegracaoEPTAParametrosTest, DeletingAPlateAsksFirst) {
+TEST_P(IntegracaoEPTAParametrosTest, DeletingAPlateAsksFirst) {
     plates().first();
     desktop.answerMessage(ui::ModalResult::No);
     window->btnExcluirPlaca->performClick();

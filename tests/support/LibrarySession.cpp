@@ -1,18 +1,36 @@
 #include "LibrarySession.h"
 
 #include "erp_database/ErpDatabase.h"
+#include "erp_database/ErpServerDatabase.h"
 #include "erp_database/Routines.h"
 #include "platform/db/InstallationSettings.h"
+#include "platform/db/postgres/PostgresDriver.h"
 #include "platform/db/Query.h"
 
-LibrarySession::LibrarySession(Contents contents) {
+namespace {
+
+const QString kUser = QStringLiteral("ana");
+const QString kOtherUser = QStringLiteral("outro");
+
+}  // namespace
+
+LibrarySession::LibrarySession(Contents contents, Backend backend) {
     qputenv("NUBRA_INSTALLATION_SETTINGS", m_dir.filePath(QStringLiteral("installation.ini")).toLocal8Bit());
     db::setRolePassword(QLatin1String(kRolePassword));
     erp::installRoutines();
-    if (contents == Contents::Demo)
+    if (backend == Backend::Postgres) {
+        m_server.emplace();
+        db::postgres::registerDriver();
+        m_module.Database1.setDriverName(QString::fromLatin1(db::postgres::kDriverName));
+        if (contents == Contents::Demo)
+            erp::createServerDemoDatabase(m_server->uri(), m_dir.filePath(QStringLiteral("epta")));
+        else
+            erp::createServerDatabase(m_server->uri());
+    } else if (contents == Contents::Demo) {
         erp::createDemoDatabase(path(), QLatin1String(kRolePassword));
-    else
+    } else {
         erp::createDatabase(path(), QLatin1String(kRolePassword));
+    }
     m_module.Database1.params().setValue(QStringLiteral("SERVER NAME"), path());
     m_module.Database1.params().setValue(QStringLiteral("USER NAME"), QStringLiteral("ANA"));
 }
@@ -21,8 +39,13 @@ LibrarySession::~LibrarySession() {
     qunsetenv("NUBRA_INSTALLATION_SETTINGS");
 }
 
+QString LibrarySession::path() const {
+    return m_server ? m_server->uriAs(kUser) : m_dir.filePath(QStringLiteral("erp.sqlite"));
+}
+
 db::ParameterList LibrarySession::params() const {
-    return db::ParameterList({QStringLiteral("SERVER NAME=") + path(), QStringLiteral("USER NAME=OUTRO")});
+    const QString database = m_server ? m_server->uriAs(kOtherUser) : path();
+    return db::ParameterList({QStringLiteral("SERVER NAME=") + database, QStringLiteral("USER NAME=OUTRO")});
 }
 
 void LibrarySession::exec(const QString& sql, const QList<db::BoundValue>& params) {

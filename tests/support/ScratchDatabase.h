@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "Backend.h"
 #include "ServerDatabase.h"
 #include "platform/db/Database.h"
 
@@ -12,7 +13,7 @@
 // file, or a database on the test run's PostgreSQL server.
 class ScratchDatabase {
 public:
-    enum class Backend { Sqlite, Postgres };
+    using Backend = ::Backend;
 
     // An embedded file; extraSchema is more SQLite SQL to run on it.
     explicit ScratchDatabase(const char* extraSchema = "");

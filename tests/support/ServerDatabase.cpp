@@ -32,9 +32,9 @@ QByteArray run(const QString& uri, const QByteArray& sql) {
 
 }  // namespace
 
-QString ServerDatabase::uriOf(const QString& database) {
-    return QStringLiteral("postgresql://postgres@/%1?host=%2")
-        .arg(database, QStringLiteral(NUBRA_TEST_SERVER_DIR));
+QString ServerDatabase::uriOf(const QString& database, const QString& user) {
+    return QStringLiteral("postgresql://%1@/%2?host=%3")
+        .arg(user, database, QStringLiteral(NUBRA_TEST_SERVER_DIR));
 }
 
 ServerDatabase::ServerDatabase()

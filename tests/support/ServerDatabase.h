@@ -14,11 +14,14 @@ public:
 
     // The libpq connection URI of the database, as the layer's "SERVER NAME" takes it.
     QString uri() const { return uriOf(m_name); }
+    // The same database as a workstation user of the run's server (ana, outro: granted the application
+    // role, as an administrator grants it).
+    QString uriAs(const QString& user) const { return uriOf(m_name, user); }
     // Runs server SQL on a connection of its own, outside the layer under test.
     void exec(const char* sql) const;
     int count(const char* table) const;
 
 private:
-    static QString uriOf(const QString& database);
+    static QString uriOf(const QString& database, const QString& user = QStringLiteral("postgres"));
     QString m_name;
 };

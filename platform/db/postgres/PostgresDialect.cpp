@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "DerivedTableAliases.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace db::postgres {
+
+QList<SqlToken> PostgresDialect::rewriteExpressions(const QList<SqlToken>& tokens) const {
+    return withDerivedTableAliases(tokens);
+}
 
 QString PostgresDialect::name(const QStringList& parts, bool followedByArguments) const {
     if (parts.size() >= 2 && sameWord(parts.last(), u"NEXTVAL")) {

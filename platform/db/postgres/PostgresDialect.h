@@ -14,11 +14,13 @@ namespace db::postgres {
 //   is the server's time zone); USER to the session's user in capitals, as Oracle names users;
 // - :NAME and :1 to $1, $2, ... in order of first appearance, a name repeated (whatever its case) being the
 //   same parameter;
+// - a subquery in FROM without a name gets one (DerivedTableAliases.h);
 // - SET ROLE role [IDENTIFIED BY password] to SET ROLE "role": the workstation's users are granted the
 //   application role, no password travels.
 // orafce provides DUAL, NVL, DECODE, TO_CHAR, TO_DATE, SUBSTR, INSTR, LPAD, TRUNC and date arithmetic.
 class NUBRA_DB_POSTGRES_EXPORT PostgresDialect : public SqlDialect {
 public:
+    QList<SqlToken> rewriteExpressions(const QList<SqlToken>& tokens) const override;
     QString name(const QStringList& parts, bool followedByArguments) const override;
     QString parameter(const QString& name, QStringList& numbered) const override;
     QString procedureCall(const QStringList& parts, const QString& arguments) const override;

@@ -237,6 +237,22 @@ const std::vector<ServerCase> kServerStatements = {
     {"DELETE NUBRA_FRO.T WHERE ID = :1", {"DELETE FROM NUBRA_FRO.T WHERE ID = $1"}, {"1"}},
     {"SET ROLE NUBRA_USER IDENTIFIED BY \"segredo\"", {"SET ROLE \"nubra_user\""}, {}},
     {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL", {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL"}, {}},
+    // A subquery in FROM is named where Oracle leaves it unnamed; a named one, a subquery of an expression
+    // and one of an IN list stay as they are.
+    {"SELECT * FROM (\nSELECT A \"Código\" FROM T\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY */",
+     {"SELECT * FROM (\nSELECT A \"Código\" FROM T\n) nubra_subquery_1\n/* Clausula WHERE */\n"
+      "/* Clausula ORDER BY */"},
+     {}},
+    {"SELECT * FROM (SELECT A FROM T) WHERE \"A\" = 1 ORDER BY 1",
+     {"SELECT * FROM (SELECT A FROM T) nubra_subquery_1 WHERE \"A\" = 1 ORDER BY 1"},
+     {}},
+    {"SELECT COUNT(*) FROM (SELECT 1 FROM T), (SELECT 2 FROM U) X JOIN (SELECT 3 FROM V) ON 1 = 1",
+     {"SELECT COUNT(*) FROM (SELECT 1 FROM T) nubra_subquery_1, (SELECT 2 FROM U) X JOIN (SELECT 3 FROM V) "
+      "nubra_subquery_2 ON 1 = 1"},
+     {}},
+    {"SELECT (SELECT MAX(A) FROM T), B FROM U WHERE C IN (SELECT C FROM V)",
+     {"SELECT (SELECT MAX(A) FROM T), B FROM U WHERE C IN (SELECT C FROM V)"},
+     {}},
 };
 
 TEST(OracleTranslator, WritesTheDialectForTheServer) {
