@@ -12,7 +12,7 @@
 
 // Every window of the library, opened in Portuguese and then switched to Spanish and English: none of
 // its own texts stays Portuguese unless the texts' data says the word is the same in that language.
-class LanguageWalkTest : public SearchDialogTest {
+class LanguageWalkTest : public SearchDialogScreen {
 protected:
     ~LanguageWalkTest() override { dispatcher().setActiveLanguage(1); }
 

@@ -8,12 +8,18 @@
 
 namespace {
 
-class PesquisaGlobal2Test : public SearchDialogTest {
+class PesquisaGlobal2Screen : public SearchDialogScreen {
 protected:
+    using SearchDialogScreen::SearchDialogScreen;
+
     TF_PesquisaGlobal2& dialog = *F_PesquisaGlobal2;
 };
 
-TEST_F(PesquisaGlobal2Test, OneHitWaitsForTheUserAndEnterInThePanelSearches) {
+// The dialog on the embedded file and on a server database.
+using PesquisaGlobal2Test = OnEveryBackend<PesquisaGlobal2Screen>;
+INSTANTIATE_TEST_SUITE_P(Backends, PesquisaGlobal2Test, ::testing::ValuesIn(kBothBackends), backendParamName);
+
+TEST_P(PesquisaGlobal2Test, OneHitWaitsForTheUserAndEnterInThePanelSearches) {
     inDialog([&](QDialog& window) {
         EXPECT_EQ(dialog.ComboBox2->currentText(), QStringLiteral("Contendo"));  // operator 1 here
         EXPECT_EQ(QApplication::focusWidget(), dialog.Word_Search);
@@ -31,7 +37,7 @@ TEST_F(PesquisaGlobal2Test, OneHitWaitsForTheUserAndEnterInThePanelSearches) {
     EXPECT_EQ(dialog.Open(kMaterials, 1, 2, 1, pgWordSearch).toInt(), 5005);
 }
 
-TEST_F(PesquisaGlobal2Test, TheRowIdentifierIsAColumnLikeAnyOther) {
+TEST_P(PesquisaGlobal2Test, TheRowIdentifierIsAColumnLikeAnyOther) {
     inDialog([&](QDialog&) {
         EXPECT_EQ(dialog.ComboBox1->count(), 3);
         EXPECT_EQ(dialog.ComboBox1->currentText(), QStringLiteral("Código"));
@@ -52,7 +58,7 @@ TEST_F(PesquisaGlobal2Test, TheRowIdentifierIsAColumnLikeAnyOther) {
                     .isNull());
 }
 
-TEST_F(PesquisaGlobal2Test, SingleStyleHidesThePanelAndTheSearchKey) {
+TEST_P(PesquisaGlobal2Test, SingleStyleHidesThePanelAndTheSearchKey) {
     inDialog([&](QDialog&) {
         EXPECT_TRUE(dialog.Panel1->isHidden());
         EXPECT_TRUE(dialog.B_Pesquisa->isHidden());

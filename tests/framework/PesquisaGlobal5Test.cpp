@@ -12,8 +12,10 @@
 
 namespace {
 
-class PesquisaGlobal5Test : public SearchDialogTest {
+class PesquisaGlobal5Screen : public SearchDialogScreen {
 protected:
+    using SearchDialogScreen::SearchDialogScreen;
+
     TF_PesquisaGlobal5& dialog = *F_PesquisaGlobal5;
 
     QVariant lookUp(const QString& sql = kMaterials, pgStyle style = pgWordSearch,
@@ -29,7 +31,11 @@ protected:
     }
 };
 
-TEST_F(PesquisaGlobal5Test, AWordWithOneHitIsAcceptedAtOnceEvenWithAnApostrophe) {
+// The dialog on the embedded file and on a server database.
+using PesquisaGlobal5Test = OnEveryBackend<PesquisaGlobal5Screen>;
+INSTANTIATE_TEST_SUITE_P(Backends, PesquisaGlobal5Test, ::testing::ValuesIn(kBothBackends), backendParamName);
+
+TEST_P(PesquisaGlobal5Test, AWordWithOneHitIsAcceptedAtOnceEvenWithAnApostrophe) {
     QStringList statement;
     inDialog([&](QDialog&) {
         EXPECT_EQ(QApplication::focusWidget(), dialog.Word_Search);
@@ -46,7 +52,7 @@ TEST_F(PesquisaGlobal5Test, AWordWithOneHitIsAcceptedAtOnceEvenWithAnApostrophe)
     EXPECT_EQ(desktop.modals().front().windowTitle, QStringLiteral("Pesquisa "));
 }
 
-TEST_F(PesquisaGlobal5Test, TwoHitsStayOnTheFirstRowWithTheFocusInTheWordBoxAndNoneFocusTheGrid) {
+TEST_P(PesquisaGlobal5Test, TwoHitsStayOnTheFirstRowWithTheFocusInTheWordBoxAndNoneFocusTheGrid) {
     inDialog([&](QDialog& window) {
         searchFor(QStringLiteral("óleo"));  // a–z only: "óLEO" finds nothing in capitals
         EXPECT_EQ(dialog.Query->recordCount(), 0);
@@ -64,7 +70,7 @@ TEST_F(PesquisaGlobal5Test, TwoHitsStayOnTheFirstRowWithTheFocusInTheWordBoxAndN
 }
 
 // Typed percent signs and underscores match as LIKE's wildcards; quotes and backslashes stay text.
-TEST_F(PesquisaGlobal5Test, TypedWildcardsMatchAsInLike) {
+TEST_P(PesquisaGlobal5Test, TypedWildcardsMatchAsInLike) {
     const struct {
         const char* word;
         QStringList codes;
@@ -86,7 +92,7 @@ TEST_F(PesquisaGlobal5Test, TypedWildcardsMatchAsInLike) {
     EXPECT_EQ(lookUp().toInt(), 5005);
 }
 
-TEST_F(PesquisaGlobal5Test, CaseModesAndTheWordStayFromOneSearchToTheNext) {
+TEST_P(PesquisaGlobal5Test, CaseModesAndTheWordStayFromOneSearchToTheNext) {
     struct Case {
         QRadioButton* mode;
         const char* word;
@@ -118,7 +124,7 @@ TEST_F(PesquisaGlobal5Test, CaseModesAndTheWordStayFromOneSearchToTheNext) {
     lookUp();
 }
 
-TEST_F(PesquisaGlobal5Test, SearchesAndTitleClicksKeepOneConditionAndAnAscendingOrder) {
+TEST_P(PesquisaGlobal5Test, SearchesAndTitleClicksKeepOneConditionAndAnAscendingOrder) {
     inDialog([&](QDialog&) {
         EXPECT_EQ(column(*dialog.Query, 0), (QStringList{"5003", "5006", "5004", "5005", "5001", "5002"}));
         searchFor(QStringLiteral("DIESEL"));
@@ -135,7 +141,7 @@ TEST_F(PesquisaGlobal5Test, SearchesAndTitleClicksKeepOneConditionAndAnAscending
     lookUp(kMaterials, pgWordSearch, QStringLiteral(" Descrição "));
 }
 
-TEST_F(PesquisaGlobal5Test, TheRowIdentifierIsNeitherShownNorOffered) {
+TEST_P(PesquisaGlobal5Test, TheRowIdentifierIsNeitherShownNorOffered) {
     const QString withRowId = QStringLiteral(
         "SELECT ROWID, CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM NUBRA_MAT.MATERIAL");
     inDialog([&](QDialog&) {
@@ -155,7 +161,7 @@ TEST_F(PesquisaGlobal5Test, TheRowIdentifierIsNeitherShownNorOffered) {
     EXPECT_EQ(dialog.Open(withRowId, 2, 2, 3, pgWordSearch, {}).toInt(), 5002);
 }
 
-TEST_F(PesquisaGlobal5Test, SingleStyleShowsTheGridOnlyAndEnterAcceptsTheRow) {
+TEST_P(PesquisaGlobal5Test, SingleStyleShowsTheGridOnlyAndEnterAcceptsTheRow) {
     inDialog([&](QDialog&) {
         EXPECT_TRUE(dialog.Panel1->isHidden());
         EXPECT_TRUE(dialog.B_Localiza->isHidden());
@@ -170,7 +176,7 @@ TEST_F(PesquisaGlobal5Test, SingleStyleShowsTheGridOnlyAndEnterAcceptsTheRow) {
     EXPECT_EQ(lookUp(kMaterials, pgSingle, QStringLiteral("Descrição")).toInt(), 5006);
 }
 
-TEST_F(PesquisaGlobal5Test, KeysFollowTheFocusedControl) {
+TEST_P(PesquisaGlobal5Test, KeysFollowTheFocusedControl) {
     inDialog([&](QDialog&) {
         EXPECT_FALSE(dialog.B_Localiza->isEnabled());
         focus(dialog.DBGrid1);
@@ -196,7 +202,7 @@ TEST_F(PesquisaGlobal5Test, KeysFollowTheFocusedControl) {
     EXPECT_EQ(lookUp().toInt(), 5003);
 }
 
-TEST_F(PesquisaGlobal5Test, AFaultyStatementReachesTheCallerBeforeTheWindowShows) {
+TEST_P(PesquisaGlobal5Test, AFaultyStatementReachesTheCallerBeforeTheWindowShows) {
     EXPECT_THROW(lookUp(QStringLiteral("SELECT NADA FROM NUBRA_MAT.MATERIAL")), db::DatabaseError);
     EXPECT_TRUE(desktop.modals().empty());
     EXPECT_EQ(dialog.Query->sql().value(1), QStringLiteral("SELECT NADA FROM NUBRA_MAT.MATERIAL"));
@@ -204,7 +210,7 @@ TEST_F(PesquisaGlobal5Test, AFaultyStatementReachesTheCallerBeforeTheWindowShows
 
 // A pasted word keeps no line break, so neither a marker text nor CR LF in it changes what a later title
 // click and search do: each search finds exactly the rows holding its word.
-TEST_F(PesquisaGlobal5Test, PastedLineBreaksBecomeBlanksAndLaterSearchesFindOnlyTheirWord) {
+TEST_P(PesquisaGlobal5Test, PastedLineBreaksBecomeBlanksAndLaterSearchesFindOnlyTheirWord) {
     const struct {
         const char* typed;
         const char* shown;
@@ -233,7 +239,7 @@ TEST_F(PesquisaGlobal5Test, PastedLineBreaksBecomeBlanksAndLaterSearchesFindOnly
 
 }  // namespace
 
-TEST_F(PesquisaGlobal5Test, FieldsAndTitlesFollowTheLanguageUnderTheSharedHeaderStyle) {
+TEST_P(PesquisaGlobal5Test, FieldsAndTitlesFollowTheLanguageUnderTheSharedHeaderStyle) {
     const ui::CellStyle shared = ui::StyleRepository().tableSheet().header;
     const std::vector<std::pair<int, QStringList>> languages{
         {1, {"Código", "Descrição"}}, {2, {"Código", "Descripción"}}, {3, {"Code", "Description"}}};

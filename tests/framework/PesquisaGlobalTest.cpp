@@ -9,8 +9,10 @@
 
 namespace {
 
-class PesquisaGlobalTest : public SearchDialogTest {
+class PesquisaGlobalScreen : public SearchDialogScreen {
 protected:
+    using SearchDialogScreen::SearchDialogScreen;
+
     TF_PesquisaGlobal& dialog = *F_PesquisaGlobal;
 
     void prepare(const QString& sql, int resultField, bool wordSearch) {
@@ -30,7 +32,11 @@ protected:
     }
 };
 
-TEST_F(PesquisaGlobalTest, TheWordReachesTheDatabaseAsAParameterAndTheAcceptedRowIsKept) {
+// The dialog on the embedded file and on a server database.
+using PesquisaGlobalTest = OnEveryBackend<PesquisaGlobalScreen>;
+INSTANTIATE_TEST_SUITE_P(Backends, PesquisaGlobalTest, ::testing::ValuesIn(kBothBackends), backendParamName);
+
+TEST_P(PesquisaGlobalTest, TheWordReachesTheDatabaseAsAParameterAndTheAcceptedRowIsKept) {
     prepare(QStringLiteral("SELECT CODIGO_MATERIAL, NOME FROM NUBRA_MAT.MATERIAL WHERE NOME LIKE :WordSearch "
                            "ORDER BY CODIGO_MATERIAL"),
             2, true);
@@ -69,7 +75,7 @@ TEST_F(PesquisaGlobalTest, TheWordReachesTheDatabaseAsAParameterAndTheAcceptedRo
     EXPECT_TRUE(dialog.GetResults(3).isNull());
 }
 
-TEST_F(PesquisaGlobalTest, WithoutWordSearchOnlyTheGridIsOffered) {
+TEST_P(PesquisaGlobalTest, WithoutWordSearchOnlyTheGridIsOffered) {
     prepare(QStringLiteral("SELECT CODIGO_MATERIAL, NOME FROM NUBRA_MAT.MATERIAL ORDER BY 1"), 1, false);
     inDialog([&](QDialog&) {
         EXPECT_TRUE(dialog.Panel1->isHidden());
@@ -83,7 +89,7 @@ TEST_F(PesquisaGlobalTest, WithoutWordSearchOnlyTheGridIsOffered) {
     EXPECT_TRUE(dialog.Open().isNull());
 }
 
-TEST_F(PesquisaGlobalTest, TitleClicksAlternateOnTheOuterQueryKeepingTheConditionAndTheWord) {
+TEST_P(PesquisaGlobalTest, TitleClicksAlternateOnTheOuterQueryKeepingTheConditionAndTheWord) {
     // The sub-query's own WHERE and ORDER BY are not the statement's.
     const QString sql = QStringLiteral(
         "SELECT CODIGO_MATERIAL, NOME FROM (SELECT * FROM NUBRA_MAT.MATERIAL WHERE SITUACAO = 'D' ORDER BY "
@@ -111,7 +117,11 @@ TEST_F(PesquisaGlobalTest, TitleClicksAlternateOnTheOuterQueryKeepingTheConditio
     EXPECT_TRUE(dialog.Open().isNull());
 }
 
-TEST_F(PesquisaGlobalTest, AnOrderThatFailsReportsErroNoFiltroAndPutsTheStatementBack) {
+// The embedded database names a column without an alias by its expression, as Oracle does, and has no
+// column of that name to order by; the server names it by its function (UPPER) and would order by it.
+class PesquisaGlobalOnFileTest : public PesquisaGlobalScreen {};
+
+TEST_F(PesquisaGlobalOnFileTest, AnOrderThatFailsReportsErroNoFiltroAndPutsTheStatementBack) {
     const QString sql = QStringLiteral(
         "SELECT CODIGO_MATERIAL, UPPER(NOME) FROM NUBRA_MAT.MATERIAL WHERE NOME LIKE :WordSearch");
     prepare(sql, 1, true);

@@ -13,17 +13,18 @@
 #include "platform/ui/data/DataGrid.h"
 
 // The shared search dialogs as the load sequence creates them, over a fresh demo ERP database.
-class SearchDialogTest : public UiTest {
+class SearchDialogScreen : public UiTest {
 protected:
     // The lookup of the materials as the integration screens write it: code first, description second.
     static inline const QString kMaterials =
         QStringLiteral("SELECT CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM NUBRA_MAT.MATERIAL");
 
-    SearchDialogTest() {
+    explicit SearchDialogScreen(Backend backend = Backend::Sqlite)
+        : session(LibrarySession::Contents::Demo, backend) {
         DataModule_Library = &session.module();
         forms::CriaPesquisasGlobais(*app);
     }
-    ~SearchDialogTest() override {
+    ~SearchDialogScreen() override {
         forms::LiberaPesquisasGlobais();
         DataModule_Library = nullptr;
     }
@@ -67,5 +68,5 @@ protected:
         return values;
     }
 
-    LibrarySession session{LibrarySession::Contents::Demo};
+    LibrarySession session;
 };

@@ -54,10 +54,11 @@ protected:
     }
 
     QVariant headerValue(const char* column) {
-        return session.scalar(QStringLiteral("SELECT %1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA "
-                                             "WHERE ID_IMPORTACAO_DADOS_EPTA = (SELECT "
-                                             "MAX(ID_IMPORTACAO_DADOS_EPTA) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA)")
-                                  .arg(QLatin1String(column)));
+        return session.scalar(
+            QStringLiteral("SELECT %1 FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA "
+                           "WHERE ID_IMPORTACAO_DADOS_EPTA = (SELECT "
+                           "MAX(ID_IMPORTACAO_DADOS_EPTA) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA)")
+                .arg(QLatin1String(column)));
     }
 
     int count(const QString& from) {
@@ -68,8 +69,9 @@ protected:
     QStringList lineMessages() {
         db::Query lines;
         lines.setDatabaseName(boundary::kDataBaseName);
-        lines.setSql(QStringLiteral("SELECT MENSAGEM_ERRO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
-                                    "ORDER BY ID_IMPORTACAO_DADOS_EPTA_ITEM"));
+        lines.setSql(
+            QStringLiteral("SELECT MENSAGEM_ERRO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
+                           "ORDER BY ID_IMPORTACAO_DADOS_EPTA_ITEM"));
         lines.open();
         return column(lines, "MENSAGEM_ERRO");
     }

@@ -4,8 +4,8 @@
 #include "erp_database/ErpServerDatabase.h"
 #include "erp_database/Routines.h"
 #include "platform/db/InstallationSettings.h"
-#include "platform/db/postgres/PostgresDriver.h"
 #include "platform/db/Query.h"
+#include "platform/db/postgres/PostgresDriver.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "DerivedTableAliases.h"
 
-#include <QStringView>
-#include <initializer_list>
+#include "TokenScan.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,40 +9,17 @@ namespace db::postgres {
 namespace {
 
 using Tokens = QList<SqlToken>;
-
-bool isOneOf(const SqlToken& token, std::initializer_list<QStringView> words) {
-    for (QStringView word : words)
-        if (token.isWord(word)) return true;
-    return false;
-}
-
-// The significant token before `index`, or -1.
-qsizetype previousSignificant(const Tokens& tokens, qsizetype index) {
-    while (--index >= 0)
-        if (tokens[index].isSignificant()) return index;
-    return -1;
-}
-
-// A comma of the FROM list: the last clause word before it at its depth is FROM.
-bool inFromList(const Tokens& tokens, qsizetype comma) {
-    const int depth = tokens[comma].depth;
-    for (qsizetype i = comma - 1; i >= 0; --i) {
-        if (tokens[i].depth != depth || tokens[i].kind != SqlToken::Kind::Identifier) continue;
-        if (tokens[i].isWord(u"FROM")) return true;
-        if (isOneOf(tokens[i], {u"SELECT", u"WHERE", u"GROUP", u"ORDER", u"HAVING", u"SET", u"VALUES",
-                                u"UNION", u"INTERSECT", u"MINUS", u"EXCEPT"}))
-            return false;
-    }
-    return false;
-}
+using scan::isOneOf;
 
 // A '(' that opens a table source: after FROM, JOIN, or a comma of a FROM list, holding a query.
 bool opensTableSource(const Tokens& tokens, qsizetype open) {
-    const qsizetype before = previousSignificant(tokens, open);
+    const qsizetype before = scan::previousSignificant(tokens, open);
     const qsizetype inside = nextSignificant(tokens, open + 1);
     if (before < 0 || inside == tokens.size() || !isOneOf(tokens[inside], {u"SELECT", u"WITH"})) return false;
     if (isOneOf(tokens[before], {u"FROM", u"JOIN"})) return true;
-    return tokens[before].isPunctuation(u",") && inFromList(tokens, before);
+    if (!tokens[before].isPunctuation(u",")) return false;
+    const qsizetype clause = scan::clauseOf(tokens, before);
+    return clause >= 0 && tokens[clause].isWord(u"FROM");
 }
 
 // What may follow a table source that has no name: the end, a closing or separating mark, or a clause word.
@@ -51,10 +27,10 @@ bool endsUnnamedSource(const Tokens& tokens, qsizetype next) {
     if (next == tokens.size()) return true;
     const SqlToken& token = tokens[next];
     if (token.kind == SqlToken::Kind::Punctuation) return true;
-    return isOneOf(token, {u"WHERE", u"GROUP", u"ORDER", u"HAVING", u"UNION", u"INTERSECT", u"MINUS",
-                           u"EXCEPT", u"CONNECT", u"START", u"JOIN", u"INNER", u"LEFT", u"RIGHT", u"FULL",
-                           u"CROSS", u"NATURAL", u"ON", u"USING", u"FETCH", u"OFFSET", u"LIMIT", u"FOR",
-                           u"WINDOW", u"RETURNING"});
+    return isOneOf(token, {u"WHERE",  u"GROUP",   u"ORDER",   u"HAVING",   u"UNION", u"INTERSECT", u"MINUS",
+                           u"EXCEPT", u"CONNECT", u"START",   u"JOIN",     u"INNER", u"LEFT",      u"RIGHT",
+                           u"FULL",   u"CROSS",   u"NATURAL", u"ON",       u"USING", u"FETCH",     u"OFFSET",
+                           u"LIMIT",  u"FOR",     u"WINDOW",  u"RETURNING"});
 }
 
 }  // namespace

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "DerivedTableAliases.h"
+#include "ServerNames.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace db::postgres {
 
 QList<SqlToken> PostgresDialect::rewriteExpressions(const QList<SqlToken>& tokens) const {
-    return withDerivedTableAliases(tokens);
+    return withServerCaseNames(withDerivedTableAliases(tokens));
 }
 
 QString PostgresDialect::name(const QStringList& parts, bool followedByArguments) const {
@@ -20,6 +21,7 @@ QString PostgresDialect::name(const QStringList& parts, bool followedByArguments
         const QString routine = parts.sliced(1).join(u'.');
         return followedByArguments ? routine : routine + u"()"_s;
     }
+    if (sameWord(parts.last(), u"ROWID")) return (parts.sliced(0, parts.size() - 1) << u"ctid"_s).join(u'.');
     if (parts.size() == 1 && sameWord(parts.first(), u"SYSDATE")) return u"oracle.sysdate()"_s;
     if (parts.size() == 1 && sameWord(parts.first(), u"USER")) return u"UPPER(SESSION_USER)"_s;
     return parts.join(u'.');

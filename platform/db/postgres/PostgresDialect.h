@@ -15,6 +15,8 @@ namespace db::postgres {
 // - :NAME and :1 to $1, $2, ... in order of first appearance, a name repeated (whatever its case) being the
 //   same parameter;
 // - a subquery in FROM without a name gets one (DerivedTableAliases.h);
+// - a name quoted in capitals is written in small letters, as the server folds names, and ROWID is the
+//   server's row identifier ctid (ServerNames.h);
 // - SET ROLE role [IDENTIFIED BY password] to SET ROLE "role": the workstation's users are granted the
 //   application role, no password travels.
 // orafce provides DUAL, NVL, DECODE, TO_CHAR, TO_DATE, SUBSTR, INSTR, LPAD, TRUNC and date arithmetic.
