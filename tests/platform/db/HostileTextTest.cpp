@@ -6,25 +6,40 @@
 
 #include "ScratchDatabase.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Driver.h"
 #include "platform/db/OracleTranslator.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
-#include "platform/db/sqlite/SqliteDriver.h"
 
 using namespace db;
 
 namespace {
 
-// Statements and values as a hostile user or file could write them, run on a scratch database.
-class HostileTextTest : public ::testing::Test {
+const char* const kFileTables = R"sql(
+    CREATE TABLE "NUBRA_FRO.LOG" (TEXTO VARCHAR2(20));
+    CREATE TABLE "NUBRA_FRO.VALOR" (V NUMBER(5, 2), C CHAR(1), N NUMBER(3));
+)sql";
+const char* const kServerTables = R"sql(
+    CREATE TABLE nubra_fro.log (texto NVARCHAR2(20));
+    CREATE TABLE nubra_fro.valor (v NUMERIC(5, 2), c CHAR(1), n NUMERIC(3));
+)sql";
+
+// Statements and values as a hostile user or file could write them, run on a scratch database of the
+// backend.
+class HostileTextFixture : public ::testing::Test {
 protected:
+    explicit HostileTextFixture(Backend backend = Backend::Sqlite) : scratch(backend), backend(backend) {
+        scratch.exec(backend == Backend::Sqlite ? kFileTables : kServerTables);
+    }
+
+    DriverConnection& connection() { return scratch.database().connection(); }
     QVariant scalar(const QString& sql, const QList<BoundValue>& params = {}) {
-        const ResultSet result = connection->execute(sql, params);
+        const ResultSet result = connection().execute(sql, params);
         return result.rows.isEmpty() ? QVariant() : result.rows.first().first();
     }
     QString errorOf(const QString& sql, const QList<BoundValue>& params = {}) {
         try {
-            connection->execute(sql, params);
+            connection().execute(sql, params);
         } catch (const DatabaseError& error) {
             return error.message();
         }
@@ -50,36 +65,57 @@ protected:
         return {};
     }
 
-    ScratchDatabase scratch{R"sql(
-        CREATE TABLE "NUBRA_FRO.LOG" (TEXTO VARCHAR2(20));
-        CREATE TABLE "NUBRA_FRO.VALOR" (V NUMBER(5, 2), C CHAR(1), N NUMBER(3));
-    )sql"};
-    std::unique_ptr<DriverConnection> connection = sqlite::SqliteDriver().connect(scratch.params());
+    ScratchDatabase scratch;
+    const Backend backend;
 };
 
-// SQLite takes names in back-ticks and brackets, which the ERP's dialect has not: a quote inside one hides a
-// second statement from the dialect's tokenizer, never from SQLite.
-TEST_F(HostileTextTest, ASecondStatementIsRefusedWhateverQuotesHideItsSemicolon) {
+// The same hostile texts on the embedded file and on the server.
+using HostileTextTest = OnEveryBackend<HostileTextFixture>;
+INSTANTIATE_TEST_SUITE_P(Backends, HostileTextTest, ::testing::ValuesIn(kBothBackends), backendParamName);
+
+// What only the embedded file can hold: values no server column would take.
+class HostileTextOnFileTest : public HostileTextFixture {};
+
+// A statement that hides a second one from the dialect's tokenizer behind quotes the dialect has not
+// (SQLite's back-ticks and brackets, the server's dollar quotes and escaped strings) never runs the second:
+// the file refuses several statements, the server prepares one statement only.
+TEST_P(HostileTextTest, ASecondStatementIsRefusedWhateverQuotesHideItsSemicolon) {
+    enum Outcome { Runs, SeveralStatements, Refused };
     const struct {
         const char* sql;
-        bool refused;
+        Outcome onFile;
+        Outcome onServer;
     } cases[] = {
-        {"SELECT 1 AS `a'`; DELETE FROM \"NUBRA_FRO.VEICULO\" --'`", true},
-        {"SELECT 1 AS [a'];DELETE FROM \"NUBRA_FRO.VEICULO\"--']", true},
-        {"SELECT 1 AS `a'`; garbage --'`", true},
-        {"SELECT 1 AS `a'`; --'`", false},
-        {"SELECT 1 FROM DUAL; /* a closing comment */ ", false},
+        {"SELECT 1 AS `a'`; DELETE FROM \"NUBRA_FRO.VEICULO\" --'`", SeveralStatements, Refused},
+        {"SELECT 1 AS [a'];DELETE FROM \"NUBRA_FRO.VEICULO\"--']", SeveralStatements, Refused},
+        {"SELECT 1 AS `a'`; garbage --'`", SeveralStatements, Refused},
+        {"SELECT 1 AS `a'`; --'`", Runs, Refused},
+        {"SELECT $$a'$$ FROM DUAL; DELETE FROM NUBRA_FRO.VEICULO --'", Refused, Refused},
+        {"SELECT E'\\'' FROM DUAL; DELETE FROM NUBRA_FRO.VEICULO --'", Refused, Refused},
+        {"SELECT 1 FROM DUAL; DELETE FROM NUBRA_FRO.VEICULO", SeveralStatements, SeveralStatements},
+        {"SELECT 1 FROM DUAL; /* a closing comment */ ", Runs, Runs},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
-        EXPECT_EQ(errorOf(QString::fromUtf8(c.sql)), c.refused ? kSeveralStatements : QString());
+        const QString error = errorOf(QString::fromUtf8(c.sql));
+        switch (backend == Backend::Sqlite ? c.onFile : c.onServer) {
+            case Runs:
+                EXPECT_EQ(error, QString());
+                break;
+            case SeveralStatements:
+                EXPECT_EQ(error, kSeveralStatements);
+                break;
+            case Refused:
+                EXPECT_NE(error, QString());
+                break;
+        }
     }
-    EXPECT_EQ(scratch.count("NUBRA_FRO.VEICULO"), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO")).toInt(), 3);
 }
 
 // A NUL cuts a statement short in SQLite and hides the rest of a stored text; typed text never holds one,
 // nor another control character but tab and line breaks.
-TEST_F(HostileTextTest, TypedTextWithControlCharactersIsRefusedWithItsPosition) {
+TEST_P(HostileTextTest, TypedTextWithControlCharactersIsRefusedWithItsPosition) {
     const struct {
         const char* field;
         QString typed;
@@ -104,7 +140,7 @@ TEST_F(HostileTextTest, TypedTextWithControlCharactersIsRefusedWithItsPosition) 
 }
 
 // Only finite numbers, and only day numbers of the dates the platform shows (years 1 to 9999).
-TEST_F(HostileTextTest, NumbersAndDatesOutsideWhatThePlatformShowsAreRefused) {
+TEST_P(HostileTextTest, NumbersAndDatesOutsideWhatThePlatformShowsAreRefused) {
     const struct {
         const char* field;
         QVariant written;
@@ -129,7 +165,7 @@ TEST_F(HostileTextTest, NumbersAndDatesOutsideWhatThePlatformShowsAreRefused) {
     }
 }
 
-TEST_F(HostileTextTest, AStoredDayNumberOutsideTheShownDatesFailsTheReadingQuery) {
+TEST_F(HostileTextOnFileTest, AStoredDayNumberOutsideTheShownDatesFailsTheReadingQuery) {
     for (const char* stored : {"9e999", "1e300", "-1e7"}) {
         SCOPED_TRACE(stored);
         scratch.exec(
@@ -146,7 +182,7 @@ TEST_F(HostileTextTest, AStoredDayNumberOutsideTheShownDatesFailsTheReadingQuery
 }
 
 // SUBSTR and LPAD make at most the ERP's text limit: a huge length takes the rest, a huge width is its error.
-TEST_F(HostileTextTest, BuiltinsKeepToTheTextLimit) {
+TEST_F(HostileTextOnFileTest, BuiltinsKeepToTheTextLimit) {
     const struct {
         const char* expression;
         QVariant expected;
@@ -168,40 +204,53 @@ TEST_F(HostileTextTest, BuiltinsKeepToTheTextLimit) {
             << expression;
 }
 
-// Nothing is stored that the ERP's database would refuse for its column.
-TEST_F(HostileTextTest, ValuesLargerThanTheirColumnAreRefusedWithTheErpsError) {
+// Nothing is stored that the ERP's database would refuse for its column: on the file with the ERP's own
+// errors, on the server with the server's.
+TEST_P(HostileTextTest, ValuesLargerThanTheirColumnAreRefusedWithTheErpsError) {
     const QString tooLong = QStringLiteral(
         "ORA-12899: value too large for column \"NUBRA_FRO\".\"LOG\".\"TEXTO\" (actual: %1, maximum: 20)");
+    const QString tooLongOnServer = QStringLiteral("input value too long for type nvarchar2(20)");
     const QString tooPrecise =
         QStringLiteral("ORA-01438: value larger than specified precision allowed for this column");
+    const QString tooPreciseOnServer = QStringLiteral("numeric field overflow");
     const struct {
         const char* sql;
         QVariant value;
-        QString error;
+        QString onFile;
+        QString onServer;
     } cases[] = {
-        {"INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:V)", QString(10'000'000, u'x'), tooLong.arg(10'000'000)},
-        {"INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:V)", QString(21, u'x'), tooLong.arg(21)},
-        {"INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:V)", QString(20, u'ç'), {}},  // characters, not bytes
-        {"UPDATE NUBRA_FRO.LOG SET TEXTO = TEXTO || :V", QStringLiteral("y"), tooLong.arg(21)},
-        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", 999.99, {}},
-        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", -999.994, {}},
-        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", 999.995, tooPrecise},
-        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", 1000, tooPrecise},
-        {"INSERT INTO NUBRA_FRO.VALOR (N) VALUES (:V)", 999.4, {}},
-        {"INSERT INTO NUBRA_FRO.VALOR (N) VALUES (:V)", 999.5, tooPrecise},
+        {"INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:V)", QString(10'000'000, u'x'), tooLong.arg(10'000'000),
+         tooLongOnServer},
+        {"INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:V)", QString(21, u'x'), tooLong.arg(21),
+         tooLongOnServer},
+        {"INSERT INTO NUBRA_FRO.LOG (TEXTO) VALUES (:V)",
+         QString(20, u'ç'),
+         {},
+         {}},  // characters, not bytes
+        {"UPDATE NUBRA_FRO.LOG SET TEXTO = TEXTO || :V", QStringLiteral("y"), tooLong.arg(21),
+         tooLongOnServer},
+        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", 999.99, {}, {}},
+        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", -999.994, {}, {}},
+        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", 999.995, tooPrecise, tooPreciseOnServer},
+        {"INSERT INTO NUBRA_FRO.VALOR (V) VALUES (:V)", 1000, tooPrecise, tooPreciseOnServer},
+        {"INSERT INTO NUBRA_FRO.VALOR (N) VALUES (:V)", 999.4, {}, {}},
+        {"INSERT INTO NUBRA_FRO.VALOR (N) VALUES (:V)", 999.5, tooPrecise, tooPreciseOnServer},
         {"INSERT INTO NUBRA_FRO.VALOR (C) VALUES (:V)", QStringLiteral("ab"),
          QStringLiteral(
-             "ORA-12899: value too large for column \"NUBRA_FRO\".\"VALOR\".\"C\" (actual: 2, maximum: 1)")},
+             "ORA-12899: value too large for column \"NUBRA_FRO\".\"VALOR\".\"C\" (actual: 2, maximum: 1)"),
+         QStringLiteral("value too long for type character(1)")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
-        const ParamType type = c.value.typeId() == QMetaType::QString ? ParamType::Text : ParamType::Number;
-        EXPECT_EQ(errorOf(QString::fromUtf8(c.sql), {{QStringLiteral("V"), c.value, type}}), c.error);
+        const auto type =
+            c.value.typeId() == QMetaType::QString ? db::ParamType::Text : db::ParamType::Number;
+        EXPECT_EQ(errorOf(QString::fromUtf8(c.sql), {{QStringLiteral("V"), c.value, type}}),
+                  backend == Backend::Sqlite ? c.onFile : c.onServer);
     }
     EXPECT_EQ(scalar(QStringLiteral("SELECT MAX(LENGTH(TEXTO)) FROM NUBRA_FRO.LOG")).toInt(), 20);
 }
 
-TEST_F(HostileTextTest, AnUpdateChecksTheValuesItChanges) {
+TEST_F(HostileTextOnFileTest, AnUpdateChecksTheValuesItChanges) {
     // A value stored too large by another program stays as it is while the columns beside it change.
     scratch.exec(R"sql(INSERT INTO "NUBRA_FRO.VALOR" (V, C, N) VALUES (1, 'abc', 1))sql");
     EXPECT_EQ(errorOf(QStringLiteral("UPDATE NUBRA_FRO.VALOR SET N = 2, C = C")), QString());
