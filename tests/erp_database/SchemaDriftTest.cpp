@@ -34,7 +34,7 @@ QString kindOfDeclared(const QString& declared) {
 
 QString kindOfServerType(const QString& type) {
     static const QRegularExpression bounded(
-        QStringLiteral("^(?:oracle\\.varchar2|character varying|character)\\((\\d+)\\)$"));
+        QStringLiteral("^(?:oracle\\.nvarchar2|character varying|character)\\((\\d+)\\)$"));
     if (const auto match = bounded.match(type); match.hasMatch())
         return QStringLiteral("text(%1)").arg(match.captured(1));
     if (type == u"text") return QStringLiteral("large text");

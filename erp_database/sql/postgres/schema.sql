@@ -1,11 +1,12 @@
 -- The ERP database on a PostgreSQL server with orafce. Every Oracle schema is a server schema and every
 -- table, view, key and index is the one of the embedded file (sql/schema.sql; tests/erp_database keeps the
--- two from drifting apart). Types are the server's own: VARCHAR2 is orafce's, DATE orafce's date with its
--- time of day, NUMBER numeric, CLOB text and BLOB bytea. Names are written unquoted: the server folds them as
+-- two from drifting apart). Types are the server's own: VARCHAR2(n) is orafce's NVARCHAR2(n), n characters
+-- as on the embedded file (orafce's VARCHAR2 counts bytes, and an accented letter is two of them in UTF-8),
+-- DATE orafce's date with its time of day, NUMBER numeric, CLOB text and BLOB bytea. Names are written unquoted: the server folds them as
 -- Oracle does, and the library's statements name them the same way.
 
 CREATE EXTENSION IF NOT EXISTS orafce;
--- Whatever the database's own search path: the server's names first, then orafce's (VARCHAR2).
+-- Whatever the database's own search path: the server's names first, then orafce's (NVARCHAR2).
 SET search_path = pg_catalog, oracle;
 
 CREATE SCHEMA nubra;
@@ -22,7 +23,7 @@ CREATE SCHEMA nubra_fro;
 -- Per database user, what the screens may not do (1 = forbidden; no row or any other value = allowed).
 -- Users are named without regard to case, as on Oracle.
 CREATE TABLE nubra.restricao_usuario (
-    usuario varchar2(30) NOT NULL PRIMARY KEY,
+    usuario nvarchar2(30) NOT NULL PRIMARY KEY,
     no_insert numeric,
     no_update numeric,
     no_delete numeric
@@ -33,8 +34,8 @@ CREATE UNIQUE INDEX restricao_usuario_usuario ON nubra.restricao_usuario (upper(
 -- MENSAGEM_USUARIO; the longest matching TEXTO_ORIGINAL wins.
 CREATE TABLE nubra.traducao_erro (
     id_traducao_erro numeric NOT NULL PRIMARY KEY,
-    texto_original varchar2(200) NOT NULL UNIQUE,
-    mensagem_usuario varchar2(2000) NOT NULL
+    texto_original nvarchar2(200) NOT NULL UNIQUE,
+    mensagem_usuario nvarchar2(2000) NOT NULL
 );
 
 -- ---------------------------------------------------------------------------------------------------------
@@ -42,9 +43,9 @@ CREATE TABLE nubra.traducao_erro (
 
 CREATE TABLE nubra_fis.empresa (
     codigo_empresa numeric NOT NULL PRIMARY KEY,
-    razao_social varchar2(100) NOT NULL,
-    cgc varchar2(18),
-    inscricao_estadual varchar2(20),
+    razao_social nvarchar2(100) NOT NULL,
+    cgc nvarchar2(18),
+    inscricao_estadual nvarchar2(20),
     logotipo bytea -- a BMP image
 );
 
@@ -60,9 +61,9 @@ CREATE TABLE nubra_fis.filial (
 CREATE TABLE nubra_fis.conta_contabil (
     codigo_conta_contabil numeric NOT NULL PRIMARY KEY,
     codigo_empresa numeric NOT NULL REFERENCES nubra_fis.empresa (codigo_empresa),
-    conta varchar2(20) NOT NULL,
-    classificacao varchar2(30) NOT NULL,
-    descricao varchar2(100) NOT NULL,
+    conta nvarchar2(20) NOT NULL,
+    classificacao nvarchar2(30) NOT NULL,
+    descricao nvarchar2(100) NOT NULL,
     possui_centro_custo numeric NOT NULL DEFAULT 0, -- 1: postings need a cost object
     ativa numeric NOT NULL DEFAULT 1,
     codigo_conta_contabil_pai numeric REFERENCES nubra_fis.conta_contabil (codigo_conta_contabil)
@@ -74,14 +75,14 @@ CREATE INDEX conta_contabil_pai ON nubra_fis.conta_contabil (codigo_conta_contab
 
 CREATE TABLE nubra_ger.objeto_custo (
     codigo_objeto_custo numeric NOT NULL PRIMARY KEY,
-    descricao varchar2(100) NOT NULL,
+    descricao nvarchar2(100) NOT NULL,
     ativo numeric NOT NULL DEFAULT 1
 );
 
 CREATE TABLE nubra_rh.funcionario (
     codigo_funcionario numeric NOT NULL PRIMARY KEY,
-    nome varchar2(100) NOT NULL,
-    cpf varchar2(14),
+    nome nvarchar2(100) NOT NULL,
+    cpf nvarchar2(14),
     data_demissao oracle.date -- set for a former employee
 );
 
@@ -93,8 +94,8 @@ SELECT codigo_funcionario, nome, cpf
 -- Customers, suppliers and drivers; CPF_CNPJ holds the digits as registered, not always 14 of them.
 CREATE TABLE nubra_ven.entidade (
     codigo_entidade numeric NOT NULL PRIMARY KEY,
-    nome varchar2(100) NOT NULL,
-    cpf_cnpj varchar2(14)
+    nome nvarchar2(100) NOT NULL,
+    cpf_cnpj nvarchar2(14)
 );
 
 -- ---------------------------------------------------------------------------------------------------------
@@ -102,13 +103,13 @@ CREATE TABLE nubra_ven.entidade (
 
 CREATE TABLE nubra_mat.material (
     codigo_material numeric NOT NULL PRIMARY KEY,
-    nome varchar2(100) NOT NULL,
+    nome nvarchar2(100) NOT NULL,
     situacao char(1) NOT NULL DEFAULT 'D' -- 'D' available, 'I' unavailable
 );
 
 CREATE TABLE nubra_mat.tipo_movimentacao (
     codigo_tipo_movimentacao numeric NOT NULL PRIMARY KEY,
-    descricao varchar2(100) NOT NULL
+    descricao nvarchar2(100) NOT NULL
 );
 
 -- A stock requisition, numbered per year. Cancelling keeps the row (SITUACAO 'C'), so a number is never
@@ -121,11 +122,11 @@ CREATE TABLE nubra_mat.requisicao (
         REFERENCES nubra_mat.tipo_movimentacao (codigo_tipo_movimentacao),
     data_requisicao oracle.date NOT NULL,
     situacao char(1) NOT NULL DEFAULT 'A', -- 'A' active, 'C' cancelled
-    origem varchar2(20) NOT NULL, -- 'EPTA' for requisitions of the fuel-supply integration
+    origem nvarchar2(20) NOT NULL, -- 'EPTA' for requisitions of the fuel-supply integration
     id_importacao_dados_epta_item numeric, -- the supply line it came from; kept after cancelling
-    usuario_inclusao varchar2(30) NOT NULL,
+    usuario_inclusao nvarchar2(30) NOT NULL,
     data_inclusao oracle.date NOT NULL,
-    usuario_cancelamento varchar2(30),
+    usuario_cancelamento nvarchar2(30),
     data_cancelamento oracle.date,
     PRIMARY KEY (ano_requisicao, numero_requisicao)
 );
@@ -135,8 +136,8 @@ CREATE TABLE nubra_mat.requisicao (
 
 CREATE TABLE nubra_fro.equipamento (
     codigo_equipamento numeric NOT NULL PRIMARY KEY,
-    descricao varchar2(100) NOT NULL,
-    numero_placa varchar2(8), -- with or without the space after the third character
+    descricao nvarchar2(100) NOT NULL,
+    numero_placa nvarchar2(8), -- with or without the space after the third character
     codigo_objeto_custo numeric REFERENCES nubra_ger.objeto_custo (codigo_objeto_custo),
     data_baixa oracle.date -- set for a written-off vehicle
 );
@@ -159,10 +160,10 @@ CREATE TABLE nubra_mat.requisicao_item (
 CREATE TABLE nubra_fro.importacao_dados_epta (
     id_importacao_dados_epta numeric NOT NULL PRIMARY KEY,
     codigo_empresa numeric NOT NULL,
-    usuario_importacao varchar2(30),
+    usuario_importacao nvarchar2(30),
     data_importacao oracle.date,
-    nome_arquivo varchar2(255),
-    extensao_arquivo varchar2(20),
+    nome_arquivo nvarchar2(255),
+    extensao_arquivo nvarchar2(20),
     situacao char(1) NOT NULL,
     arquivo_importado text
 );
@@ -174,26 +175,26 @@ CREATE TABLE nubra_fro.importacao_dados_epta_item (
     id_importacao_dados_epta_item numeric NOT NULL PRIMARY KEY,
     id_importacao_dados_epta numeric NOT NULL
         REFERENCES nubra_fro.importacao_dados_epta (id_importacao_dados_epta),
-    identificacao_veiculo varchar2(10),
-    hodometro varchar2(10),
-    horimetro varchar2(10),
-    identificador_customizado varchar2(20),
+    identificacao_veiculo nvarchar2(10),
+    hodometro nvarchar2(10),
+    horimetro nvarchar2(10),
+    identificador_customizado nvarchar2(20),
     codigo_empresa numeric,
-    codigo_filial varchar2(3),
-    numero_posto varchar2(5),
-    numero_tanque varchar2(5),
-    numero_bomba varchar2(5),
-    numero_bico varchar2(5),
-    identificador_produto varchar2(3),
+    codigo_filial nvarchar2(3),
+    numero_posto nvarchar2(5),
+    numero_tanque nvarchar2(5),
+    numero_bomba nvarchar2(5),
+    numero_bico nvarchar2(5),
+    identificador_produto nvarchar2(3),
     data_abastecimento oracle.date,
     codigo_frentista numeric,
-    quantidade varchar2(11),
-    cpf_cnpj_frentista varchar2(14),
-    cpf_cnpj_motorista varchar2(14),
-    valor_unitario varchar2(6),
-    valor_total_abastecimento varchar2(10),
-    numero_cupom varchar2(10),
-    encerrante_bomba varchar2(20),
+    quantidade nvarchar2(11),
+    cpf_cnpj_frentista nvarchar2(14),
+    cpf_cnpj_motorista nvarchar2(14),
+    valor_unitario nvarchar2(6),
+    valor_total_abastecimento nvarchar2(10),
+    numero_cupom nvarchar2(10),
+    encerrante_bomba nvarchar2(20),
     ano_requisicao numeric,
     numero_requisicao numeric,
     mensagem_erro text
@@ -206,26 +207,26 @@ CREATE INDEX importacao_dados_epta_item_importacao
 CREATE TABLE nubra_fro.parametro_epta (
     id_parametro_epta numeric NOT NULL PRIMARY KEY,
     codigo_tipo_movimentacao_req numeric,
-    caminho_arquivo_epta varchar2(500)
+    caminho_arquivo_epta nvarchar2(500)
 );
 
 -- EPTA product code to ERP material.
 CREATE TABLE nubra_fro.material_de_para_epta (
     id_material_de_para_epta numeric NOT NULL PRIMARY KEY,
-    codigo_material_de varchar2(3) NOT NULL,
-    descricao_material_de varchar2(100),
+    codigo_material_de nvarchar2(3) NOT NULL,
+    descricao_material_de nvarchar2(100),
     codigo_material_para numeric
 );
 
 -- Per vehicle plate: material, account, cost object, vehicle and target vehicle.
 CREATE TABLE nubra_fro.parametro_placa_epta (
     id_parametro_placa_epta numeric NOT NULL PRIMARY KEY,
-    placa varchar2(8),
+    placa nvarchar2(8),
     codigo_material numeric,
     codigo_conta_contabil numeric,
     codigo_objeto_custo numeric,
     codigo_equipamento numeric,
-    placa_para varchar2(8),
+    placa_para nvarchar2(8),
     codigo_equipamento_para numeric
 );
 -- The view below joins the plates to the product mappings on the material, and the import, the validation
@@ -310,8 +311,8 @@ CREATE UNLOGGED TABLE nubra_fis.inconsistencia_contabilizacao_de_todas (
     codigo_empresa numeric,
     data oracle.date,
     chave numeric,
-    especie varchar2(60),
-    documento varchar2(60),
+    especie nvarchar2(60),
+    documento nvarchar2(60),
     descricao_erro text
 );
 CREATE INDEX inconsistencia_contabilizacao_de_todas_sessao
@@ -325,4 +326,4 @@ SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
 
 -- Oracle's SESSION_ROLES: the role this session enabled with SET ROLE, none before it.
 CREATE VIEW public.session_roles AS
-SELECT upper(current_user::text)::varchar2(30) AS role WHERE current_user <> session_user;
+SELECT upper(current_user::text)::nvarchar2(30) AS role WHERE current_user <> session_user;
