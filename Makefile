@@ -26,6 +26,10 @@ bench: build
 	$(BUILD_DIR)/bench/db_bench
 	$(BUILD_DIR)/bench/import_bench
 	$(BUILD_DIR)/bench/epta_screen_bench
+	tools/test-postgres.sh start $(CURDIR)/$(BUILD_DIR)/bench-server
+	$(BUILD_DIR)/bench/server_statement_bench \
+	    'postgresql://postgres@/postgres?host=$(CURDIR)/$(BUILD_DIR)/bench-server'; \
+	    status=$$?; tools/test-postgres.sh stop $(CURDIR)/$(BUILD_DIR)/bench-server; exit $$status
 
 # The tracked sources against .clang-format (needs clang-format; not part of test).
 format-check:
