@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <array>
 
-#include "boundary/LibraryError.h"
+#include "SupplyRefusal.h"
 
 namespace epta {
 
@@ -50,22 +50,18 @@ bool isBlankOrControl(QChar c) {
 
 QByteArray readSupplyFile(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) throw LibraryError(QStringLiteral("O arquivo \"%1\" não foi encontrado.").arg(path));
-    if (!info.isFile()) throw LibraryError(QStringLiteral("\"%1\" não é um arquivo.").arg(path));
+    if (!info.exists()) throw SupplyRefusal("IDS_ArquivoNaoEncontrado", {path});
+    if (!info.isFile()) throw SupplyRefusal("IDS_NaoEArquivo", {path});
     if (info.size() > kMaxSupplyFileBytes)
-        throw LibraryError(
-            QStringLiteral("O arquivo \"%1\" tem %2 MB; um arquivo de abastecimento pode ter até %3 MB.")
-                .arg(path)
-                .arg(info.size() / (1024 * 1024))
-                .arg(kMaxSupplyFileBytes / (1024 * 1024)));
+        throw SupplyRefusal("IDS_ArquivoGrandeDemais",
+                            {path, QString::number(info.size() / (1024 * 1024)),
+                             QString::number(kMaxSupplyFileBytes / (1024 * 1024))});
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw LibraryError(
-            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, file.errorString()));
+        throw SupplyRefusal("IDS_ArquivoIlegivel", {path, file.errorString()});
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw LibraryError(
-            QStringLiteral("Não foi possível ler o arquivo \"%1\": %2").arg(path, file.errorString()));
+        throw SupplyRefusal("IDS_ArquivoIlegivel", {path, file.errorString()});
     return bytes;
 }
 

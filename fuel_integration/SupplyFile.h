@@ -6,7 +6,7 @@
 #include <QStringView>
 
 // An EPTA supply file as the import reads it: its bytes as text, the text trimmed and cut into records, and
-// the name and extension the import header records. Failures raise LibraryError with the user's text.
+// the name and extension the import header records. Failures raise SupplyRefusal (SupplyRefusal.h).
 namespace epta {
 
 // Larger files are refused before they are read: a file of a million refuellings has about 200 MB.

@@ -4,7 +4,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "boundary/LibraryError.h"
+#include "SupplyRefusal.h"
 
 namespace epta {
 
@@ -38,11 +38,10 @@ QStringView slice(QStringView line, int first, int length) {
     return line.sliced(from, std::min<qsizetype>(length, line.size() - from));
 }
 
-[[noreturn]] void refuse(const SupplyField& field, int length, QStringView text, const QString& expected) {
-    throw LibraryError(QStringLiteral("Posições %1-%2 (%3): \"%4\" %5")
-                           .arg(field.first)
-                           .arg(field.first + length - 1)
-                           .arg(QLatin1String(field.column), text.toString(), expected));
+// A field holding what its column cannot take; `stringId` says what it should hold.
+[[noreturn]] void refuse(const SupplyField& field, int length, QStringView text, const char* stringId) {
+    throw SupplyRefusal(stringId, {QString::number(field.first), QString::number(field.first + length - 1),
+                                   QLatin1String(field.column), text.toString()});
 }
 
 bool isDigits(QStringView text) {
@@ -60,7 +59,7 @@ bool isDecimal(QStringView text) {
 
 QVariant number(const SupplyField& field, QStringView text) {
     const QStringView trimmed = text.trimmed();
-    if (!isDecimal(trimmed)) refuse(field, field.length, text, QStringLiteral("não é um número."));
+    if (!isDecimal(trimmed)) refuse(field, field.length, text, "IDS_CampoNaoNumero");
     return trimmed.toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
 }
 
@@ -68,7 +67,7 @@ QVariant integer(const SupplyField& field, QStringView text) {
     const QStringView trimmed = text.trimmed();
     bool ok = false;
     const qint64 value = isDigits(trimmed) ? trimmed.toLongLong(&ok) : 0;
-    if (!ok) refuse(field, field.length, text, QStringLiteral("não é um código numérico de até 19 dígitos."));
+    if (!ok) refuse(field, field.length, text, "IDS_CampoNaoCodigo");
     return value;
 }
 
@@ -80,8 +79,7 @@ QVariant dateTime(const SupplyField& field, QStringView text) {
     const QDate date = match.hasMatch() ? QDate(part(3), part(2), part(1)) : QDate();
     const QTime time = match.hasMatch() ? QTime(part(4), part(5), part(6)) : QTime();
     if (!date.isValid() || !time.isValid())
-        refuse(field, field.length + kTimeLength, text,
-               QStringLiteral("não é uma data e hora válida (dd/mm/aaaa hh:mm:ss)."));
+        refuse(field, field.length + kTimeLength, text, "IDS_CampoNaoDataHora");
     return QDateTime(date, time, Qt::UTC);
 }
 
@@ -99,9 +97,8 @@ QStringView customIdentifier(QStringView line) {
 std::array<QVariant, kSupplyFieldCount> readSupplyRecord(QStringView line) {
     for (qsizetype i = 0; i < line.size(); ++i)
         if (isControl(line[i]))
-            throw LibraryError(QStringLiteral("Posição %1: caractere de controle (código %2) no registro.")
-                                   .arg(i + 1)
-                                   .arg(int(line[i].unicode())));
+            throw SupplyRefusal("IDS_CaractereDeControle",
+                                {QString::number(i + 1), QString::number(int(line[i].unicode()))});
     std::array<QVariant, kSupplyFieldCount> values;
     for (size_t i = 0; i < kLayout.size(); ++i) {
         const SupplyField& field = kLayout[i];

@@ -27,7 +27,7 @@ const std::array<SupplyField, kSupplyFieldCount>& supplyLayout();
 // empty (the date never is: it holds at least the blank that joins it to the time). The date and time are
 // the station's clock, without a zone: they come as a QDateTime in UTC, so that no local-time rule shifts,
 // refuses or slows them (a local QDateTime asks the system's zone rules on every construction). A value its
-// column cannot take, or a control character in the record, raises LibraryError naming the field and what
+// column cannot take, or a control character in the record, raises SupplyRefusal naming the field and what
 // it holds.
 std::array<QVariant, kSupplyFieldCount> readSupplyRecord(QStringView line);
 

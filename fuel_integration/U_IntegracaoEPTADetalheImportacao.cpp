@@ -5,6 +5,7 @@
 #include "RunProgress.h"
 #include "SupplyFile.h"
 #include "SupplyRecord.h"
+#include "SupplyRefusal.h"
 #include "U_IntegracaoEPTA.h"
 #include "U_IntegracaoEPTADetalhe.h"
 #include "platform/db/FaultPoint.h"
@@ -31,8 +32,13 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
 
     // The text as it is stored is the only copy of the file held while its lines come in: the lines are read
     // from it, and the bytes and the decoded text are gone before the first line.
-    const QByteArray armazenado = epta::storedSupplyText(
-        epta::supplyLines(epta::trimSupplyText(epta::decodeSupplyText(epta::readSupplyFile(*caminho)))));
+    QByteArray armazenado;
+    try {
+        armazenado = epta::storedSupplyText(
+            epta::supplyLines(epta::trimSupplyText(epta::decodeSupplyText(epta::readSupplyFile(*caminho)))));
+    } catch (const epta::SupplyRefusal& recusa) {
+        throw LibraryError(recusa.text([this](const char* id) { return texto(id); }));
+    }
     const QList<QByteArrayView> linhas = epta::storedSupplyLines(armazenado);
     m_progress->restart(int(linhas.size()));
     const epta::SupplyFileName nome = epta::supplyFileName(*caminho);
@@ -138,6 +144,8 @@ TF_IntegracaoEPTADetalhe::LinhasGravadas TF_IntegracaoEPTADetalhe::gravarLinhas(
         if (!resultado.falha) resultado.falha = std::current_exception();
     }
     resultado.gravadas = grupo.storedUnits();
+    if (resultado.falha)
+        resultado.falha = epta::inLanguage(resultado.falha, [this](const char* id) { return texto(id); });
     return resultado;
 }
 std::optional<QString> TF_IntegracaoEPTADetalhe::escolherArquivo() {

@@ -1,7 +1,10 @@
 // The texts of the import's detail screen in the dispatcher's three languages.
+#include <algorithm>
+
 #include "EptaTranslations.h"
 #include "EptaWidgets.h"
 #include "ImportLineGrid.h"
+#include "SupplyRefusal.h"
 #include "U_IntegracaoEPTADetalhe.h"
 #include "platform/ui/SpeedButton.h"
 
@@ -194,6 +197,14 @@ void TF_IntegracaoEPTADetalhe::buildTranslations() {
                                                             kStrings, [this] { applyLanguage(); });
     siLang_F_IntegracaoEPTADetalhe->addRows(epta::importLineCaptions(*grdDetalhe));
     siLang_F_IntegracaoEPTADetalhe->addStrings(epta::importLineBandStrings());
+    std::vector<ui::NumberedString> refusals;
+    for (const epta::RefusalString& refusal : epta::supplyRefusalStrings()) {
+        ui::NumberedString& string = refusals.emplace_back();
+        string.id = QLatin1String(refusal.id);
+        std::transform(refusal.texts.cbegin(), refusal.texts.cend(), string.texts.begin(),
+                       [](const char* text) { return QString::fromUtf8(text); });
+    }
+    siLang_F_IntegracaoEPTADetalhe->addStrings(refusals);
     // Wide enough for the caption of every language, whichever of its two the process button shows.
     epta::fitCaptions(*B_ValidarErros, captions("B_ValidarErros"));
     epta::fitCaptions(*B_Importar, captions("B_Importar"));

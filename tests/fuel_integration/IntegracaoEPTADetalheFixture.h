@@ -11,9 +11,11 @@
 
 using Detalhe = TF_IntegracaoEPTADetalhe;
 
-// Sample supply files of the demo database: every line valid, and lines failing the validation's checks.
+// Sample supply files of the demo database: every line valid, lines failing the validation's checks, and a
+// record whose date the reader refuses.
 inline const QString kValidos = QStringLiteral("abastecimentos_validos.txt");
 inline const QString kComErros = QStringLiteral("abastecimentos_com_erros.txt");
+inline const QString kDataInvalida = QStringLiteral("abastecimentos_data_invalida.txt");
 
 // The detail screen opened through the main screen's commands, over a fresh demo database and its sample
 // supply files.

@@ -18,7 +18,6 @@
 namespace {
 
 const QString kQuantidadeInvalida = QStringLiteral("abastecimentos_quantidade_invalida.txt");
-const QString kDataInvalida = QStringLiteral("abastecimentos_data_invalida.txt");
 const QString kPendentes =
     QStringLiteral("Atenção! Não é pemitido alteração dos dados, pois os mesmos não estão pendentes!");
 const QString kSucesso = QStringLiteral(

@@ -42,7 +42,8 @@ protected:
     }
 
     // The runs of a clerk: a file with invalid lines imported and validated again, a valid one imported,
-    // imported again, processed and undone, its import deleted, and a plate parameter refused twice.
+    // imported again, processed and undone, its import deleted, files the reader refuses (a record with no
+    // date, a file that went away), and a plate parameter refused twice.
     std::vector<Shown> runs(int language) {
         dispatcher().setActiveLanguage(language);
         shown.clear();
@@ -74,6 +75,11 @@ protected:
         desktop.answerMessage(ui::ModalResult::Yes);
         ui::guarded([this] { window->B_Excluir->performClick(); });
         readDesktop(QStringLiteral("delete"));
+
+        importNew(sample(kDataInvalida),
+                  [this](Detalhe& detalhe) { readLog(QStringLiteral("bad record"), detalhe); });
+        importNew(QDir(folder()).filePath(QStringLiteral("sumiu.txt")));
+        readDesktop(QStringLiteral("missing file"));
 
         window->btnIncluirPlaca->performClick();
         EXPECT_FALSE(typeInCell(*window->cxGridPlacasDBBandedTV, "CONTA_CONTABIL", QStringLiteral("3103")));
