@@ -159,6 +159,10 @@ QStringList situacaoImportacao() {
     };
 }
 
+QStringList situacaoParaGravar() {
+    return situacaoImportacao() << QStringLiteral("FOR UPDATE");
+}
+
 QStringList arquivoImportadoUpdate() {
     return {
         QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA"),

@@ -19,6 +19,9 @@ QStringList importacaoDelete();
 // The stored situation of one import (:ID_IMPORTACAO_DADOS_EPTA), and SEM_ARQUIVO 1 when it has a file name
 // but no stored file: an import that was cut short before its last line.
 QStringList situacaoImportacao();
+// The same, locking the header's row until the writing transaction ends: another workstation's write of the
+// import waits for it and then reads what it left.
+QStringList situacaoParaGravar();
 // Writes the stored file text: :ARQUIVO (large text), :ID_IMPORTACAO_DADOS_EPTA.
 QStringList arquivoImportadoUpdate();
 // The stored file of one import (:ID_IMPORTACAO_DADOS_EPTA): its name, extension and text.

@@ -20,7 +20,7 @@ void ImportTransaction::requireSituation(db::Database& database, const QVariant&
                                          Situacao expected) {
     db::Query stored;
     stored.setDatabaseName(database.databaseName());
-    stored.setSql(sql::situacaoImportacao());
+    stored.setSql(sql::situacaoParaGravar());
     stored.paramByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).setValue(importId, db::ParamType::Number);
     stored.open();
     if (stored.isEmpty()) throw ImportChanged(true);

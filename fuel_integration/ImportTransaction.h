@@ -25,8 +25,8 @@ private:
 
 // One write of a run on an import (importing, validating, processing, undoing, deleting), all or nothing:
 // a transaction of its own that first checks the import's stored situation against the one the run was
-// started for. The transaction holds the database's write lock from its start, so no other workstation's
-// commit fits between the check and the writes.
+// started for. No other workstation's commit fits between the check and the writes: on the file the
+// transaction holds the database's write lock from its start, on a server the check locks the header's row.
 //
 //     epta::ImportTransaction write(database, key, epta::Situacao::Importado);  // or ImportChanged
 //     runThePackage();

@@ -3,7 +3,9 @@
 #include "LibrarySession.h"
 #include "fuel_integration/ImportProcessing.h"
 #include "fuel_integration/ImportTransaction.h"
+#include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/Driver.h"
 
 // The rules of an import's runs, without a window: each write checks the stored situation in its own
 // transaction, and processing or undo change the requisitions and the situation together.
@@ -14,8 +16,11 @@ using epta::Situacao;
 
 namespace {
 
-class ImportRunsTest : public ::testing::TestWithParam<Backend> {
+class ImportRunsFixture : public ::testing::Test {
 protected:
+    explicit ImportRunsFixture(Backend backend = Backend::Sqlite)
+        : session(LibrarySession::Contents::Demo, backend) {}
+
     // An import of three lines the package can book; `booked` of them already hold a requisition.
     qlonglong addImport(Situacao situacao, int booked = 0) {
         const qlonglong id =
@@ -76,8 +81,10 @@ protected:
             .toInt();
     }
 
-    LibrarySession session{LibrarySession::Contents::Demo, GetParam()};
+    LibrarySession session;
 };
+
+using ImportRunsTest = OnEveryBackend<ImportRunsFixture>;
 
 INSTANTIATE_TEST_SUITE_P(Backends, ImportRunsTest, ::testing::ValuesIn(kBothBackends), backendParamName);
 
@@ -168,4 +175,35 @@ TEST_P(ImportRunsTest, AWriteStartsOnlyFromTheSituationItWasStartedFor) {
     EXPECT_FALSE(session.database().inTransaction());
     EXPECT_EQ(situationOf(processed), QStringLiteral("R"));
     EXPECT_EQ(bookedLines(processed), 3);
+}
+
+// On a server the write's check locks the import's header: another workstation's write of the same import
+// waits for it (here giving up after a short wait) and afterwards finds what the first left.
+class ImportRunsOnServerTest : public ImportRunsFixture {
+protected:
+    ImportRunsOnServerTest() : ImportRunsFixture(Backend::Postgres) {
+        otherWorkstation.setDatabaseName(QStringLiteral("Other_Workstation"));
+        otherWorkstation.setDriverName(QStringLiteral("POSTGRESQL"));
+        otherWorkstation.params() = session.params();
+        otherWorkstation.connection().execute(QStringLiteral("SET lock_timeout = '200ms'"), {});
+    }
+
+    db::Database otherWorkstation;
+};
+
+TEST_F(ImportRunsOnServerTest, AWriteHoldsItsImportUntilItEnds) {
+    const qlonglong id = addImport(Situacao::Importado);
+    {
+        epta::ImportTransaction first(session.database(), id, Situacao::Importado);
+        try {
+            epta::ImportTransaction second(otherWorkstation, id, Situacao::Importado);
+            FAIL() << "two writes of one import at once";
+        } catch (const db::DatabaseError& error) {
+            EXPECT_EQ(error.kind(), db::ErrorKind::Busy) << error.message().toStdString();
+        }
+        saveSituation(id)(Situacao::Processado);
+        first.commit();
+    }
+    EXPECT_THROW(epta::ImportTransaction(otherWorkstation, id, Situacao::Importado), epta::ImportChanged);
+    EXPECT_FALSE(otherWorkstation.inTransaction());
 }

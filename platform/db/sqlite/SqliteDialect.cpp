@@ -2,6 +2,7 @@
 
 #include "OracleOperators.h"
 #include "OracleTrim.h"
+#include "RowLocks.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,7 +22,7 @@ QString quotedName(const QStringList& parts) {
 }  // namespace
 
 QList<SqlToken> SqliteDialect::rewriteExpressions(const QList<SqlToken>& tokens) const {
-    return rewriteOperators(rewriteTrim(tokens));
+    return rewriteOperators(rewriteTrim(withoutRowLocks(tokens)));
 }
 
 QString SqliteDialect::name(const QStringList& parts, bool followedByArguments) const {

@@ -140,6 +140,13 @@ const std::vector<Case> kStatements = {
      {"SELECT LTRIM(CODIGO, '0'), TRIM(' x ', ' '), TRIM(RTRIM(N, 'a'), '-') FROM T"}},
     // a stray ':' before a rewritten expression stays apart from it, never a parameter named after a call
     {"SELECT :'a' || 'b' FROM DUAL", {"SELECT : ORA_CONCAT('a', 'b') FROM DUAL"}},
+    // the file has one writer at a time: a row lock's clause goes, whatever its form
+    {"SELECT SITUACAO FROM NUBRA_FRO.T\nWHERE ID = :ID\nFOR UPDATE",
+     {"SELECT SITUACAO FROM \"NUBRA_FRO.T\"\nWHERE ID = :ID\n"}},
+    {"SELECT A FROM T FOR UPDATE OF T.A, \"B\" NOWAIT", {"SELECT A FROM T "}},
+    {"SELECT A FROM T FOR UPDATE WAIT 5", {"SELECT A FROM T "}},
+    {"SELECT A FROM T FOR UPDATE SKIP LOCKED", {"SELECT A FROM T "}},
+    {"SELECT A \"FOR\", 'FOR UPDATE' FROM T", {"SELECT A \"FOR\", 'FOR UPDATE' FROM T"}},
 };
 
 TEST(OracleTranslator, TranslatesEveryStatementForm) {
@@ -257,6 +264,7 @@ const std::vector<ServerCase> kServerStatements = {
     {"SELECT ROWID, M.ROWID, NOME FROM T M WHERE ROWID = :R",
      {"SELECT ctid AS \"rowid\", M.ctid AS \"rowid\", NOME FROM T M WHERE ctid = $1"},
      {"R"}},
+    {"SELECT A FROM T WHERE ID = :ID FOR UPDATE", {"SELECT A FROM T WHERE ID = $1 FOR UPDATE"}, {"ID"}},
     {"SELECT (SELECT MAX(A) FROM T), B FROM U WHERE C IN (SELECT C FROM V)",
      {"SELECT (SELECT MAX(A) FROM T), B FROM U WHERE C IN (SELECT C FROM V)"},
      {}},
