@@ -27,7 +27,6 @@ const QVariant kNull;
 // The driver under test is the parameter: each driver the build has answers the same table.
 class OracleAnswers : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { scratch.database().setDriverName(QString::fromLatin1(GetParam())); }
 
     QVariant answer(const char* expression) {
         Query query;
@@ -65,7 +64,7 @@ protected:
         }
     }
 
-    ScratchDatabase scratch;
+    ScratchDatabase scratch{ScratchDatabase::backendOf(QString::fromLatin1(GetParam()))};
 };
 
 }  // namespace
@@ -160,4 +159,4 @@ TEST_P(OracleAnswers, FunctionsTakeEveryOneOfOraclesForms) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDriver, OracleAnswers, ::testing::Values("SQLITE"));
+INSTANTIATE_TEST_SUITE_P(EveryDriver, OracleAnswers, ::testing::Values("SQLITE", "POSTGRESQL"));
