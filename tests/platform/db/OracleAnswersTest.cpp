@@ -27,7 +27,6 @@ const QVariant kNull;
 // The driver under test is the parameter: each driver the build has answers the same table.
 class OracleAnswers : public ::testing::TestWithParam<const char*> {
 protected:
-
     QVariant answer(const char* expression) {
         Query query;
         query.setDatabaseName(u"Data_Base"_s);

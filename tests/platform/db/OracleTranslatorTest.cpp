@@ -236,7 +236,27 @@ const std::vector<ServerCase> kServerStatements = {
      {"Valor", "ID"}},
     {"DELETE NUBRA_FRO.T WHERE ID = :1", {"DELETE FROM NUBRA_FRO.T WHERE ID = $1"}, {"1"}},
     {"SET ROLE NUBRA_USER IDENTIFIED BY \"segredo\"", {"SET ROLE \"nubra_user\""}, {}},
-    {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL", {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL"}, {}},
+    // Where the server with orafce answers otherwise than Oracle; columns and parameters elsewhere untouched.
+    {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL",
+     {"SELECT nubra_oracle.concat('a', nubra_oracle.to_char(10 / CAST(4 AS NUMERIC))), COALESCE(X, 0) FROM "
+      "DUAL"},
+     {}},
+    {"SELECT A || NULL || :P, B / 2.5, '3' * C FROM T WHERE D = :P",
+     {"SELECT nubra_oracle.concat(nubra_oracle.to_char(A), NULL, nubra_oracle.to_char($1)), B / 2.5, "
+      "CAST('3' AS NUMERIC) * C FROM T WHERE D = $1"},
+     {"P"}},
+    {"SELECT LENGTH(''), TO_CHAR(N), TO_CHAR(N, 'FM90.00'), CONCAT(A, 'b') FROM T",
+     {"SELECT LENGTH(NULL), nubra_oracle.to_char(N), TO_CHAR(N, 'FM90.00'), "
+      "(nubra_oracle.concat(nubra_oracle.to_char(A), 'b')) FROM T"},
+     {}},
+    {"SELECT DECODE(A, '01', 'um', NULL, 'nulo', :B, 'b', 'outro'), DECODE(S, 1, 'um') FROM T",
+     {"SELECT CASE WHEN CAST(A AS TEXT) = '01' THEN 'um' WHEN CAST(A AS TEXT) IS NULL THEN 'nulo' "
+      "WHEN CAST(A AS TEXT) IS NOT DISTINCT FROM $1 THEN 'b' ELSE 'outro' END, "
+      "CASE WHEN CAST(S AS NUMERIC) = 1 THEN 'um' END FROM T"},
+     {"B"}},
+    {"SELECT PKG.NVL(A, 0), A / B FROM T WHERE C = 1",
+     {"SELECT PKG.NVL(A, 0), A / CAST(B AS NUMERIC) FROM T WHERE C = 1"},
+     {}},
 };
 
 TEST(OracleTranslator, WritesTheDialectForTheServer) {

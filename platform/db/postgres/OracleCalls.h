@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "../SqlTokenizer.h"
+
+namespace db::postgres {
+
+// The server's schema of the functions that give Oracle's answers where orafce gives others
+// (oracle_answers.sql); the translation calls them by their qualified names, whatever the search path.
+inline const QString kAnswersSchema = QStringLiteral("nubra_oracle");
+
+// The ERP's built-ins and literals that the server with orafce reads otherwise than Oracle, rewritten
+// before the operators are read (each form's arguments rewritten too):
+// - '' is NULL, as Oracle reads it: LENGTH('') is null, not 0;
+// - NVL(a, b) to COALESCE(a, b): orafce's NVL cannot tell the type of two untyped literals (NVL(NULL, 7));
+// - TO_CHAR(x) to nubra_oracle.to_char(x), a number written as Oracle writes it (.5, 2.5, no trailing
+//   zeros); TO_CHAR with a mask stays orafce's;
+// - CONCAT(a, b) to (a || b), which the operators then write as Oracle's concatenation;
+// - DECODE(e, s1, r1, ..., [default]) to CASE WHEN e = s1 THEN r1 ... [ELSE default] END, e compared as the
+//   first search value's type when that is a literal (a text or a number, as Oracle converts it) and a null
+//   search value matching a null e.
+// A qualified name (pkg.NVL) is never taken for a built-in. Comes back unchanged when nothing is rewritten,
+// else as the tokens of the rewritten text.
+QList<SqlToken> rewriteOracleCalls(const QList<SqlToken>& tokens);
+
+}  // namespace db::postgres
