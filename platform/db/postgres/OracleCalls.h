@@ -9,13 +9,13 @@ namespace db::postgres {
 
 // The server's schema of the functions that give Oracle's answers where orafce gives others
 // (oracle_answers.sql); the translation calls them by their qualified names, whatever the search path.
-inline const QString kAnswersSchema = QStringLiteral("nubra_oracle");
+inline const QString kAnswersSchema = QStringLiteral("oracle_answers");
 
 // The ERP's built-ins and literals that the server with orafce reads otherwise than Oracle, rewritten
 // before the operators are read (each form's arguments rewritten too):
 // - '' is NULL, as Oracle reads it: LENGTH('') is null, not 0;
 // - NVL(a, b) to COALESCE(a, b): orafce's NVL cannot tell the type of two untyped literals (NVL(NULL, 7));
-// - TO_CHAR(x) to nubra_oracle.to_char(x), a number written as Oracle writes it (.5, 2.5, no trailing
+// - TO_CHAR(x) to oracle_answers.to_char(x), a number written as Oracle writes it (.5, 2.5, no trailing
 //   zeros); TO_CHAR with a mask stays orafce's;
 // - CONCAT(a, b) to (a || b), which the operators then write as Oracle's concatenation;
 // - DECODE(e, s1, r1, ..., [default]) to CASE WHEN e = s1 THEN r1 ... [ELSE default] END, e compared as the

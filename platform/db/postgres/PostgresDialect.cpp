@@ -35,8 +35,9 @@ bool isTextOrNull(const Tokens& part) {
 // they do not: || of a null or a number, which the server's || and orafce write otherwise.
 class PostgresOperators : public OperatorSpelling {
 public:
-    // nubra_oracle.concat(a, nubra_oracle.to_char(b), ...): each part that is not a text already written as
-    // Oracle writes it as text (a number without trailing zeros), the nulls left out, an empty result null.
+    // oracle_answers.concat(a, oracle_answers.to_char(b), ...): each part that is not a text already written
+    // as Oracle writes it as text (a number without trailing zeros), the nulls left out, an empty result
+    // null.
     Tokens concatenation(const QList<Tokens>& parts) const override {
         QList<Tokens> texts;
         for (const Tokens& part : parts)

@@ -238,16 +238,17 @@ const std::vector<ServerCase> kServerStatements = {
     {"SET ROLE NUBRA_USER IDENTIFIED BY \"segredo\"", {"SET ROLE \"nubra_user\""}, {}},
     // Where the server with orafce answers otherwise than Oracle; columns and parameters elsewhere untouched.
     {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL",
-     {"SELECT nubra_oracle.concat('a', nubra_oracle.to_char(10 / CAST(4 AS NUMERIC))), COALESCE(X, 0) FROM "
+     {"SELECT oracle_answers.concat('a', oracle_answers.to_char(10 / CAST(4 AS NUMERIC))), COALESCE(X, 0) "
+      "FROM "
       "DUAL"},
      {}},
     {"SELECT A || NULL || :P, B / 2.5, '3' * C FROM T WHERE D = :P",
-     {"SELECT nubra_oracle.concat(nubra_oracle.to_char(A), NULL, nubra_oracle.to_char($1)), B / 2.5, "
+     {"SELECT oracle_answers.concat(oracle_answers.to_char(A), NULL, oracle_answers.to_char($1)), B / 2.5, "
       "CAST('3' AS NUMERIC) * C FROM T WHERE D = $1"},
      {"P"}},
     {"SELECT LENGTH(''), TO_CHAR(N), TO_CHAR(N, 'FM90.00'), CONCAT(A, 'b') FROM T",
-     {"SELECT LENGTH(NULL), nubra_oracle.to_char(N), TO_CHAR(N, 'FM90.00'), "
-      "(nubra_oracle.concat(nubra_oracle.to_char(A), 'b')) FROM T"},
+     {"SELECT LENGTH(NULL), oracle_answers.to_char(N), TO_CHAR(N, 'FM90.00'), "
+      "(oracle_answers.concat(oracle_answers.to_char(A), 'b')) FROM T"},
      {}},
     {"SELECT DECODE(A, '01', 'um', NULL, 'nulo', :B, 'b', 'outro'), DECODE(S, 1, 'um') FROM T",
      {"SELECT CASE WHEN CAST(A AS TEXT) = '01' THEN 'um' WHEN CAST(A AS TEXT) IS NULL THEN 'nulo' "
