@@ -95,8 +95,10 @@ private:
         const qsizetype close = closingParenthesis(tokens, open);
         if (close < 0) return at;
         const QList<Tokens> arguments = argumentsOf(tokens, open, close);
-        if (name.isWord(u"TO_CHAR") && arguments.size() == 1) {
-            out += kAnswersSchema + u".to_char("_s + text(arguments[0]) + u')';
+        if (name.isWord(u"TO_CHAR") && arguments.size() <= 2) {
+            out += kAnswersSchema + u".to_char("_s + argumentList(arguments) + u')';
+        } else if (name.isWord(u"REPLACE") && (arguments.size() == 2 || arguments.size() == 3)) {
+            out += replace(arguments);
         } else if (name.isWord(u"CONCAT") && arguments.size() == 2) {
             out += u'(' + operand(arguments[0]) + u" || "_s + operand(arguments[1]) + u')';
         } else if (name.isWord(u"DECODE") && arguments.size() >= 3) {
@@ -111,6 +113,27 @@ private:
     QString operand(const Tokens& argument) {
         const QString written = text(argument);
         return soleToken(argument) ? written : u'(' + written + u')';
+    }
+
+    QString argumentList(const QList<Tokens>& arguments) {
+        QStringList written;
+        for (const Tokens& argument : arguments) written.append(text(argument));
+        return written.join(u", "_s);
+    }
+
+    // REPLACE of a text literal by a literal or by nothing stays the server's own (an index on the
+    // expression still serves it); any other is Oracle's, which tells a null search or replacement.
+    QString replace(const QList<Tokens>& arguments) {
+        const bool removesLiteral = arguments.size() == 2 || isNullLiteral(arguments[2]);
+        const QString source = text(arguments[0]);
+        const QString search = text(arguments[1]);
+        if (isLiteral(arguments[1], SqlToken::Kind::StringLiteral) &&
+            (removesLiteral || isLiteral(arguments[2], SqlToken::Kind::StringLiteral))) {
+            return u"REPLACE("_s + source + u", "_s + search + u", "_s +
+                   (removesLiteral ? u"''"_s : text(arguments[2])) + u')';
+        }
+        return kAnswersSchema + u".replace("_s + source + u", "_s + search + u", "_s +
+               (arguments.size() == 2 ? u"NULL"_s : text(arguments[2])) + u')';
     }
 
     QString decode(const QList<Tokens>& arguments) {
@@ -147,7 +170,7 @@ private:
 Tokens rewriteOracleCalls(const Tokens& tokens) {
     const bool rewritable = std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& t) {
         return isEmptyText(t) || t.isWord(u"NVL") || t.isWord(u"TO_CHAR") || t.isWord(u"CONCAT") ||
-               t.isWord(u"DECODE");
+               t.isWord(u"DECODE") || t.isWord(u"REPLACE");
     });
     if (!rewritable) return tokens;
     Rewriter rewriter;

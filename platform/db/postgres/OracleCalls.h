@@ -15,8 +15,10 @@ inline const QString kAnswersSchema = QStringLiteral("oracle_answers");
 // before the operators are read (each form's arguments rewritten too):
 // - '' is NULL, as Oracle reads it: LENGTH('') is null, not 0;
 // - NVL(a, b) to COALESCE(a, b): orafce's NVL cannot tell the type of two untyped literals (NVL(NULL, 7));
-// - TO_CHAR(x) to oracle_answers.to_char(x), a number written as Oracle writes it (.5, 2.5, no trailing
-//   zeros); TO_CHAR with a mask stays orafce's;
+// - TO_CHAR(x[, mask]) to oracle_answers.to_char: a number written as Oracle writes it (.5, 2.5, no
+//   trailing zeros), a number too wide for its mask as #s across the whole mask;
+// - REPLACE(s, a[, b]) to oracle_answers.replace, where a null search leaves s and a null replacement
+//   removes; a literal replaced by a literal or by nothing stays the server's REPLACE(s, 'a', '');
 // - CONCAT(a, b) to (a || b), which the operators then write as Oracle's concatenation;
 // - DECODE(e, s1, r1, ..., [default]) to CASE WHEN e = s1 THEN r1 ... [ELSE default] END, e compared as the
 //   first search value's type when that is a literal (a text or a number, as Oracle converts it) and a null

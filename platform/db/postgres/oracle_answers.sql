@@ -29,7 +29,39 @@ CREATE OR REPLACE FUNCTION oracle_answers.to_char(value text) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT value $$;
 CREATE OR REPLACE FUNCTION oracle_answers.to_char(value timestamp) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle.to_char(value) $$;
+CREATE OR REPLACE FUNCTION oracle_answers.to_char(value timestamptz) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle.to_char(value::timestamp) $$;
+
+-- A value written by a mask. A number too wide for its mask is as many # as the mask writes characters
+-- (the server writes # for the digits only, and the sign beside them); a text is read as a number first;
+-- a date is the server's.
+CREATE OR REPLACE FUNCTION oracle_answers.overflowed(formatted text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT CASE WHEN strpos(formatted, '#') = 0 THEN formatted ELSE repeat('#', length(formatted)) END
+$$;
+CREATE OR REPLACE FUNCTION oracle_answers.to_char(value numeric, mask text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle_answers.overflowed(pg_catalog.to_char(value, mask)) $$;
+CREATE OR REPLACE FUNCTION oracle_answers.to_char(value double precision, mask text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle_answers.to_char(value::numeric, mask) $$;
+CREATE OR REPLACE FUNCTION oracle_answers.to_char(value integer, mask text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle_answers.to_char(value::numeric, mask) $$;
+CREATE OR REPLACE FUNCTION oracle_answers.to_char(value bigint, mask text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle_answers.to_char(value::numeric, mask) $$;
+CREATE OR REPLACE FUNCTION oracle_answers.to_char(value text, mask text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle_answers.to_char(value::numeric, mask) $$;
+CREATE OR REPLACE FUNCTION oracle_answers.to_char(value timestamp, mask text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT pg_catalog.to_char(value, mask) $$;
+CREATE OR REPLACE FUNCTION oracle_answers.to_char(value timestamptz, mask text) RETURNS text
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT pg_catalog.to_char(value, mask) $$;
 
 -- Oracle's ||: a null part is an empty text, and an empty result is null. STABLE as array_to_string is.
 CREATE OR REPLACE FUNCTION oracle_answers.concat(VARIADIC parts text[]) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT nullif(array_to_string(parts, ''), '') $$;
+
+-- Oracle's REPLACE: a null search leaves the text as it is, a null replacement removes what was found, and
+-- an empty result is null.
+CREATE OR REPLACE FUNCTION oracle_answers.replace(value text, search text, replacement text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
+    SELECT CASE WHEN search IS NULL THEN value
+                ELSE nullif(pg_catalog.replace(value, search, coalesce(replacement, '')), '') END
+$$;

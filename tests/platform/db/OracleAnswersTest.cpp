@@ -158,4 +158,36 @@ TEST_P(OracleAnswers, FunctionsTakeEveryOneOfOraclesForms) {
     });
 }
 
+TEST_P(OracleAnswers, UntypedLiteralsAndNullsAnswerAsInOracle) {
+    expectAnswers({
+        {"NVL(NULL, 7)", 7},
+        {"NVL(NULL, NULL)", kNull},
+        {"NVL('a', 'b')", u"a"_s},
+        {"NVL2(NULL, 'sim', 'não')", u"não"_s},
+        {"UPPER('abc')", u"ABC"_s},
+        {"LPAD('7', 3, '0')", u"007"_s},
+        {"SUBSTR('abcdef', 2, 3)", u"bcd"_s},
+        {"LENGTH('abc')", 3},
+        {"INSTR('', 'a')", kNull},
+        {"'a' || ''", u"a"_s},
+        {"'' || NULL", kNull},
+        {"LENGTH('' || '')", kNull},
+        {"REPLACE('abc', 'b', NULL)", u"ac"_s},
+        {"REPLACE('abc', 'b')", u"ac"_s},
+        {"REPLACE('abc', NULL, 'x')", u"abc"_s},
+        {"REPLACE(NULL, 'a', 'b')", kNull},
+        {"REPLACE('abc', 'b', '')", u"ac"_s},
+    });
+}
+
+TEST_P(OracleAnswers, AMaskTooNarrowForTheNumberIsFilledWithHashes) {
+    expectAnswers({
+        {"TO_CHAR(1234, '99')", u"###"_s},
+        {"TO_CHAR(1234.5, '99.9')", u"#####"_s},
+        {"TO_CHAR(-12, '9')", u"##"_s},
+        {"TO_CHAR(-5, '9')", u"-5"_s},
+        {"TO_CHAR(99, '99')", u" 99"_s},
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDriver, OracleAnswers, ::testing::Values("SQLITE", "POSTGRESQL"));

@@ -247,9 +247,13 @@ const std::vector<ServerCase> kServerStatements = {
       "CAST('3' AS NUMERIC) * C FROM T WHERE D = $1"},
      {"P"}},
     {"SELECT LENGTH(''), TO_CHAR(N), TO_CHAR(N, 'FM90.00'), CONCAT(A, 'b') FROM T",
-     {"SELECT LENGTH(NULL), oracle_answers.to_char(N), TO_CHAR(N, 'FM90.00'), "
+     {"SELECT LENGTH(NULL), oracle_answers.to_char(N), oracle_answers.to_char(N, 'FM90.00'), "
       "(oracle_answers.concat(oracle_answers.to_char(A), 'b')) FROM T"},
      {}},
+    {"SELECT REPLACE(PLACA, ' ', ''), REPLACE(PLACA, ' '), REPLACE(A, '-', '.'), REPLACE(A, :B) FROM T",
+     {"SELECT REPLACE(PLACA, ' ', ''), REPLACE(PLACA, ' ', ''), REPLACE(A, '-', '.'), "
+      "oracle_answers.replace(A, $1, NULL) FROM T"},
+     {"B"}},
     {"SELECT DECODE(A, '01', 'um', NULL, 'nulo', :B, 'b', 'outro'), DECODE(S, 1, 'um') FROM T",
      {"SELECT CASE WHEN CAST(A AS TEXT) = '01' THEN 'um' WHEN CAST(A AS TEXT) IS NULL THEN 'nulo' "
       "WHEN CAST(A AS TEXT) IS NOT DISTINCT FROM $1 THEN 'b' ELSE 'outro' END, "
