@@ -41,6 +41,11 @@ Tokens trimmed(Tokens argument) {
     return argument;
 }
 
+// A text literal or NULL, whose type the server takes from the function it is given to.
+bool isUntypedLiteral(const Tokens& tokens) {
+    return isNullLiteral(tokens) || isLiteral(tokens, SqlToken::Kind::StringLiteral);
+}
+
 // The arguments between the '(' at `open` and its ')' at `close`, split at their own commas.
 QList<Tokens> argumentsOf(const Tokens& tokens, qsizetype open, qsizetype close) {
     QList<Tokens> arguments(1);
@@ -97,6 +102,10 @@ private:
         const QList<Tokens> arguments = argumentsOf(tokens, open, close);
         if (name.isWord(u"TO_CHAR") && arguments.size() <= 2) {
             out += kAnswersSchema + u".to_char("_s + argumentList(arguments) + u')';
+        } else if ((name.isWord(u"ROUND") || name.isWord(u"TRUNC")) && isUntypedLiteral(arguments[0])) {
+            QList<Tokens> rest = arguments.sliced(1);
+            out += name.text + u"(CAST("_s + text(arguments[0]) + u" AS NUMERIC)"_s +
+                   (rest.isEmpty() ? QString() : u", "_s + argumentList(rest)) + u')';
         } else if (name.isWord(u"REPLACE") && (arguments.size() == 2 || arguments.size() == 3)) {
             out += replace(arguments);
         } else if (name.isWord(u"CONCAT") && arguments.size() == 2) {
@@ -170,7 +179,7 @@ private:
 Tokens rewriteOracleCalls(const Tokens& tokens) {
     const bool rewritable = std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& t) {
         return isEmptyText(t) || t.isWord(u"NVL") || t.isWord(u"TO_CHAR") || t.isWord(u"CONCAT") ||
-               t.isWord(u"DECODE") || t.isWord(u"REPLACE");
+               t.isWord(u"DECODE") || t.isWord(u"REPLACE") || t.isWord(u"ROUND") || t.isWord(u"TRUNC");
     });
     if (!rewritable) return tokens;
     Rewriter rewriter;

@@ -20,6 +20,8 @@ inline const QString kAnswersSchema = QStringLiteral("oracle_answers");
 // - REPLACE(s, a[, b]) to oracle_answers.replace, where a null search leaves s and a null replacement
 //   removes; a literal replaced by a literal or by nothing stays the server's REPLACE(s, 'a', '');
 // - CONCAT(a, b) to (a || b), which the operators then write as Oracle's concatenation;
+// - ROUND and TRUNC of a text literal or NULL read it as a number (orafce's date overloads leave the server
+//   unable to choose): ROUND(CAST('2.5' AS NUMERIC));
 // - DECODE(e, s1, r1, ..., [default]) to CASE WHEN e = s1 THEN r1 ... [ELSE default] END, e compared as the
 //   first search value's type when that is a literal (a text or a number, as Oracle converts it) and a null
 //   search value matching a null e.

@@ -259,6 +259,9 @@ const std::vector<ServerCase> kServerStatements = {
       "WHEN CAST(A AS TEXT) IS NOT DISTINCT FROM $1 THEN 'b' ELSE 'outro' END, "
       "CASE WHEN CAST(S AS NUMERIC) = 1 THEN 'um' END FROM T"},
      {"B"}},
+    {"SELECT ROUND('2.5'), TRUNC('', 1), ROUND(N, 2) FROM T",
+     {"SELECT ROUND(CAST('2.5' AS NUMERIC)), TRUNC(CAST(NULL AS NUMERIC), 1), ROUND(N, 2) FROM T"},
+     {}},
     {"SELECT PKG.NVL(A, 0), A / B FROM T WHERE C = 1",
      {"SELECT PKG.NVL(A, 0), A / CAST(B AS NUMERIC) FROM T WHERE C = 1"},
      {}},
