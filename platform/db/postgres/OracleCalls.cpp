@@ -14,6 +14,10 @@ bool isEmptyText(const SqlToken& token) {
     return token.kind == SqlToken::Kind::StringLiteral && token.text == u"''";
 }
 
+bool isWordCharacter(QChar c) {
+    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+}
+
 // The only significant token of `tokens`, or null when there are none or several.
 const SqlToken* soleToken(const Tokens& tokens) {
     const qsizetype first = nextSignificant(tokens, 0);
@@ -67,7 +71,10 @@ public:
         QString out;
         for (qsizetype i = 0; i < tokens.size();) {
             if (isEmptyText(tokens[i])) {
+                // Blanks where the word would join what stands beside it (:'' is no parameter, ''X no name).
+                if (!out.isEmpty() && (out.back() == u':' || isWordCharacter(out.back()))) out += u' ';
                 out += u"NULL"_s;
+                if (i + 1 < tokens.size() && isWordCharacter(tokens[i + 1].text.front())) out += u' ';
                 changed = true;
                 ++i;
                 continue;
@@ -118,7 +125,8 @@ private:
         return close + 1;
     }
 
-    // An argument as an operand of an operator: grouped unless it is one token.
+    // An argument as an operand of an operator, or where it stands outside the call's parentheses: grouped
+    // unless it is one token, so what it holds (a ';' among them) stays at the depth it had.
     QString operand(const Tokens& argument) {
         const QString written = text(argument);
         return soleToken(argument) ? written : u'(' + written + u')';
@@ -167,9 +175,9 @@ private:
                 condition = compared + u" = "_s + text(search);
             else  // a value that may be null matches a null expression, as Oracle's DECODE does
                 condition = compared + u" IS NOT DISTINCT FROM "_s + operand(search);
-            out += u" WHEN "_s + condition + u" THEN "_s + text(arguments[pair + 1]);
+            out += u" WHEN "_s + condition + u" THEN "_s + operand(arguments[pair + 1]);
         }
-        if (pair < arguments.size()) out += u" ELSE "_s + text(arguments[pair]);
+        if (pair < arguments.size()) out += u" ELSE "_s + operand(arguments[pair]);
         return out + u" END"_s;
     }
 };

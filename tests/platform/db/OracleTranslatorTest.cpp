@@ -259,6 +259,13 @@ const std::vector<ServerCase> kServerStatements = {
       "WHEN CAST(A AS TEXT) IS NOT DISTINCT FROM $1 THEN 'b' ELSE 'outro' END, "
       "CASE WHEN CAST(S AS NUMERIC) = 1 THEN 'um' END FROM T"},
      {"B"}},
+    // What DECODE's arguments hold stays inside parentheses: a ';' there never ends the statement.
+    {"SELECT DECODE(S, 'P', 'a' || 'b'; 'c', X) FROM DUAL",
+     {"SELECT CASE WHEN CAST(S AS TEXT) = 'P' THEN (oracle_answers.concat('a', 'b'); 'c') ELSE X END FROM "
+      "DUAL"},
+     {}},
+    // The empty text written NULL stays apart from what stands beside it.
+    {"SELECT ''X FROM T WHERE B = :''", {"SELECT NULL X FROM T WHERE B = : NULL"}, {}},
     {"SELECT ROUND('2.5'), TRUNC('', 1), ROUND(N, 2) FROM T",
      {"SELECT ROUND(CAST('2.5' AS NUMERIC)), TRUNC(CAST(NULL AS NUMERIC), 1), ROUND(N, 2) FROM T"},
      {}},
