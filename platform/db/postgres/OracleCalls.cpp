@@ -50,6 +50,12 @@ bool isUntypedLiteral(const Tokens& tokens) {
     return isNullLiteral(tokens) || isLiteral(tokens, SqlToken::Kind::StringLiteral);
 }
 
+// A parameter or a text literal, which a comparison with a number would type as an integer.
+bool isBoundOrLiteralText(const Tokens& tokens) {
+    const SqlToken* only = soleToken(tokens);
+    return only && (only->kind == SqlToken::Kind::Parameter || only->kind == SqlToken::Kind::StringLiteral);
+}
+
 // The arguments between the '(' at `open` and its ')' at `close`, split at their own commas.
 QList<Tokens> argumentsOf(const Tokens& tokens, qsizetype open, qsizetype close) {
     QList<Tokens> arguments(1);
@@ -160,8 +166,7 @@ private:
         if (isLiteral(firstSearch, SqlToken::Kind::StringLiteral) &&
             !isLiteral(expression, SqlToken::Kind::StringLiteral))
             compared = u"CAST("_s + text(expression) + u" AS TEXT)"_s;
-        else if (isLiteral(firstSearch, SqlToken::Kind::Number) &&
-                 !isLiteral(expression, SqlToken::Kind::Number))
+        else if (isLiteral(firstSearch, SqlToken::Kind::Number) && isBoundOrLiteralText(expression))
             compared = u"CAST("_s + text(expression) + u" AS NUMERIC)"_s;
         QString out = u"CASE"_s;
         qsizetype pair = 1;

@@ -22,9 +22,12 @@ inline const QString kAnswersSchema = QStringLiteral("oracle_answers");
 // - CONCAT(a, b) to (a || b), which the operators then write as Oracle's concatenation;
 // - ROUND and TRUNC of a text literal or NULL read it as a number (orafce's date overloads leave the server
 //   unable to choose): ROUND(CAST('2.5' AS NUMERIC));
-// - DECODE(e, s1, r1, ..., [default]) to CASE WHEN e = s1 THEN r1 ... [ELSE default] END, e compared as the
-//   first search value's type when that is a literal (a text or a number, as Oracle converts it) and a null
-//   search value matching a null e.
+// - DECODE(e, s1, r1, ..., [default]) to CASE WHEN e = s1 THEN r1 ... [ELSE default] END, a null search
+//   value matching a null e. e is compared as the first search value's type, as Oracle converts: as a text
+//   when that is a text literal (CAST(e AS TEXT), a mere relabelling for a text column), as a number when it
+//   is a number literal and e a parameter or a text literal; a column or an expression is compared as it is
+//   (the server compares numbers of any type without a cast, and a text column against a number fails
+//   rather than being converted).
 // A qualified name (pkg.NVL) is never taken for a built-in. Comes back unchanged when nothing is rewritten,
 // else as the tokens of the rewritten text.
 QList<SqlToken> rewriteOracleCalls(const QList<SqlToken>& tokens);

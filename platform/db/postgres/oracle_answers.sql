@@ -15,8 +15,8 @@ GRANT USAGE ON SCHEMA oracle_answers TO PUBLIC;
 -- it becomes a decimal; a date in the session's date format (orafce's nls_date_format); a text as it is.
 CREATE OR REPLACE FUNCTION oracle_answers.to_char(value numeric) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-    SELECT CASE WHEN value <> 0 AND abs(value) < 1 THEN replace(trim_scale(value)::text, '0.', '.')
-                ELSE trim_scale(value)::text END
+    -- The value named once, so an inlined expression computes it once: the zero dropped only at the start.
+    SELECT substr(replace(replace('#' || trim_scale(value)::text, '#0.', '#.'), '#-0.', '#-.'), 2)
 $$;
 CREATE OR REPLACE FUNCTION oracle_answers.to_char(value double precision) RETURNS text
 LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$ SELECT oracle_answers.to_char(value::numeric) $$;
@@ -54,9 +54,10 @@ LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT pg_catalog.to_char(value, mask) $
 CREATE OR REPLACE FUNCTION oracle_answers.to_char(value timestamptz, mask text) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT pg_catalog.to_char(value, mask) $$;
 
--- Oracle's ||: a null part is an empty text, and an empty result is null. STABLE as array_to_string is.
+-- Oracle's ||: a null part is an empty text (the server's concat leaves nulls out), and an empty result is
+-- null. STABLE as concat is.
 CREATE OR REPLACE FUNCTION oracle_answers.concat(VARIADIC parts text[]) RETURNS text
-LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT nullif(array_to_string(parts, ''), '') $$;
+LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT nullif(pg_catalog.concat(VARIADIC parts), '') $$;
 
 -- Oracle's REPLACE: a null search leaves the text as it is, a null replacement removes what was found, and
 -- an empty result is null.

@@ -257,7 +257,7 @@ const std::vector<ServerCase> kServerStatements = {
     {"SELECT DECODE(A, '01', 'um', NULL, 'nulo', :B, 'b', 'outro'), DECODE(S, 1, 'um') FROM T",
      {"SELECT CASE WHEN CAST(A AS TEXT) = '01' THEN 'um' WHEN CAST(A AS TEXT) IS NULL THEN 'nulo' "
       "WHEN CAST(A AS TEXT) IS NOT DISTINCT FROM $1 THEN 'b' ELSE 'outro' END, "
-      "CASE WHEN CAST(S AS NUMERIC) = 1 THEN 'um' END FROM T"},
+      "CASE WHEN S = 1 THEN 'um' END FROM T"},
      {"B"}},
     // What DECODE's arguments hold stays inside parentheses: a ';' there never ends the statement.
     {"SELECT DECODE(S, 'P', 'a' || 'b'; 'c', X) FROM DUAL",
