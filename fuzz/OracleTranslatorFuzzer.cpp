@@ -3,7 +3,8 @@
 // What holds for every text, written for each database's dialect:
 //   - its tokens rebuild it exactly;
 //   - its terminated string literals reach the translation unchanged and in their order (nothing typed
-//     becomes SQL), SET ROLE aside (its password is the statement's rest);
+//     becomes SQL), SET ROLE aside (its password is the statement's rest), and the empty text aside (it is
+//     null in the ERP's dialect, and a dialect may write it NULL);
 //   - a plain statement gives one step at most, and each translated step is one statement at most;
 //   - its parameters are the translation's: the same names, none added, none lost.
 #include <QString>
@@ -24,7 +25,8 @@ using Kind = db::SqlToken::Kind;
 QStringList literalsOf(const QList<db::SqlToken>& tokens) {
     QStringList literals;
     for (const db::SqlToken& token : tokens)
-        if (token.kind == Kind::StringLiteral && token.text.count(u'\'') % 2 == 0) literals << token.text;
+        if (token.kind == Kind::StringLiteral && token.text.count(u'\'') % 2 == 0 && token.text != u"''")
+            literals << token.text;
     return literals;
 }
 

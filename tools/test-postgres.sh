@@ -29,11 +29,12 @@ start)
     as_server "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w \
         -o "-k $folder -c listen_addresses= -c fsync=off -c synchronous_commit=off -c full_page_writes=off" \
         start >/dev/null
-    # Every test database is a copy of this one: orafce installed once, not once per test.
+    # Every test database is a copy of this one: orafce and the driver's functions of Oracle's answers
+    # installed once, not once per test.
     psql -X -q -v ON_ERROR_STOP=1 "postgresql://postgres@/postgres?host=$folder" \
         -c "CREATE DATABASE nubra_template" >/dev/null
     psql -X -q -v ON_ERROR_STOP=1 "postgresql://postgres@/nubra_template?host=$folder" \
-        -c "CREATE EXTENSION orafce" >/dev/null
+        -c "CREATE EXTENSION orafce" -f "$(dirname "$0")/../platform/db/postgres/oracle_answers.sql" >/dev/null
     # The workstations' users, granted the application role as the administrator grants it on a real server.
     psql -X -q -v ON_ERROR_STOP=1 "postgresql://postgres@/postgres?host=$folder" \
         -c "CREATE ROLE nubra_user NOLOGIN" -c "CREATE ROLE ana LOGIN IN ROLE nubra_user" \

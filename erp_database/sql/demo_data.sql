@@ -111,12 +111,13 @@ INSERT INTO "NUBRA.TRADUCAO_ERRO" (ID_TRADUCAO_ERRO, TEXTO_ORIGINAL, MENSAGEM_US
     (8, 'ORA-01979', 'Senha do papel de acesso ao banco de dados inválida. Verifique a configuração da instalação.'),
     (9, 'ORA-01722', 'Número inválido. Verifique os dados informados.'),
     (10, 'database is locked', 'O banco de dados está ocupado por outra operação. Tente novamente em instantes.'),
-    -- and PostgreSQL's
+    -- (11 stays free for the error dialog's tests' own row)
+    (12, 'ORA-01476', 'Divisão por zero. Verifique os dados informados.'),
+    -- and PostgreSQL's (the driver reports a division by zero and a text that is no number with Oracle's codes)
     (101, 'duplicate key value violates unique constraint', 'Registro já cadastrado. Verifique os dados informados.'),
     (102, 'violates not-null constraint', 'Campo obrigatório não informado. Verifique os dados informados.'),
     (103, 'insert or update on table', 'Registro relacionado não encontrado. Verifique os dados informados.'),
     (104, 'update or delete on table',
         'Não é permitido excluir o registro: existem outros registros que dependem dele.'),
-    (105, 'invalid input syntax for type numeric', 'Número inválido. Verifique os dados informados.'),
     (106, 'canceling statement due to lock timeout',
         'O banco de dados está ocupado por outra operação. Tente novamente em instantes.');

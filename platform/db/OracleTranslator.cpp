@@ -118,14 +118,6 @@ TranslatedStep translateStatement(const Tokens& statement, const SqlDialect& dia
     return sqlStep(std::move(sql), writer);
 }
 
-// The ')' that closes the '(' at open, or -1.
-qsizetype closingParenthesis(const Tokens& tokens, qsizetype open) {
-    for (qsizetype i = open + 1; i < tokens.size(); ++i) {
-        if (tokens[i].isPunctuation(u")") && tokens[i].depth == tokens[open].depth) return i;
-    }
-    return -1;
-}
-
 // A statement of a block that is only a qualified routine name, with or without an argument list, calls
 // that routine.
 std::optional<TranslatedStep> procedureCall(const Tokens& statement, const SqlDialect& dialect) {

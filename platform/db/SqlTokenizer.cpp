@@ -152,6 +152,12 @@ qsizetype nextSignificant(const QList<SqlToken>& tokens, qsizetype from) {
     return from;
 }
 
+qsizetype closingParenthesis(const QList<SqlToken>& tokens, qsizetype open) {
+    for (qsizetype i = open + 1; i < tokens.size(); ++i)
+        if (tokens[i].isPunctuation(u")") && tokens[i].depth == tokens[open].depth) return i;
+    return -1;
+}
+
 QString quoted(QStringView text, QChar quote) {
     QString result;
     result.reserve(text.size() + 2);

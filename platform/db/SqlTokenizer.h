@@ -54,6 +54,9 @@ NUBRA_DB_EXPORT QStringList parameterNames(const QString& sql);
 // The first token at or after `from` that is neither whitespace nor a comment; tokens.size() when none is.
 NUBRA_DB_EXPORT qsizetype nextSignificant(const QList<SqlToken>& tokens, qsizetype from);
 
+// The ')' that closes the '(' at `open`, or -1 when the text ends first.
+NUBRA_DB_EXPORT qsizetype closingParenthesis(const QList<SqlToken>& tokens, qsizetype open);
+
 // `text` enclosed in `quote`, each quote inside doubled, in one pass over the text (a word of quotes
 // megabytes long is quoted as fast as any other):
 //   quoted(u"D'ÁGUA", u'\'') -> 'D''ÁGUA'      quoted(u"X\"Y", u'"') -> "X""Y"

@@ -19,7 +19,12 @@ namespace db::postgres {
 //   server's row identifier ctid (ServerNames.h);
 // - SET ROLE role [IDENTIFIED BY password] to SET ROLE "role": the workstation's users are granted the
 //   application role, no password travels.
-// orafce provides DUAL, NVL, DECODE, TO_CHAR, TO_DATE, SUBSTR, INSTR, LPAD, TRUNC and date arithmetic.
+// - where the server with orafce answers otherwise than Oracle: '' to NULL, NVL to COALESCE, TO_CHAR(x),
+//   CONCAT and DECODE (OracleCalls.h); || at Oracle's rank to oracle_answers.concat over the parts written as
+//   Oracle writes them, a / b to a decimal division, a text literal in arithmetic to CAST('x' AS NUMERIC)
+//   (../OracleOperators.h). Columns and parameters are never wrapped where no such form holds them.
+// orafce provides DUAL, DECODE's and NVL's relatives, TO_CHAR with a mask, TO_DATE, SUBSTR, INSTR, LPAD,
+// TRUNC and date arithmetic.
 class NUBRA_DB_POSTGRES_EXPORT PostgresDialect : public SqlDialect {
 public:
     QList<SqlToken> rewriteExpressions(const QList<SqlToken>& tokens) const override;

@@ -8,6 +8,16 @@ QString field(const PGresult* result, int code) {
     return QString::fromUtf8(PQresultErrorField(result, code));
 }
 
+// Oracle's own message for a failure Oracle raises under a code of its own, which the ERP's error texts
+// (its TRADUCAO_ERRO rows) and its users know; the server's text for any other.
+QString messageOf(const QString& sqlState, const QString& serverText) {
+    if (sqlState == u"22012") return QStringLiteral("ORA-01476: divisor is equal to zero");
+    // A text read as a value of a type it is not: the ERP's columns hold numbers, texts and dates, and a
+    // date that cannot be read fails as 22007 or 22008, so this is Oracle's invalid number.
+    if (sqlState == u"22P02") return QStringLiteral("ORA-01722: invalid number");
+    return serverText;
+}
+
 }  // namespace
 
 ErrorKind errorKind(const QString& sqlState, ErrorKind during) {
@@ -31,7 +41,7 @@ DatabaseError resultError(const PGresult* result, PGconn* connection, ErrorKind 
                              lost ? QStringLiteral("08006") : QString(), text, {});
     }
     const QString text = field(result, PG_DIAG_MESSAGE_PRIMARY);
-    return DatabaseError(text, errorKind(sqlState, during), sqlState, text,
+    return DatabaseError(messageOf(sqlState, text), errorKind(sqlState, during), sqlState, text,
                          field(result, PG_DIAG_MESSAGE_DETAIL));
 }
 

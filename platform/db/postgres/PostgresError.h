@@ -12,7 +12,9 @@ namespace db::postgres {
 // database that does not exist CannotOpen; anything else a failure of the work itself (`during`).
 ErrorKind errorKind(const QString& sqlState, ErrorKind during);
 
-// The failure a result reports: the server's SQLSTATE, message and detail; a result that never came (the
+// The failure a result reports: the server's SQLSTATE, message and detail, the message users see being
+// Oracle's where Oracle raises an error of its own (division by zero ORA-01476, a text that is no number
+// ORA-01722); a result that never came (the
 // connection broke) reports the connection's own message as a lost connection.
 [[nodiscard]] DatabaseError resultError(const PGresult* result, PGconn* connection, ErrorKind during);
 

@@ -18,13 +18,6 @@ QString textOf(const Tokens& tokens) {
     return text.trimmed();
 }
 
-// The ')' closing the '(' at `open`, or -1.
-qsizetype closingParenthesis(const Tokens& tokens, qsizetype open) {
-    for (qsizetype i = open + 1; i < tokens.size(); ++i)
-        if (tokens[i].isPunctuation(u")") && tokens[i].depth == tokens[open].depth) return i;
-    return -1;
-}
-
 // The SQLite call for the inside of TRIM( ... ), or nothing when it holds no FROM of its own.
 std::optional<QString> trimCall(const Tokens& inside, int depth) {
     const auto from = std::find_if(inside.begin(), inside.end(), [depth](const SqlToken& t) {

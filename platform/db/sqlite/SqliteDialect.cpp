@@ -1,6 +1,6 @@
 #include "SqliteDialect.h"
 
-#include "OracleOperators.h"
+#include "../OracleOperators.h"
 #include "OracleTrim.h"
 #include "RowLocks.h"
 
@@ -19,10 +19,26 @@ QString quotedName(const QStringList& parts) {
     return u'"' + parts.join(u'.') + u'"';
 }
 
+// The driver's built-ins: ORA_CONCAT, where a null part is an empty text; ORA_DIV, a decimal quotient that
+// refuses a zero divisor and a text that is no number; TO_NUMBER.
+class SqliteOperators : public OperatorSpelling {
+public:
+    QList<SqlToken> concatenation(const QList<QList<SqlToken>>& parts) const override {
+        return callTokens(u"ORA_CONCAT"_s, parts);
+    }
+    QList<SqlToken> division(const QList<SqlToken>& dividend, const QList<SqlToken>& divisor) const override {
+        return callTokens(u"ORA_DIV"_s, {dividend, divisor});
+    }
+    QList<SqlToken> textAsNumber(const QList<SqlToken>& literal) const override {
+        return callTokens(u"TO_NUMBER"_s, {literal});
+    }
+};
+
 }  // namespace
 
 QList<SqlToken> SqliteDialect::rewriteExpressions(const QList<SqlToken>& tokens) const {
-    return rewriteOperators(rewriteTrim(withoutRowLocks(tokens)));
+    static const SqliteOperators operators;
+    return rewriteOperators(rewriteTrim(withoutRowLocks(tokens)), operators);
 }
 
 QString SqliteDialect::name(const QStringList& parts, bool followedByArguments) const {

@@ -13,7 +13,8 @@ namespace db::sqlite {
 // - SET ROLE role IDENTIFIED BY password to SELECT ORA_SET_ROLE('role', 'password') (NULL without a
 //   password), a secret step;
 // - || at the rank of + and - to ORA_CONCAT(a, b, c), where a null part is an empty text; a / b to
-//   ORA_DIV(a, b), a decimal division; a text literal in arithmetic to TO_NUMBER('...') (OracleOperators.h);
+//   ORA_DIV(a, b), a decimal division; a text literal in arithmetic to TO_NUMBER('...')
+//   (../OracleOperators.h);
 // - TRIM(LEADING|TRAILING|BOTH c FROM s) to LTRIM, RTRIM or TRIM(s, c) (OracleTrim.h).
 // NVL, LPAD, SUBSTR, TO_DATE, DECODE, NVL2, TO_CHAR, TO_NUMBER, REPLACE, DUAL and date arithmetic need no
 // rewriting: the driver provides them. Parameters keep their names, which SQLite binds by.

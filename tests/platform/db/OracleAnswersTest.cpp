@@ -27,8 +27,6 @@ const QVariant kNull;
 // The driver under test is the parameter: each driver the build has answers the same table.
 class OracleAnswers : public ::testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { scratch.database().setDriverName(QString::fromLatin1(GetParam())); }
-
     QVariant answer(const char* expression) {
         Query query;
         query.setDatabaseName(u"Data_Base"_s);
@@ -65,7 +63,7 @@ protected:
         }
     }
 
-    ScratchDatabase scratch;
+    ScratchDatabase scratch{ScratchDatabase::backendOf(QString::fromLatin1(GetParam()))};
 };
 
 }  // namespace
@@ -160,4 +158,40 @@ TEST_P(OracleAnswers, FunctionsTakeEveryOneOfOraclesForms) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDriver, OracleAnswers, ::testing::Values("SQLITE"));
+TEST_P(OracleAnswers, UntypedLiteralsAndNullsAnswerAsInOracle) {
+    expectAnswers({
+        {"NVL(NULL, 7)", 7},
+        {"NVL(NULL, NULL)", kNull},
+        {"NVL('a', 'b')", u"a"_s},
+        {"NVL2(NULL, 'sim', 'não')", u"não"_s},
+        {"UPPER('abc')", u"ABC"_s},
+        {"LPAD('7', 3, '0')", u"007"_s},
+        {"SUBSTR('abcdef', 2, 3)", u"bcd"_s},
+        {"LENGTH('abc')", 3},
+        {"ROUND(NULL)", kNull},
+        {"ROUND('2.5')", 3},
+        {"TRUNC('15.79', 1)", 15.7},
+        {"TO_CHAR(NULL)", kNull},
+        {"INSTR('', 'a')", kNull},
+        {"'a' || ''", u"a"_s},
+        {"'' || NULL", kNull},
+        {"LENGTH('' || '')", kNull},
+        {"REPLACE('abc', 'b', NULL)", u"ac"_s},
+        {"REPLACE('abc', 'b')", u"ac"_s},
+        {"REPLACE('abc', NULL, 'x')", u"abc"_s},
+        {"REPLACE(NULL, 'a', 'b')", kNull},
+        {"REPLACE('abc', 'b', '')", u"ac"_s},
+    });
+}
+
+TEST_P(OracleAnswers, AMaskTooNarrowForTheNumberIsFilledWithHashes) {
+    expectAnswers({
+        {"TO_CHAR(1234, '99')", u"###"_s},
+        {"TO_CHAR(1234.5, '99.9')", u"#####"_s},
+        {"TO_CHAR(-12, '9')", u"##"_s},
+        {"TO_CHAR(-5, '9')", u"-5"_s},
+        {"TO_CHAR(99, '99')", u" 99"_s},
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDriver, OracleAnswers, ::testing::Values("SQLITE", "POSTGRESQL"));

@@ -243,7 +243,42 @@ const std::vector<ServerCase> kServerStatements = {
      {"Valor", "ID"}},
     {"DELETE NUBRA_FRO.T WHERE ID = :1", {"DELETE FROM NUBRA_FRO.T WHERE ID = $1"}, {"1"}},
     {"SET ROLE NUBRA_USER IDENTIFIED BY \"segredo\"", {"SET ROLE \"nubra_user\""}, {}},
-    {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL", {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL"}, {}},
+    // Where the server with orafce answers otherwise than Oracle; columns and parameters elsewhere untouched.
+    {"SELECT 'a' || 10/4, NVL(X, 0) FROM DUAL",
+     {"SELECT oracle_answers.concat('a', oracle_answers.to_char(10 / CAST(4 AS NUMERIC))), COALESCE(X, 0) "
+      "FROM "
+      "DUAL"},
+     {}},
+    {"SELECT A || NULL || :P, B / 2.5, '3' * C FROM T WHERE D = :P",
+     {"SELECT oracle_answers.concat(oracle_answers.to_char(A), NULL, oracle_answers.to_char($1)), B / 2.5, "
+      "CAST('3' AS NUMERIC) * C FROM T WHERE D = $1"},
+     {"P"}},
+    {"SELECT LENGTH(''), TO_CHAR(N), TO_CHAR(N, 'FM90.00'), CONCAT(A, 'b') FROM T",
+     {"SELECT LENGTH(NULL), oracle_answers.to_char(N), oracle_answers.to_char(N, 'FM90.00'), "
+      "(oracle_answers.concat(oracle_answers.to_char(A), 'b')) FROM T"},
+     {}},
+    {"SELECT REPLACE(PLACA, ' ', ''), REPLACE(PLACA, ' '), REPLACE(A, '-', '.'), REPLACE(A, :B) FROM T",
+     {"SELECT REPLACE(PLACA, ' ', ''), REPLACE(PLACA, ' ', ''), REPLACE(A, '-', '.'), "
+      "oracle_answers.replace(A, $1, NULL) FROM T"},
+     {"B"}},
+    {"SELECT DECODE(A, '01', 'um', NULL, 'nulo', :B, 'b', 'outro'), DECODE(S, 1, 'um') FROM T",
+     {"SELECT CASE WHEN CAST(A AS TEXT) = '01' THEN 'um' WHEN CAST(A AS TEXT) IS NULL THEN 'nulo' "
+      "WHEN CAST(A AS TEXT) IS NOT DISTINCT FROM $1 THEN 'b' ELSE 'outro' END, "
+      "CASE WHEN S = 1 THEN 'um' END FROM T"},
+     {"B"}},
+    // What DECODE's arguments hold stays inside parentheses: a ';' there never ends the statement.
+    {"SELECT DECODE(S, 'P', 'a' || 'b'; 'c', X) FROM DUAL",
+     {"SELECT CASE WHEN CAST(S AS TEXT) = 'P' THEN (oracle_answers.concat('a', 'b'); 'c') ELSE X END FROM "
+      "DUAL"},
+     {}},
+    // The empty text written NULL stays apart from what stands beside it.
+    {"SELECT ''X FROM T WHERE B = :''", {"SELECT NULL X FROM T WHERE B = : NULL"}, {}},
+    {"SELECT ROUND('2.5'), TRUNC('', 1), ROUND(N, 2) FROM T",
+     {"SELECT ROUND(CAST('2.5' AS NUMERIC)), TRUNC(CAST(NULL AS NUMERIC), 1), ROUND(N, 2) FROM T"},
+     {}},
+    {"SELECT PKG.NVL(A, 0), A / B FROM T WHERE C = 1",
+     {"SELECT PKG.NVL(A, 0), A / CAST(B AS NUMERIC) FROM T WHERE C = 1"},
+     {}},
     // A subquery in FROM is named where Oracle leaves it unnamed; a named one, a subquery of an expression
     // and one of an IN list stay as they are.
     {"SELECT * FROM (\nSELECT A \"Código\" FROM T\n)\n/* Clausula WHERE */\n/* Clausula ORDER BY */",

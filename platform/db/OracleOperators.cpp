@@ -7,7 +7,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace db::sqlite {
+namespace db {
 
 namespace {
 
@@ -30,13 +30,6 @@ bool isKeyword(const SqlToken& token) {
 bool isName(const SqlToken& token) {
     return (token.kind == SqlToken::Kind::Identifier && !isKeyword(token)) ||
            token.kind == SqlToken::Kind::QuotedIdentifier;
-}
-
-// The ')' closing the '(' at `open`, or -1.
-qsizetype closingParenthesis(const Tokens& tokens, qsizetype open) {
-    for (qsizetype i = open + 1; i < tokens.size(); ++i)
-        if (tokens[i].isPunctuation(u")") && tokens[i].depth == tokens[open].depth) return i;
-    return -1;
 }
 
 // The END closing the CASE at `begin` (nested CASEs counted), or -1.
@@ -89,26 +82,19 @@ struct Piece {
     bool isTextLiteral = false;
 };
 
-SqlToken token(SqlToken::Kind kind, const QString& text) {
-    SqlToken made;
-    made.kind = kind;
-    made.text = text;
-    return made;
-}
+// The expression being read and the dialect's spelling of what it rewrites.
+struct Reader {
+    const Tokens& tokens;
+    const OperatorSpelling& spelling;
 
-Tokens call(const QString& function, const QList<Tokens>& arguments) {
-    Tokens out{token(SqlToken::Kind::Identifier, function), token(SqlToken::Kind::Punctuation, u"("_s)};
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (i > 0) out.append(token(SqlToken::Kind::Punctuation, u", "_s));
-        out.append(arguments[i]);
+    Tokens asNumber(const Piece& piece) const {
+        return piece.isTextLiteral ? spelling.textAsNumber(piece.tokens) : piece.tokens;
     }
-    out.append(token(SqlToken::Kind::Punctuation, u")"_s));
-    return out;
-}
-
-Tokens asNumber(const Piece& piece) {
-    return piece.isTextLiteral ? call(u"TO_NUMBER"_s, {piece.tokens}) : piece.tokens;
-}
+    Tokens arithmetic(const Piece& left, qsizetype rightBegin, const Piece& right) const;
+    std::optional<Piece> factor(qsizetype begin) const;
+    std::optional<Piece> term(qsizetype begin) const;
+    std::optional<Piece> sum(qsizetype begin) const;
+};
 
 // The operator at the first significant token from `from`, when it is one of `operators`.
 std::optional<qsizetype> operatorAt(const Tokens& tokens, qsizetype from,
@@ -121,11 +107,11 @@ std::optional<qsizetype> operatorAt(const Tokens& tokens, qsizetype from,
 }
 
 // left op right, read as numbers, with the source's own spacing around the operator.
-Tokens arithmetic(const Tokens& tokens, const Piece& left, qsizetype rightBegin, const Piece& right) {
+Tokens Reader::arithmetic(const Piece& left, qsizetype rightBegin, const Piece& right) const {
     return asNumber(left) + tokens.sliced(left.end, rightBegin - left.end) + asNumber(right);
 }
 
-std::optional<Piece> factor(const Tokens& tokens, qsizetype begin) {
+std::optional<Piece> Reader::factor(qsizetype begin) const {
     qsizetype operand = begin;
     while (operand < tokens.size() &&
            (tokens[operand].isPunctuation(u"-") || tokens[operand].isPunctuation(u"+")))
@@ -134,58 +120,77 @@ std::optional<Piece> factor(const Tokens& tokens, qsizetype begin) {
     if (end < 0) return std::nullopt;
     // The operand's first token starts it; whatever it holds (arguments, a group, a CASE) is read again.
     Tokens rewritten = tokens.sliced(begin, operand - begin + 1);
-    rewritten.append(rewriteOperators(tokens.sliced(operand + 1, end - operand - 1)));
+    rewritten.append(rewriteOperators(tokens.sliced(operand + 1, end - operand - 1), spelling));
     return Piece{rewritten, end, operand == begin && tokens[operand].kind == SqlToken::Kind::StringLiteral};
 }
 
-std::optional<Piece> term(const Tokens& tokens, qsizetype begin) {
-    std::optional<Piece> product = factor(tokens, begin);
+std::optional<Piece> Reader::term(qsizetype begin) const {
+    std::optional<Piece> product = factor(begin);
     if (!product) return std::nullopt;
     while (const auto op = operatorAt(tokens, product->end, {u"*", u"/"})) {
         const qsizetype nextBegin = nextSignificant(tokens, *op + 1);
-        const auto next = factor(tokens, nextBegin);
+        const auto next = factor(nextBegin);
         if (!next) return std::nullopt;
-        product->tokens = tokens[*op].text == u"/" ? call(u"ORA_DIV"_s, {product->tokens, next->tokens})
-                                                   : arithmetic(tokens, *product, nextBegin, *next);
+        product->tokens = tokens[*op].text == u"/" ? spelling.division(product->tokens, next->tokens)
+                                                   : arithmetic(*product, nextBegin, *next);
         product->end = next->end;
         product->isTextLiteral = false;
     }
     return product;
 }
 
-std::optional<Piece> sum(const Tokens& tokens, qsizetype begin) {
-    std::optional<Piece> total = term(tokens, begin);
+std::optional<Piece> Reader::sum(qsizetype begin) const {
+    std::optional<Piece> total = term(begin);
     if (!total) return std::nullopt;
     QList<Tokens> concatenated;  // the parts of the chain of || being read
     while (const auto op = operatorAt(tokens, total->end, {u"+", u"-", u"||"})) {
         const qsizetype nextBegin = nextSignificant(tokens, *op + 1);
-        const auto next = term(tokens, nextBegin);
+        const auto next = term(nextBegin);
         if (!next) return std::nullopt;
         if (tokens[*op].text == u"||") {
             if (concatenated.isEmpty()) concatenated.append(total->tokens);
             concatenated.append(next->tokens);
         } else {
-            if (!concatenated.isEmpty()) total->tokens = call(u"ORA_CONCAT"_s, concatenated);
+            if (!concatenated.isEmpty()) total->tokens = spelling.concatenation(concatenated);
             concatenated.clear();
-            total->tokens = arithmetic(tokens, *total, nextBegin, *next);
+            total->tokens = arithmetic(*total, nextBegin, *next);
         }
         total->end = next->end;
         total->isTextLiteral = false;
     }
-    if (!concatenated.isEmpty()) total->tokens = call(u"ORA_CONCAT"_s, concatenated);
+    if (!concatenated.isEmpty()) total->tokens = spelling.concatenation(concatenated);
     return total;
 }
 
 }  // namespace
 
-Tokens rewriteOperators(const Tokens& tokens) {
+SqlToken makeToken(SqlToken::Kind kind, const QString& text) {
+    SqlToken made;
+    made.kind = kind;
+    made.text = text;
+    return made;
+}
+
+Tokens callTokens(const QString& function, const QList<Tokens>& arguments) {
+    Tokens out{makeToken(SqlToken::Kind::Identifier, function),
+               makeToken(SqlToken::Kind::Punctuation, u"("_s)};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (i > 0) out.append(makeToken(SqlToken::Kind::Punctuation, u", "_s));
+        out.append(arguments[i]);
+    }
+    out.append(makeToken(SqlToken::Kind::Punctuation, u")"_s));
+    return out;
+}
+
+Tokens rewriteOperators(const Tokens& tokens, const OperatorSpelling& spelling) {
     const bool rewritable = std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& t) {
         return t.isPunctuation(u"||") || t.isPunctuation(u"/") || t.kind == SqlToken::Kind::StringLiteral;
     });
     if (!rewritable) return tokens;
+    const Reader reader{tokens, spelling};
     Tokens out;
     for (qsizetype i = 0; i < tokens.size();) {
-        const std::optional<Piece> expression = tokens[i].isSignificant() ? sum(tokens, i) : std::nullopt;
+        const std::optional<Piece> expression = tokens[i].isSignificant() ? reader.sum(i) : std::nullopt;
         if (!expression) {
             out.append(tokens[i++]);
             continue;
@@ -200,4 +205,4 @@ Tokens rewriteOperators(const Tokens& tokens) {
     return out;
 }
 
-}  // namespace db::sqlite
+}  // namespace db
