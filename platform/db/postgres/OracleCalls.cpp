@@ -125,6 +125,9 @@ private:
             out += u'(' + operand(arguments[0]) + u" || "_s + operand(arguments[1]) + u')';
         } else if (name.isWord(u"DECODE") && arguments.size() >= 3) {
             out += decode(arguments);
+        } else if ((name.isWord(u"UPPER") || name.isWord(u"LOWER")) && arguments.size() == 1 &&
+                   !isLiteral(arguments[0], SqlToken::Kind::StringLiteral)) {
+            out += name.text + u'(' + kAnswersSchema + u".to_char("_s + text(arguments[0]) + u"))"_s;
         } else {
             return at;
         }
@@ -192,7 +195,8 @@ private:
 Tokens rewriteOracleCalls(const Tokens& tokens) {
     const bool rewritable = std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& t) {
         return isEmptyText(t) || t.isWord(u"NVL") || t.isWord(u"TO_CHAR") || t.isWord(u"CONCAT") ||
-               t.isWord(u"DECODE") || t.isWord(u"REPLACE") || t.isWord(u"ROUND") || t.isWord(u"TRUNC");
+               t.isWord(u"DECODE") || t.isWord(u"REPLACE") || t.isWord(u"ROUND") || t.isWord(u"TRUNC") ||
+               t.isWord(u"UPPER") || t.isWord(u"LOWER");
     });
     if (!rewritable) return tokens;
     Rewriter rewriter;

@@ -20,6 +20,9 @@ inline const QString kAnswersSchema = QStringLiteral("oracle_answers");
 // - REPLACE(s, a[, b]) to oracle_answers.replace, where a null search leaves s and a null replacement
 //   removes; a literal replaced by a literal or by nothing stays the server's REPLACE(s, 'a', '');
 // - CONCAT(a, b) to (a || b), which the operators then write as Oracle's concatenation;
+// - UPPER(x) and LOWER(x) of anything but a text literal to UPPER(oracle_answers.to_char(x)): Oracle takes a
+//   number as its text (a search's Upper("Código") of a numeric code), the server has no UPPER(numeric);
+//   for a text the call is the text itself, inlined;
 // - ROUND and TRUNC of a text literal or NULL read it as a number (orafce's date overloads leave the server
 //   unable to choose): ROUND(CAST('2.5' AS NUMERIC));
 // - DECODE(e, s1, r1, ..., [default]) to CASE WHEN e = s1 THEN r1 ... [ELSE default] END, a null search

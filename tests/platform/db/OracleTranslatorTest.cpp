@@ -276,6 +276,10 @@ const std::vector<ServerCase> kServerStatements = {
     {"SELECT ROUND('2.5'), TRUNC('', 1), ROUND(N, 2) FROM T",
      {"SELECT ROUND(CAST('2.5' AS NUMERIC)), TRUNC(CAST(NULL AS NUMERIC), 1), ROUND(N, 2) FROM T"},
      {}},
+    {"SELECT Upper(\"Código\"), LOWER('Ab'), UPPER(N) FROM T",
+     {"SELECT Upper(oracle_answers.to_char(\"Código\")), LOWER('Ab'), UPPER(oracle_answers.to_char(N)) FROM "
+      "T"},
+     {}},
     {"SELECT PKG.NVL(A, 0), A / B FROM T WHERE C = 1",
      {"SELECT PKG.NVL(A, 0), A / CAST(B AS NUMERIC) FROM T WHERE C = 1"},
      {}},
