@@ -17,16 +17,16 @@
 
 #include "BenchSupport.h"
 #include "LibrarySession.h"
-#include "framework/FormLifecycle.h"
+#include "framework/forms/FormLifecycle.h"
 #include "fuel_integration/SupplyRecord.h"
 #include "fuel_integration/U_IntegracaoEPTA.h"
 #include "fuel_integration/U_IntegracaoEPTADetalhe.h"
 #include "platform/db/DayNumber.h"
 #include "platform/db/GroupCommit.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/LibraryApplication.h"
-#include "platform/ui/ScriptedDesktop.h"
-#include "platform/ui/SpeedButton.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/LibraryApplication.h"
+#include "platform/ui/app/ScriptedDesktop.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

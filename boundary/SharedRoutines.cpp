@@ -9,7 +9,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
 #include "platform/db/Query.h"
-#include "platform/ui/AsciiCase.h"
+#include "platform/ui/i18n/AsciiCase.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "LibraryError.h"
 #include "platform/db/InstallationSettings.h"
 #include "platform/db/Query.h"
-#include "platform/ui/ExceptionHandling.h"
+#include "platform/ui/app/ExceptionHandling.h"
 
 TDataModule_Library* DataModule_Library = nullptr;
 

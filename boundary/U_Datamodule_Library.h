@@ -6,9 +6,9 @@
 #include <QSize>
 
 #include "platform/db/Database.h"
-#include "platform/ui/GridLocalizer.h"
-#include "platform/ui/LanguageDispatcher.h"
-#include "platform/ui/StyleRepository.h"
+#include "platform/ui/i18n/GridLocalizer.h"
+#include "platform/ui/i18n/LanguageDispatcher.h"
+#include "platform/ui/look/StyleRepository.h"
 
 namespace boundary {
 

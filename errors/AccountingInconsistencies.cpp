@@ -4,9 +4,9 @@
 #include "U_Erro.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "boundary/U_Datamodule_Library.h"
-#include "framework/FormLifecycle.h"
+#include "framework/forms/FormLifecycle.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Desktop.h"
+#include "platform/ui/app/Desktop.h"
 
 namespace {
 

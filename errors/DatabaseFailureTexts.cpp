@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/db/DatabaseError.h"
-#include "platform/ui/TranslationTable.h"
+#include "platform/ui/i18n/TranslationTable.h"
 
 namespace errors {
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "platform/ui/Fonts.h"
+#include "platform/ui/look/Fonts.h"
 
 namespace errors {
 

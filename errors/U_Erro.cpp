@@ -14,13 +14,13 @@
 #include "ErroArtwork.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/LibraryApplication.h"
-#include "platform/ui/StyleRepository.h"
-#include "platform/ui/TranslationTable.h"
-#include "platform/ui/WindowKeys.h"
-#include "platform/ui/Windows.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/Guard.h"
+#include "platform/ui/app/LibraryApplication.h"
+#include "platform/ui/app/WindowKeys.h"
+#include "platform/ui/app/Windows.h"
+#include "platform/ui/i18n/TranslationTable.h"
+#include "platform/ui/look/StyleRepository.h"
 
 TF_Erro* F_Erro = nullptr;
 

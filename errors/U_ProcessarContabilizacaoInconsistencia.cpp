@@ -7,11 +7,11 @@
 
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/FormatSettings.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/SpeedButton.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/Guard.h"
 #include "platform/ui/data/GridViews.h"
+#include "platform/ui/i18n/FormatSettings.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

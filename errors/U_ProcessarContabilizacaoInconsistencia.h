@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "InconsistencyReport.h"
-#include "framework/C_Form5.h"
+#include "framework/forms/C_Form5.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 

@@ -1,7 +1,7 @@
 #include "EptaLookup.h"
 
 #include "boundary/U_Datamodule_Library.h"
-#include "framework/C_PesquisaGlobal5.h"
+#include "framework/search/C_PesquisaGlobal5.h"
 #include "platform/db/Query.h"
 
 namespace epta {

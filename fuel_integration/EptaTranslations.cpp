@@ -1,8 +1,8 @@
 #include "EptaTranslations.h"
 
 #include "boundary/U_Datamodule_Library.h"
-#include "platform/ui/DialogCaptions.h"
-#include "platform/ui/Guard.h"
+#include "platform/ui/app/Guard.h"
+#include "platform/ui/i18n/DialogCaptions.h"
 
 namespace epta {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/ui/TranslationTable.h"
+#include "platform/ui/i18n/TranslationTable.h"
 
 // The translation tables of the integration's screens.
 namespace epta {

@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "boundary/U_Datamodule_Library.h"
-#include "platform/ui/Fonts.h"
-#include "platform/ui/SpeedButton.h"
 #include "platform/ui/data/GridViews.h"
+#include "platform/ui/look/Fonts.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace epta {
 

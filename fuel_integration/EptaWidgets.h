@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/ui/GridStyleSheet.h"
+#include "platform/ui/look/GridStyleSheet.h"
 
 class QLabel;
 class QWidget;

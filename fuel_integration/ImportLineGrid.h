@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/ui/TranslationTable.h"
+#include "platform/ui/i18n/TranslationTable.h"
 
 namespace ui {
 class GridBandedTableView;

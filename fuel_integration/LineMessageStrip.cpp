@@ -1,6 +1,6 @@
 #include "LineMessageStrip.h"
 
-#include "platform/ui/ProgressLog.h"
+#include "platform/ui/widgets/ProgressLog.h"
 
 namespace epta {
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/db/DataSource.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/ProgressLog.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/widgets/ProgressLog.h"
 
 namespace epta {
 

@@ -10,14 +10,14 @@
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/FaultPoint.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/SilentAbort.h"
-#include "platform/ui/SpeedButton.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/Guard.h"
+#include "platform/ui/app/MessageBox.h"
+#include "platform/ui/app/SilentAbort.h"
 #include "platform/ui/data/DataDateEdit.h"
 #include "platform/ui/data/DataLookupCombo.h"
 #include "platform/ui/data/GridViews.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 TF_IntegracaoEPTA* F_IntegracaoEPTA = nullptr;
 

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "framework/C_EntryGrid5.h"
-#include "framework/FormLifecycle.h"
+#include "framework/forms/C_EntryGrid5.h"
+#include "framework/forms/FormLifecycle.h"
 
 class QCheckBox;
 class QLabel;

@@ -5,10 +5,10 @@
 #include "StoredSupplyFile.h"
 #include "U_IntegracaoEPTA.h"
 #include "boundary/U_Datamodule_Library.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/FormatSettings.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/SilentAbort.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/MessageBox.h"
+#include "platform/ui/app/SilentAbort.h"
+#include "platform/ui/i18n/FormatSettings.h"
 
 void TF_IntegracaoEPTA::cxGridImportacoesDBBandedTableView1NOME_ARQUIVOPropertiesButtonClick() {
     if (MainTable.isActive() && !MainTable.isEmpty())

@@ -12,15 +12,15 @@
 #include "boundary/U_Datamodule_Library.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/FaultPoint.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/ExceptionHandling.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/ProgressLog.h"
-#include "platform/ui/SilentAbort.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/TranslationTable.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/ExceptionHandling.h"
+#include "platform/ui/app/MessageBox.h"
+#include "platform/ui/app/SilentAbort.h"
 #include "platform/ui/data/CellColours.h"
 #include "platform/ui/data/GridViews.h"
+#include "platform/ui/i18n/TranslationTable.h"
+#include "platform/ui/widgets/ProgressLog.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "Situacao.h"
 #include "SupplyFile.h"
 #include "SupplyRecord.h"
-#include "framework/C_DetailGrid5.h"
-#include "framework/DetailGrid5Lock.h"
+#include "framework/editor/C_DetailGrid5.h"
+#include "framework/editor/DetailGrid5Lock.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/UpdateSql.h"
 

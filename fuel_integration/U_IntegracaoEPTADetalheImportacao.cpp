@@ -10,10 +10,10 @@
 #include "U_IntegracaoEPTADetalhe.h"
 #include "platform/db/FaultPoint.h"
 #include "platform/db/GroupCommit.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/ExceptionHandling.h"
-#include "platform/ui/ProgressLog.h"
-#include "platform/ui/SilentAbort.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/ExceptionHandling.h"
+#include "platform/ui/app/SilentAbort.h"
+#include "platform/ui/widgets/ProgressLog.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "LineMessageStrip.h"
 #include "U_IntegracaoEPTA.h"
 #include "U_IntegracaoEPTADetalhe.h"
-#include "platform/ui/ProgressLog.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/ToolbarStrip.h"
 #include "platform/ui/data/DataLabel.h"
 #include "platform/ui/data/GridViews.h"
+#include "platform/ui/widgets/ProgressLog.h"
+#include "platform/ui/widgets/SpeedButton.h"
+#include "platform/ui/widgets/ToolbarStrip.h"
 
 using epta::label;
 using epta::named;

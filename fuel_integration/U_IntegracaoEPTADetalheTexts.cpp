@@ -6,7 +6,7 @@
 #include "ImportLineGrid.h"
 #include "SupplyRefusal.h"
 #include "U_IntegracaoEPTADetalhe.h"
-#include "platform/ui/SpeedButton.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

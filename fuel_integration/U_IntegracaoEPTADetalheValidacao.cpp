@@ -7,7 +7,7 @@
 #include "U_IntegracaoEPTADetalhe.h"
 #include "boundary/SharedRoutines.h"
 #include "platform/db/GroupCommit.h"
-#include "platform/ui/ProgressLog.h"
+#include "platform/ui/widgets/ProgressLog.h"
 
 namespace {
 

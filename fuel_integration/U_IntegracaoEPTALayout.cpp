@@ -10,14 +10,14 @@
 #include "EptaWidgets.h"
 #include "U_IntegracaoEPTA.h"
 #include "boundary/U_Datamodule_Library.h"
-#include "platform/ui/Fonts.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/SpeedButton.h"
+#include "platform/ui/app/Guard.h"
 #include "platform/ui/data/DataDateEdit.h"
 #include "platform/ui/data/DataEdit.h"
 #include "platform/ui/data/DataLabel.h"
 #include "platform/ui/data/DataLookupCombo.h"
 #include "platform/ui/data/GridViews.h"
+#include "platform/ui/look/Fonts.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 using epta::addColumns;
 using epta::integrationGrid;

@@ -4,10 +4,10 @@
 #include "EptaStatements.h"
 #include "U_IntegracaoEPTA.h"
 #include "boundary/SharedRoutines.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/SilentAbort.h"
-#include "platform/ui/SpeedButton.h"
+#include "platform/ui/app/MessageBox.h"
+#include "platform/ui/app/SilentAbort.h"
 #include "platform/ui/data/GridColumn.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "framework/SearchPredicate.h"
-#include "framework/SearchStatement.h"
+#include "framework/search/SearchPredicate.h"
+#include "framework/search/SearchStatement.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"

@@ -7,12 +7,12 @@
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
 #include "errors/U_Erro.h"
-#include "framework/FormLifecycle.h"
-#include "framework/SearchDialogs.h"
+#include "framework/forms/FormLifecycle.h"
+#include "framework/search/SearchDialogs.h"
 #include "fuel_integration/U_IntegracaoEPTA.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/LibraryApplication.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/LibraryApplication.h"
+#include "platform/ui/app/MessageBox.h"
 
 namespace plugin {
 

@@ -7,8 +7,8 @@
 
 #include "EntryPoints.h"
 #include "LoadSequence.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/Guard.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/Guard.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 
 #include "boundary/U_Datamodule_Library.h"
 #include "errors/U_Erro.h"
-#include "framework/SearchDialogs.h"
+#include "framework/search/SearchDialogs.h"
 #include "json_maps/JsonConstants.h"
 #include "json_maps/U_MapeamentoDadosPlugBoleto.h"
-#include "platform/ui/FormatSettings.h"
-#include "platform/ui/LibraryApplication.h"
+#include "platform/ui/app/LibraryApplication.h"
+#include "platform/ui/i18n/FormatSettings.h"
 #include "service_bindings/ServiceBindings.h"
 
 namespace plugin {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "Script.h"
-#include "platform/ui/PrintableDocument.h"
+#include "platform/ui/app/PrintableDocument.h"
 
 namespace automation {
 

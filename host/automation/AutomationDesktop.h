@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/ui/Desktop.h"
+#include "platform/ui/app/Desktop.h"
 
 namespace automation {
 

@@ -6,7 +6,7 @@
 
 #include "platform/report/PrintedPage.h"
 #include "platform/report/ReportBand.h"
-#include "platform/ui/PrintableDocument.h"
+#include "platform/ui/app/PrintableDocument.h"
 
 class QPaintDevice;
 

@@ -4,7 +4,7 @@
 
 #include "UiTestFixture.h"
 #include "boundary/U_Datamodule_Library.h"
-#include "platform/ui/GridLocalizer.h"
+#include "platform/ui/i18n/GridLocalizer.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include "PrintedReport.h"
 #include "UiTestFixture.h"
 #include "errors/U_ProcessarContabilizacaoInconsistencia.h"
-#include "framework/FormLifecycle.h"
-#include "platform/ui/ExceptionHandling.h"
-#include "platform/ui/SpeedButton.h"
+#include "framework/forms/FormLifecycle.h"
+#include "platform/ui/app/ExceptionHandling.h"
 #include "platform/ui/data/GridViews.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 // PrintTo(QString) comes from ErroTest.cpp.
 void PrintTo(const QString& value, std::ostream* out);

@@ -6,8 +6,8 @@
 
 #include "EntryGrid5Printers.h"
 #include "UiTestFixture.h"
-#include "framework/C_Form5.h"
-#include "framework/FormLifecycle.h"
+#include "framework/forms/C_Form5.h"
+#include "framework/forms/FormLifecycle.h"
 
 namespace {
 

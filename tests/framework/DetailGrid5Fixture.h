@@ -7,14 +7,14 @@
 
 #include "LibrarySession.h"
 #include "UiTestFixture.h"
-#include "framework/C_DetailGrid5.h"
+#include "framework/editor/C_DetailGrid5.h"
 #include "platform/db/DataSource.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/ToolbarStrip.h"
 #include "platform/ui/data/DataEdit.h"
 #include "platform/ui/data/DataGrid.h"
+#include "platform/ui/widgets/SpeedButton.h"
+#include "platform/ui/widgets/ToolbarStrip.h"
 
 // A small editor of the product mappings: code and description edits and a plain grid of the same rows. It
 // counts its show handler's runs.

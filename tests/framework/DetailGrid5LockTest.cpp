@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "DetailGrid5Fixture.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/SilentAbort.h"
+#include "platform/ui/app/Guard.h"
+#include "platform/ui/app/SilentAbort.h"
 
 using ui::ModalResult;
 

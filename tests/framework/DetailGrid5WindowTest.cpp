@@ -3,11 +3,11 @@
 #include <QMenu>
 
 #include "DetailGrid5Fixture.h"
-#include "framework/PopupMenuKeys.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/ToolbarStrip.h"
-#include "platform/ui/TranslationTable.h"
+#include "framework/forms/PopupMenuKeys.h"
+#include "platform/ui/app/Guard.h"
 #include "platform/ui/data/CellEdit.h"
+#include "platform/ui/i18n/TranslationTable.h"
+#include "platform/ui/widgets/ToolbarStrip.h"
 
 using ui::ModalResult;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EntryGrid5Printers.h"
-#include "framework/QueryMarkers.h"
+#include "framework/forms/QueryMarkers.h"
 
 TEST(QueryMarkers, TheLastMarkerLineCountsAndTheFirstLineNever) {
     const struct {

@@ -3,7 +3,7 @@
 #include <QImage>
 
 #include "EntryGrid5Fixture.h"
-#include "platform/ui/DialogCaptions.h"
+#include "platform/ui/i18n/DialogCaptions.h"
 
 namespace {
 

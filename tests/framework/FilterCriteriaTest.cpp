@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/FilterCriteria.h"
-#include "framework/QueryMarkers.h"
+#include "framework/forms/QueryMarkers.h"
+#include "framework/search/FilterCriteria.h"
 
 namespace {
 

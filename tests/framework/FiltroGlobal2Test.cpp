@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "EntryGrid5Fixture.h"
-#include "framework/C_FiltroGlobal2.h"
-#include "platform/ui/Windows.h"
+#include "framework/search/C_FiltroGlobal2.h"
+#include "platform/ui/app/Windows.h"
 #include "platform/ui/data/DataEdit.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include "PesquisaGlobalTestFixture.h"
 #include "boundary/LibraryError.h"
 #include "errors/U_Erro.h"
-#include "framework/C_DetailGrid5.h"
-#include "framework/C_FiltroGlobal2.h"
-#include "framework/C_PesquisaGlobal.h"
-#include "framework/C_PesquisaGlobal2.h"
-#include "framework/C_PesquisaGlobal5.h"
-#include "platform/ui/Windows.h"
+#include "framework/editor/C_DetailGrid5.h"
+#include "framework/search/C_FiltroGlobal2.h"
+#include "framework/search/C_PesquisaGlobal.h"
+#include "framework/search/C_PesquisaGlobal2.h"
+#include "framework/search/C_PesquisaGlobal5.h"
+#include "platform/ui/app/Windows.h"
 
 // Every window of the library, opened in Portuguese and then switched to Spanish and English: none of
 // its own texts stays Portuguese unless the texts' data says the word is the same in that language.

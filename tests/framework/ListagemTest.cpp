@@ -5,7 +5,7 @@
 #include "EntryGrid5Fixture.h"
 #include "PdfPages.h"
 #include "PrintedReport.h"
-#include "framework/U_Listagem5.h"
+#include "framework/reports/U_Listagem5.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <QLineEdit>
 
 #include "PesquisaGlobalTestFixture.h"
-#include "framework/C_PesquisaGlobal2.h"
-#include "framework/SearchStatement.h"
-#include "platform/ui/SpeedButton.h"
+#include "framework/search/C_PesquisaGlobal2.h"
+#include "framework/search/SearchStatement.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <QRadioButton>
 
 #include "PesquisaGlobalTestFixture.h"
-#include "framework/C_PesquisaGlobal5.h"
-#include "framework/SearchStatement.h"
+#include "framework/search/C_PesquisaGlobal5.h"
+#include "framework/search/SearchStatement.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/StyleRepository.h"
+#include "platform/ui/look/StyleRepository.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

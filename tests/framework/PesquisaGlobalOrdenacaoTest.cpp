@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "framework/TitleOrder.h"
+#include "framework/search/TitleOrder.h"
 
 namespace {
 

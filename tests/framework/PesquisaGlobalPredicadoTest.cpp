@@ -2,8 +2,8 @@
 
 #include <QStringList>
 
-#include "framework/SearchPredicate.h"
-#include "framework/SearchStatement.h"
+#include "framework/search/SearchPredicate.h"
+#include "framework/search/SearchStatement.h"
 #include "platform/db/DatabaseError.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "LibrarySession.h"
 #include "UiTestFixture.h"
-#include "framework/SearchDialogs.h"
+#include "framework/search/SearchDialogs.h"
 #include "platform/db/Query.h"
 #include "platform/ui/data/DataGrid.h"
 

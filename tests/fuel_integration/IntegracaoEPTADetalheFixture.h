@@ -6,8 +6,8 @@
 
 #include "IntegracaoEPTAFixture.h"
 #include "fuel_integration/U_IntegracaoEPTADetalhe.h"
-#include "platform/ui/ProgressLog.h"
-#include "platform/ui/SpeedButton.h"
+#include "platform/ui/widgets/ProgressLog.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 using Detalhe = TF_IntegracaoEPTADetalhe;
 

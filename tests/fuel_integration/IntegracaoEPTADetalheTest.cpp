@@ -11,9 +11,9 @@
 #include "boundary/SharedRoutines.h"
 #include "fuel_integration/LineMessageStrip.h"
 #include "fuel_integration/U_IntegracaoEPTADetalhe.h"
-#include "platform/ui/ProgressLog.h"
-#include "platform/ui/SpeedButton.h"
 #include "platform/ui/data/CellColours.h"
+#include "platform/ui/widgets/ProgressLog.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

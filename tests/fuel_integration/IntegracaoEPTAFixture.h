@@ -5,12 +5,12 @@
 
 #include "LibrarySession.h"
 #include "UiTestFixture.h"
-#include "framework/C_PesquisaGlobal5.h"
-#include "framework/FormLifecycle.h"
-#include "framework/SearchDialogs.h"
+#include "framework/forms/FormLifecycle.h"
+#include "framework/search/C_PesquisaGlobal5.h"
+#include "framework/search/SearchDialogs.h"
 #include "fuel_integration/U_IntegracaoEPTA.h"
 #include "platform/db/DayNumber.h"
-#include "platform/ui/Windows.h"
+#include "platform/ui/app/Windows.h"
 #include "platform/ui/data/GridViews.h"
 
 // The integration's main screen over a fresh demo ERP database, shown as the host shows it, with the shared

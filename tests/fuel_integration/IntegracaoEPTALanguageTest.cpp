@@ -3,7 +3,7 @@
 
 #include "IntegracaoEPTADetalheFixture.h"
 #include "LanguageWalk.h"
-#include "platform/ui/SilentAbort.h"
+#include "platform/ui/app/SilentAbort.h"
 
 // What the integration says to its user, walked through the three languages as the framework's windows are:
 // the detail window's own texts, and every message, file dialog, refusal, log line and situation of the same

@@ -12,9 +12,9 @@
 #include "PrintedReport.h"
 #include "boundary/SharedRoutines.h"
 #include "platform/report/BandReport.h"
-#include "platform/ui/SpeedButton.h"
 #include "platform/ui/data/DataDateEdit.h"
 #include "platform/ui/data/DataLookupCombo.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

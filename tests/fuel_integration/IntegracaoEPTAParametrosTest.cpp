@@ -4,10 +4,10 @@
 #include <QPushButton>
 
 #include "IntegracaoEPTAFixture.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/SpeedButton.h"
+#include "platform/ui/app/Guard.h"
 #include "platform/ui/data/DataEdit.h"
 #include "platform/ui/data/DataLabel.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HostedDatabase.h"
-#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/app/ScriptedDesktop.h"
 #include "plugin/EntryPoints.h"
 #include "plugin/LoadSequence.h"
 

@@ -4,7 +4,7 @@
 
 #include "HostedDatabase.h"
 #include "PluginLibrary.h"
-#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/app/ScriptedDesktop.h"
 
 // The shared library as the host loads it: through dlopen, its exports only.
 class PluginLibraryTest : public ::testing::Test {

@@ -9,9 +9,9 @@
 #include <QRegularExpression>
 #include <map>
 
-#include "platform/ui/TranslationTable.h"
 #include "platform/ui/data/FieldLink.h"
 #include "platform/ui/data/GridColumn.h"
+#include "platform/ui/i18n/TranslationTable.h"
 
 // What a walk of a window through the three languages looks at (the library's windows and the integration
 // screen): the texts the window shows of its own, and those left Portuguese in another language.

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/report/BandReport.h"
-#include "platform/ui/PrintableDocument.h"
-#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/app/PrintableDocument.h"
+#include "platform/ui/app/ScriptedDesktop.h"
 
 // The pages of the report that `print` hands the scripted desktop, laid out on its page as a PDF lays it
 // out.

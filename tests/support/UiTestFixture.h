@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "platform/ui/DialogCaptions.h"
-#include "platform/ui/LibraryApplication.h"
-#include "platform/ui/ScriptedDesktop.h"
+#include "platform/ui/app/LibraryApplication.h"
+#include "platform/ui/app/ScriptedDesktop.h"
+#include "platform/ui/i18n/DialogCaptions.h"
 
 // A library application (with its own QApplication on the offscreen platform) and a scripted desktop that
 // answers and records every dialog, for the life of one test.

@@ -61,7 +61,8 @@ public:
 
 QList<SqlToken> PostgresDialect::rewriteExpressions(const QList<SqlToken>& tokens) const {
     static const PostgresOperators operators;
-    return rewriteOperators(rewriteOracleCalls(withServerCaseNames(withDerivedTableAliases(tokens))), operators);
+    return rewriteOperators(rewriteOracleCalls(withServerCaseNames(withDerivedTableAliases(tokens))),
+                            operators);
 }
 
 QString PostgresDialect::name(const QStringList& parts, bool followedByArguments) const {

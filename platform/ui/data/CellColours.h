@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "platform/ui/GridStyleSheet.h"
+#include "platform/ui/look/GridStyleSheet.h"
 
 namespace ui {
 

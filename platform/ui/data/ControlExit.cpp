@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "platform/ui/Guard.h"
+#include "platform/ui/app/Guard.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 #include "DataComboBox.h"
 
-#include "platform/ui/Guard.h"
+#include "platform/ui/app/Guard.h"
 
 namespace ui {
 

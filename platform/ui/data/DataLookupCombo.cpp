@@ -1,6 +1,6 @@
 #include "DataLookupCombo.h"
 
-#include "platform/ui/Guard.h"
+#include "platform/ui/app/Guard.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include "DataInputError.h"
 #include "GridView.h"
 #include "TextInput.h"
-#include "platform/ui/Guard.h"
+#include "platform/ui/app/Guard.h"
 
 namespace ui {
 

@@ -8,9 +8,9 @@
 
 #include "GridDelegate.h"
 #include "GridHeader.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/StyleRepository.h"
+#include "platform/ui/app/Guard.h"
+#include "platform/ui/app/MessageBox.h"
+#include "platform/ui/look/StyleRepository.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 #include "CellColours.h"
 #include "GridColumn.h"
 #include "QueryTableModel.h"
-#include "platform/ui/GridStyleSheet.h"
+#include "platform/ui/look/GridStyleSheet.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QString>
 
-#include "platform/ui/AsciiCase.h"
+#include "platform/ui/i18n/AsciiCase.h"
 
 namespace ui {
 

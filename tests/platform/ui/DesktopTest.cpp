@@ -9,10 +9,10 @@
 #include <stdexcept>
 
 #include "UiTestFixture.h"
-#include "platform/ui/Desktop.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/QtDesktop.h"
-#include "platform/ui/Windows.h"
+#include "platform/ui/app/Desktop.h"
+#include "platform/ui/app/MessageBox.h"
+#include "platform/ui/app/QtDesktop.h"
+#include "platform/ui/app/Windows.h"
 
 using ui::MessageButton;
 using ui::MessageKind;

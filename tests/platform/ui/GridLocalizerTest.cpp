@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/ui/GridLocalizer.h"
+#include "platform/ui/i18n/GridLocalizer.h"
 
 class GridLocalizerTest : public ::testing::Test {
 protected:

@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "DataTestFixture.h"
-#include "platform/ui/StyleRepository.h"
 #include "platform/ui/data/CellEdit.h"
 #include "platform/ui/data/DataGrid.h"
 #include "platform/ui/data/GridHeader.h"
 #include "platform/ui/data/GridViews.h"
+#include "platform/ui/look/StyleRepository.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "UiTestFixture.h"
-#include "platform/ui/Guard.h"
-#include "platform/ui/SilentAbort.h"
+#include "platform/ui/app/Guard.h"
+#include "platform/ui/app/SilentAbort.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/ui/LibraryApplication.h"
-#include "platform/ui/Windows.h"
+#include "platform/ui/app/LibraryApplication.h"
+#include "platform/ui/app/Windows.h"
 
 TEST(LibraryApplication, MakesItsOwnQApplicationOnlyWhenTheHostHasNoneAndDeletesOnlyThatOne) {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);

@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 
 #include "UiTestFixture.h"
-#include "platform/ui/ProgressLog.h"
+#include "platform/ui/widgets/ProgressLog.h"
 
 namespace {
 

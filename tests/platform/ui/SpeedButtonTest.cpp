@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "UiTestFixture.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/ToolbarStrip.h"
+#include "platform/ui/widgets/SpeedButton.h"
+#include "platform/ui/widgets/ToolbarStrip.h"
 
 // A window with the standard strip, as a list screen carries it.
 class ToolbarTest : public UiTest {

@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <stdexcept>
 
-#include "platform/ui/StyleRepository.h"
+#include "platform/ui/look/StyleRepository.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "UiTestFixture.h"
-#include "platform/ui/LanguageDispatcher.h"
-#include "platform/ui/MessageBox.h"
-#include "platform/ui/SpeedButton.h"
-#include "platform/ui/TranslationTable.h"
+#include "platform/ui/app/MessageBox.h"
+#include "platform/ui/i18n/LanguageDispatcher.h"
+#include "platform/ui/i18n/TranslationTable.h"
+#include "platform/ui/widgets/SpeedButton.h"
 
 using ui::TextProperty;
 

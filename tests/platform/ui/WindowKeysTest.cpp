@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "UiTestFixture.h"
-#include "platform/ui/WindowKeys.h"
+#include "platform/ui/app/WindowKeys.h"
 
 namespace {
 

@@ -1,9 +1,0 @@
-#include "platform/ui/SilentAbort.h"
-
-namespace ui {
-
-const char* SilentAbort::what() const noexcept {
-    return "Operation aborted";
-}
-
-}  // namespace ui
