@@ -16,9 +16,4 @@ QStringList statementParameterNames(sqlite3_stmt* statement);
 void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params,
                     BoundTexts& texts);
 
-// The columns of a prepared statement, their kind from the declared type.
-QList<ColumnInfo> describeColumns(sqlite3_stmt* statement);
-// Whether every column has a declared type, so that its kind never depends on a value.
-bool allColumnsDeclared(sqlite3_stmt* statement);
-
 }  // namespace db::sqlite
