@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 using namespace db;
 
@@ -116,6 +117,7 @@ double driverInsertRowsPerSecond(DriverConnection& connection) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    sqlite::registerDriver();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.sqlite"));
     createTable(path);

@@ -8,7 +8,7 @@
 
 #include "../SqlTokenizer.h"
 #include "../Utf8.h"
-#include "StatementHandle.h"
+#include "StatementHandle_p.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -5,7 +5,7 @@
 #include "../OracleTranslator.h"
 #include "../Utf8.h"
 #include "SqliteDialect.h"
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 #include "StatementBinding.h"
 
 namespace db::sqlite {

@@ -5,7 +5,7 @@
 #include "../TranslatingConnection.h"
 #include "ColumnKinds.h"
 #include "SqliteDriver.h"
-#include "StatementHandle.h"
+#include "StatementHandle_p.h"
 
 namespace db::sqlite {
 

@@ -1,11 +1,11 @@
-#include "SqliteValues.h"
+#include "SqliteValues_p.h"
 
 #include <QDateTime>
 
 #include "../DayNumber.h"
 #include "../Utf8.h"
 #include "../ValueRules.h"
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 
 namespace db::sqlite {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../Driver.h"
+#include "SqliteExport.h"
 
 namespace db::sqlite {
 
@@ -26,24 +27,24 @@ using BoundTexts = std::vector<QByteArray>;
 // Binds one value to a statement's parameter (SQLite's numbering, the first is 1), a text kept in the holder
 // when one is given, copied by SQLite otherwise. Throws DatabaseError for a value that is not of the
 // parameter's type or that SQLite refuses.
-NUBRA_DB_EXPORT void bindValue(sqlite3_stmt* statement, int index, const QVariant& value,
-                               ParamType type = ParamType::Unknown, BoundTexts* texts = nullptr);
+NUBRA_DB_SQLITE_EXPORT void bindValue(sqlite3_stmt* statement, int index, const QVariant& value,
+                                      ParamType type = ParamType::Unknown, BoundTexts* texts = nullptr);
 
 // A function's argument, or any value SQLite hands over.
-NUBRA_DB_EXPORT QVariant storedValue(sqlite3_value* value);
+NUBRA_DB_SQLITE_EXPORT QVariant storedValue(sqlite3_value* value);
 
 // One column of a statement's current row, typed after the column's kind, written into a record as SQLite
 // holds it, without a QVariant on the way: a number in a date-time column as a date-time cell.
 void addColumnValue(RowValues::Builder& record, sqlite3_stmt* statement, int column, FieldKind kind);
 
 // Whether a value is null as the ERP's database sees it: null, or an empty text.
-NUBRA_DB_EXPORT bool isNull(sqlite3_value* value);
+NUBRA_DB_SQLITE_EXPORT bool isNull(sqlite3_value* value);
 
 // A function's result.
-NUBRA_DB_EXPORT void setResult(sqlite3_context* context, const QVariant& result);
-NUBRA_DB_EXPORT void resultText(sqlite3_context* context, const QString& text);
+NUBRA_DB_SQLITE_EXPORT void setResult(sqlite3_context* context, const QVariant& result);
+NUBRA_DB_SQLITE_EXPORT void resultText(sqlite3_context* context, const QString& text);
 void resultUtf8Text(sqlite3_context* context, QByteArrayView utf8);
 // A result passed on as SQLite gave it (NVL's chosen argument), an empty text as null.
-NUBRA_DB_EXPORT void resultValue(sqlite3_context* context, sqlite3_value* value);
+NUBRA_DB_SQLITE_EXPORT void resultValue(sqlite3_context* context, sqlite3_value* value);
 
 }  // namespace db::sqlite
