@@ -6,22 +6,11 @@
 
 #include "DbExport.h"
 #include "ParameterList.h"
-#include "RowValues.h"
+#include "ResultSet.h"
 #include "TransactionControl.h"
 #include "ValueTypes.h"
 
 namespace db {
-
-struct ColumnInfo {
-    QString name;
-    FieldKind kind = FieldKind::Text;
-};
-
-struct ResultSet {
-    QList<ColumnInfo> columns;
-    QList<RowValues> rows;
-    qint64 rowsAffected = 0;
-};
 
 // One open connection of a driver. Statements are written in the ERP's (Oracle) dialect;
 // the driver translates what its database does not speak; its transaction and savepoints are those of
