@@ -1,5 +1,5 @@
 // Measures the data-access layer against the driver underneath it:
-//  1. open and scroll a 100 000-row query, reading every field;
+//  1. open a 100 000-row query (every date of it a date-time cell), then scroll it reading every field;
 //  2. insert rows one by one through a cached query and its update-statement set, committing each row,
 //     against the same insert statement run on the driver with the same commit per row.
 // Prints rows per second for each and the ratio of the layer to the driver.
@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 using namespace db;
 
@@ -46,20 +47,26 @@ double perSecond(int rows, qint64 nanoseconds) {
     return rows * 1e9 / static_cast<double>(nanoseconds);
 }
 
-double scrollRowsPerSecond() {
+struct ScrollRates {
+    double open = 0;
+    double openAndScroll = 0;
+};
+
+ScrollRates scrollRowsPerSecond() {
     Query query;
     query.setDatabaseName(QStringLiteral("Data_Base"));
     query.setSql(QStringLiteral("SELECT ID, NOME, VALOR, DATA FROM NUBRA_FRO.ITEM ORDER BY ID"));
     QElapsedTimer timer;
     timer.start();
     query.open();
+    const qint64 opened = timer.nsecsElapsed();
     double checksum = 0;
     for (query.first(); !query.eof(); query.next())
         checksum += query.field(0).asFloat() + query.field(2).asFloat() + query.field(1).asString().size() +
                     query.field(3).asDateTime().date().day();
     const qint64 elapsed = timer.nsecsElapsed();
     if (query.recordCount() != kScrollRows || checksum <= 0) std::fprintf(stderr, "scroll read wrong rows\n");
-    return perSecond(kScrollRows, elapsed);
+    return {perSecond(kScrollRows, opened), perSecond(kScrollRows, elapsed)};
 }
 
 double layerInsertRowsPerSecond(Database& database) {
@@ -110,6 +117,7 @@ double driverInsertRowsPerSecond(DriverConnection& connection) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    sqlite::registerDriver();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.sqlite"));
     createTable(path);
@@ -119,7 +127,9 @@ int main(int argc, char** argv) {
     database.params().setValue(QStringLiteral("SERVER NAME"), path);
     database.params().setValue(QStringLiteral("USER NAME"), QStringLiteral("BENCH"));
 
-    std::printf("open and scroll %d rows: %.0f rows/s\n", kScrollRows, scrollRowsPerSecond());
+    const ScrollRates scroll = scrollRowsPerSecond();
+    std::printf("open %d rows: %.0f rows/s\n", kScrollRows, scroll.open);
+    std::printf("open and scroll %d rows: %.0f rows/s\n", kScrollRows, scroll.openAndScroll);
     const double layer = layerInsertRowsPerSecond(database);
     const double driver = driverInsertRowsPerSecond(database.connection());
     std::printf("insert with a commit per row, %d rows:\n", kInsertRows);

@@ -19,6 +19,7 @@
 #include "platform/db/DayNumber.h"
 #include "platform/db/GroupCommit.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 using namespace db;
 using bench::RawDatabase;
@@ -445,6 +446,7 @@ ScrollResult rawScroll(const QString& path) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    db::sqlite::registerDriver();
     QTemporaryDir dir;
     const QString model = dir.filePath(QStringLiteral("model.sqlite"));
     createTemplate(model);

@@ -7,8 +7,8 @@
 #include "U_Datamodule_Library.h"
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/Driver.h"
 #include "platform/db/Query.h"
+#include "platform/db/ResultSet.h"
 #include "platform/ui/i18n/AsciiCase.h"
 
 namespace {
@@ -23,12 +23,11 @@ public:
 };
 
 // The first column of the first row a statement gives on the library's database; null when it gives none.
-// Run on the connection itself: the routines that read one value run once per line of an import, where a
-// data set of their own (its fields, its events, its statement's parameters worked out again) costs more
-// than the statement.
+// Run by the database component itself: the routines that read one value run once per line of an import,
+// where a data set of their own (its fields, its events, its statement's parameters worked out again) costs
+// more than the statement.
 QVariant firstValue(const QString& sql, const QList<db::BoundValue>& params = {}) {
-    const db::ResultSet result =
-        db::Database::named(boundary::kDataBaseName).connection().execute(sql, params);
+    const db::ResultSet result = db::Database::named(boundary::kDataBaseName).execute(sql, params);
     return result.rows.isEmpty() ? QVariant() : result.rows.first().at(0);
 }
 

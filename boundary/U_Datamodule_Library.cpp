@@ -7,6 +7,7 @@
 #include "LibraryError.h"
 #include "platform/db/InstallationSettings.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 #include "platform/ui/app/ExceptionHandling.h"
 
 TDataModule_Library* DataModule_Library = nullptr;
@@ -75,7 +76,10 @@ TDataModule_Library::TDataModule_Library(QObject* parent, const QString& hostPro
     siLangDispatcher_Main.setObjectName(QStringLiteral("siLangDispatcher_Main"));
     Database1.setObjectName(QStringLiteral("Database1"));
     Database1.setDatabaseName(boundary::kDataBaseName);
-    Database1.setDriverName(QStringLiteral("ORACLE"));
+    // The embedded database stands in for the ERP's Oracle one: the driver the component names is the one
+    // the library links.
+    db::sqlite::registerDriver();
+    Database1.setDriverName(QString::fromLatin1(db::sqlite::kEmbeddedOracleName));
     Database1.params() = designTimeParameters();
     Database1.setAfterConnect([this](db::Database& sender) { Database1AfterConnect(sender); });
     DataModuleCreate();

@@ -9,7 +9,7 @@
 #include "RolePassword.h"
 #include "SampleSupplyFiles.h"
 #include "SqlStatement.h"
-#include "platform/db/sqlite/SqliteError.h"
+#include "platform/db/sqlite/SqliteError_p.h"
 
 namespace erp {
 

@@ -8,8 +8,8 @@
 
 #include "Routine.h"
 #include "SqlStatement.h"
-#include "platform/db/sqlite/SqliteError.h"
-#include "platform/db/sqlite/SqliteValues.h"
+#include "platform/db/sqlite/SqliteError_p.h"
+#include "platform/db/sqlite/SqliteValues_p.h"
 
 namespace erp {
 

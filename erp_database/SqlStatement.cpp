@@ -2,8 +2,8 @@
 
 #include <sqlite3.h>
 
-#include "platform/db/sqlite/SqliteError.h"
-#include "platform/db/sqlite/SqliteValues.h"
+#include "platform/db/sqlite/SqliteError_p.h"
+#include "platform/db/sqlite/SqliteValues_p.h"
 
 namespace erp {
 

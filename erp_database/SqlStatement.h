@@ -6,12 +6,12 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/db/sqlite/StatementHandle.h"
+#include "platform/db/sqlite/StatementHandle_p.h"
 
 namespace erp {
 
 // One prepared statement on a raw SQLite connection, for the database's own routines and its creation.
-// Values are bound and read as the driver binds and reads them (platform/db/sqlite/SqliteValues.h); every
+// Values are bound and read as the driver binds and reads them (platform/db/sqlite/SqliteValues_p.h); every
 // failure throws db::DatabaseError with SQLite's message, and the statement is finalized whatever fails.
 class SqlStatement {
 public:

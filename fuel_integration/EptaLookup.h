@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
-#include "platform/db/Driver.h"
+#include "platform/db/ValueTypes.h"
 
 namespace epta {
 

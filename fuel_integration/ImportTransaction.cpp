@@ -2,7 +2,6 @@
 
 #include "EptaStatements.h"
 #include "platform/db/Database.h"
-#include "platform/db/Driver.h"
 #include "platform/db/Query.h"
 
 namespace epta {
@@ -12,7 +11,7 @@ const QString kRunSavepoint = QStringLiteral("import_run");
 }  // namespace
 
 ImportTransaction::ImportTransaction(db::Database& database, const QVariant& importId, Situacao expected)
-    : m_unit(database.connection(), kRunSavepoint) {
+    : m_unit(database, kRunSavepoint) {
     requireSituation(database, importId, expected);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 #include "platform/db/UpdateSql.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct EditedRow {
             "INSERT INTO \"NUBRA_FRO.CAMPOS\" VALUES ('a', 1, 46000.5, 'b');",
             nullptr, nullptr, nullptr);
         sqlite3_close(connection);
+        db::sqlite::registerDriver();
         database.setDatabaseName(QStringLiteral("Data_Base"));
         database.params().setValue(QStringLiteral("SERVER NAME"), path);
         database.params().setValue(QStringLiteral("USER NAME"), QStringLiteral("FUZZ"));

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/db/sqlite/OracleFormat.h"
+#include "platform/db/sqlite/OracleFormat_p.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     double number = 0;

@@ -7,6 +7,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
 #include "platform/db/postgres/PostgresDriver.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 HostConnection::HostConnection(const QString& path, const QString& user, MissingDatabase whenMissing,
                                QTextStream& out) {
@@ -26,8 +27,9 @@ HostConnection::HostConnection(const QString& path, const QString& user, Missing
                                     db::ErrorKind::CannotOpen);
         erp::setUpDemoDatabase(path, out);
     }
+    db::sqlite::registerDriver();
     m_handle = db::Engine::instance().openHandle(
-        QStringLiteral("ORACLE"),
+        QString::fromLatin1(db::sqlite::kEmbeddedOracleName),
         db::ParameterList({QStringLiteral("SERVER NAME=") + path, QStringLiteral("USER NAME=") + user}));
 }
 

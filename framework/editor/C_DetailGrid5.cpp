@@ -16,7 +16,6 @@
 #include "framework/forms/PopupMenuKeys.h"
 #include "framework/forms/TitleClick.h"
 #include "platform/db/Database.h"
-#include "platform/db/Driver.h"
 #include "platform/db/UnitOfWork.h"
 #include "platform/ui/app/Desktop.h"
 #include "platform/ui/app/Guard.h"
@@ -219,7 +218,7 @@ void TF_DetailGrid5::Cancela() {
 void TF_DetailGrid5::saveInTransaction(const std::function<void()>& change, bool deleting,
                                        const std::function<void()>& recover) {
     try {
-        db::UnitOfWork unit(MainTable->database().connection(), kSaveSavepoint);
+        db::UnitOfWork unit(MainTable->database(), kSaveSavepoint);
         change();
         MainTable->applyUpdates();
         if (OnCommit) OnCommit(deleting);

@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "DatabaseError.h"
+#include "Driver.h"
 #include "Engine.h"
 #include "Query.h"
 
@@ -73,6 +74,10 @@ void Database::releaseHandle() {
 DriverConnection& Database::connection() {
     open();
     return Engine::instance().connection(m_handle);
+}
+
+ResultSet Database::execute(const QString& sql, const QList<BoundValue>& params) {
+    return connection().execute(sql, params);
 }
 
 bool Database::inTransaction() {

@@ -7,6 +7,8 @@
 #include "DatabaseHandle.h"
 #include "DbExport.h"
 #include "ParameterList.h"
+#include "ResultSet.h"
+#include "ValueTypes.h"
 
 namespace db {
 
@@ -53,7 +55,15 @@ public:
     // Closes every data set, then its own connection or, when attached, lets go of the host's.
     void close();
 
-    // The connection every query of this component uses; opens one first when there is none.
+    // Runs one statement or anonymous block of the ERP's dialect on the component's connection (opening one
+    // first when there is none): its rows and the rows it changed, without a data set of its own. For a
+    // statement run once per line of a long run, where a query's fields and events cost more than the
+    // statement.
+    ResultSet execute(const QString& sql, const QList<BoundValue>& params = {});
+
+    // The driver's connection every query of this component uses; opens one first when there is none. The
+    // layer's own classes (Query, UnitOfWork, GroupCommit), tests and benchmarks use it; the screens go
+    // through execute, the transaction calls and a UnitOfWork made from the component.
     DriverConnection& connection();
 
     bool inTransaction();

@@ -6,22 +6,11 @@
 
 #include "DbExport.h"
 #include "ParameterList.h"
-#include "RowValues.h"
+#include "ResultSet.h"
 #include "TransactionControl.h"
 #include "ValueTypes.h"
 
 namespace db {
-
-struct ColumnInfo {
-    QString name;
-    FieldKind kind = FieldKind::Text;
-};
-
-struct ResultSet {
-    QList<ColumnInfo> columns;
-    QList<RowValues> rows;
-    qint64 rowsAffected = 0;
-};
 
 // One open connection of a driver. Statements are written in the ERP's (Oracle) dialect;
 // the driver translates what its database does not speak; its transaction and savepoints are those of
@@ -29,13 +18,11 @@ struct ResultSet {
 class NUBRA_DB_EXPORT DriverConnection : public TransactionControl {
 public:
     // Runs one statement or anonymous block and returns its rows (empty for anything but a query) and the
-    // rows it changed (one for a block, as the ERP's database counts it).
+    // rows it changed (one for a block, as the ERP's database counts it). Each cell carries its kind: a
+    // date-time, stored or computed (SYSDATE, TO_DATE, a date plus a number), is a date-time cell holding the
+    // platform's day number (DayNumber.h) until it is read. Turning every date of a large result into a local
+    // date-time when it is read from the database is what would make opening it slow.
     virtual ResultSet execute(const QString& sql, const QList<BoundValue>& params) = 0;
-    // As execute, for a data set that keeps its rows: date-time columns come as the platform's day number
-    // (DayNumber.h), which the data set turns into a date-time only when a cell is read. Turning every date
-    // of a large result into a local date-time when it is read from the database is what makes opening it
-    // slow.
-    virtual ResultSet select(const QString& sql, const QList<BoundValue>& params) = 0;
 
     virtual QString userName() const = 0;
 };

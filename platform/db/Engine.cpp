@@ -1,19 +1,12 @@
 #include "Engine.h"
 
 #include "DatabaseError.h"
-#include "sqlite/SqliteDriver.h"
 
 namespace db {
 
 Engine& Engine::instance() {
     static Engine engine;
     return engine;
-}
-
-Engine::Engine() {
-    // The embedded database stands in for the ERP's Oracle server.
-    registerDriver(QStringLiteral("ORACLE"), std::make_unique<sqlite::SqliteDriver>());
-    registerDriver(QStringLiteral("SQLITE"), std::make_unique<sqlite::SqliteDriver>());
 }
 
 void Engine::registerDriver(const QString& driverName, std::unique_ptr<Driver> driver) {

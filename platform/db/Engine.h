@@ -12,7 +12,9 @@
 namespace db {
 
 // The process-wide database engine: it owns the drivers and every connection a program opened through it.
-// Host and plug-in link the same shared library, so they see the same engine and the same handles.
+// Host and plug-in link the same shared library, so they see the same engine and the same handles. It knows
+// no driver of its own: each driver is a library that registers itself (db::sqlite::registerDriver,
+// db::postgres::registerDriver), called by the programs that link it.
 class NUBRA_DB_EXPORT Engine {
 public:
     static Engine& instance();
@@ -30,7 +32,7 @@ public:
     DriverConnection& connection(DatabaseHandle handle) const;
 
 private:
-    Engine();
+    Engine() = default;
     QMap<QString, std::shared_ptr<Driver>> m_drivers;
     std::unordered_map<quintptr, std::unique_ptr<DriverConnection>> m_connections;
     quintptr m_lastHandle = 0;

@@ -122,6 +122,8 @@ QString Field::asString() const {
 double Field::asFloat() const {
     const QVariant current = value();
     if (current.isNull()) return 0;
+    // A date-time as the platform's day number.
+    if (current.typeId() == QMetaType::QDateTime) return toDayNumber(current.toDateTime());
     bool ok = false;
     const double number =
         current.typeId() == QMetaType::QString ? parseNumber(current.toString(), &ok) : current.toDouble(&ok);

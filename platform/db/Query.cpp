@@ -10,7 +10,6 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
-#include "DayNumber.h"
 #include "Driver.h"
 #include "FoldedName.h"
 #include "RowValues.h"
@@ -111,9 +110,6 @@ struct Query::Private {
 
     explicit Private(Query& query) : q(query) {}
 
-    // Date-time cells are held as day numbers (Driver.h, select) and become date-times when read.
-    QVariant cellValue(const RowValues& record, int column) const;
-    QVariant heldValue(int column, const QVariant& value) const;
     const Row* currentRecord() const;
     int rowIndexOf(const RowKey& key) const;
     // The key of a record at that place, with a serial no record has had.
@@ -201,7 +197,7 @@ void Query::open() {
     if (isActive()) return;
     fire(m_events.beforeOpen);
     Database& db = database();
-    ResultSet result = db.connection().select(sqlText(), boundParams());
+    ResultSet result = db.connection().execute(sqlText(), boundParams());
     m_database = &db;
     db.addDataSet(this);
 
@@ -259,18 +255,18 @@ int Query::recordCount() const {
 
 QVariant Query::valueAt(int row, int column) const {
     if (row < 0 || row >= recordCount() || column < 0 || column >= fieldCount()) return {};
-    return d->cellValue(d->rows[row].values, column);
+    return d->rows[row].values.at(column);
 }
 
 QVariant Query::currentValue(int column) const {
     const auto* record = d->currentRecord();
-    return record ? d->cellValue(record->values, column) : QVariant();
+    return record ? record->values.at(column) : QVariant();
 }
 
 QVariant Query::oldValue(int column) const {
-    if (isEditing()) return d->cellValue(d->editSnapshot, column);
+    if (isEditing()) return d->editSnapshot.at(column);
     const auto* record = d->currentRecord();
-    return record ? d->cellValue(record->original, column) : QVariant();
+    return record ? record->original.at(column) : QVariant();
 }
 
 Field* Query::findField(const QString& name) const {
@@ -380,7 +376,7 @@ bool Query::locate(const QString& fieldNames, const QVariantList& values, Locate
     for (int row = 0; row < recordCount(); ++row) {
         bool matches = true;
         for (int i = 0; i < fields.size() && matches; ++i)
-            matches = valuesMatch(d->cellValue(d->rows[row].values, fields[i]->index()), keys[i], options);
+            matches = valuesMatch(d->rows[row].values.at(fields[i]->index()), keys[i], options);
         if (matches) {
             moveTo(row);
             return true;
@@ -436,7 +432,7 @@ void Query::writeField(int index, const QVariant& value) {
     Field& target = field(index);
     if (target.isReadOnly())
         throw DatabaseError(QStringLiteral("Field '%1' cannot be modified").arg(target.fieldName()));
-    d->rows[m_current].values.set(index, d->heldValue(index, value));
+    d->rows[m_current].values.set(index, value);
     target.m_modified = true;
     Q_EMIT recordChanged(m_current);
 }
@@ -536,13 +532,9 @@ void Query::Private::runUpdate(UpdateSql::Kind kind, const Row& row) {
     const UpdatePlan& plan = updatePlan(kind);
     QList<BoundValue> values;
     values.reserve(plan.bindings.size());
-    for (const UpdatePlan::Binding& binding : plan.bindings) {
-        const QVariant value = (binding.old ? row.original : row.values).bindableAt(binding.field);
-        // A date-time is held as its day number, which is what the database stores.
-        const bool dayNumber = binding.type == ParamType::DateTime &&
-                               (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::LongLong);
-        values.append({binding.name, value, dayNumber ? ParamType::Number : binding.type});
-    }
+    for (const UpdatePlan::Binding& binding : plan.bindings)
+        values.append(
+            (binding.old ? row.original : row.values).boundAt(binding.field, binding.name, binding.type));
     // A row that is no longer there (deleted or changed by someone else) must not pass for saved.
     if (q.database().connection().execute(plan.statement, values).rowsAffected == 0)
         throw DatabaseError(QStringLiteral("Update failed"));
@@ -620,24 +612,6 @@ void Query::cancelUpdates() {
     resetEdges();
     Q_EMIT dataSetChanged();
     Q_EMIT currentChanged();
-}
-
-QVariant Query::Private::cellValue(const RowValues& record, int column) const {
-    QVariant value = record.at(column);
-    if (q.field(column).kind() != FieldKind::DateTime) return value;
-    switch (value.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::LongLong:
-            return fromDayNumber(value.toDouble());
-        default:
-            return value;  // null, or a text the column holds that is no date
-    }
-}
-
-// What a record holds for a value written to a field: a date-time as its day number, as a read one is held.
-QVariant Query::Private::heldValue(int column, const QVariant& value) const {
-    if (q.field(column).kind() != FieldKind::DateTime || value.typeId() != QMetaType::QDateTime) return value;
-    return toDayNumber(value.toDateTime());
 }
 
 void Query::Private::setUpFields(const QList<ColumnInfo>& columns) {

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "DayNumber.h"
 #include "Utf8.h"
 
 namespace db {
 
 namespace {
 
-enum class Kind : quint8 { Null, Integer, Double, Text, Bytes, Boolean, Serialized };
+enum class Kind : quint8 { Null, Integer, Double, Text, Bytes, Boolean, Serialized, DateTime };
 
 template <class T>
 T read(const char* at) {
@@ -107,6 +108,10 @@ void RowValues::Builder::addBytes(QByteArrayView bytes) {
     addCell(quint8(Kind::Bytes), bytes.data(), bytes.size());
 }
 
+void RowValues::Builder::addDateTime(double dayNumber) {
+    addCell(quint8(Kind::DateTime), &dayNumber, sizeof dayNumber);
+}
+
 void RowValues::Builder::add(const QVariant& value) {
     if (value.isNull()) return addNull();
     switch (value.typeId()) {
@@ -120,17 +125,23 @@ void RowValues::Builder::add(const QVariant& value) {
             return addText(QStringView(*static_cast<const QString*>(value.constData())));
         case QMetaType::QByteArray:
             return addBytes(*static_cast<const QByteArray*>(value.constData()));
+        case QMetaType::QDateTime: {
+            // One without a date (a cleared date edit's) has no day number: it is kept as it is.
+            const auto* dateTime = static_cast<const QDateTime*>(value.constData());
+            if (dateTime->date().isValid()) return addDateTime(toDayNumber(*dateTime));
+            break;
+        }
         case QMetaType::Bool: {
             const char flag = value.toBool() ? 1 : 0;
             return addCell(quint8(Kind::Boolean), &flag, 1);
         }
-        default: {
-            QByteArray serialized;
-            QDataStream stream(&serialized, QIODevice::WriteOnly);
-            stream << value;
-            return addCell(quint8(Kind::Serialized), serialized.constData(), serialized.size());
-        }
+        default:
+            break;
     }
+    QByteArray serialized;
+    QDataStream stream(&serialized, QIODevice::WriteOnly);
+    stream << value;
+    addCell(quint8(Kind::Serialized), serialized.constData(), serialized.size());
 }
 
 RowValues RowValues::Builder::take() {
@@ -224,6 +235,8 @@ QVariant RowValues::at(qsizetype column) const {
             return read<qint64>(cell);
         case Kind::Double:
             return read<double>(cell);
+        case Kind::DateTime:
+            return fromDayNumber(read<double>(cell));
         case Kind::Boolean:
             return *cell != 0;
         case Kind::Text:
@@ -240,11 +253,17 @@ QVariant RowValues::at(qsizetype column) const {
     return {};
 }
 
-QVariant RowValues::bindableAt(qsizetype column) const {
-    if (const QVariant* value = written(column)) return *value;
+BoundValue RowValues::boundAt(qsizetype column, const QString& name, ParamType type) const {
+    if (const QVariant* value = written(column)) return {name, *value, type};
     const auto [kind, bytes] = packedCell(column);
-    if (Kind(kind) != Kind::Text) return at(column);
-    return QByteArray::fromRawData(bytes.data(), bytes.size());
+    switch (Kind(kind)) {
+        case Kind::Text:
+            return {name, QByteArray::fromRawData(bytes.data(), bytes.size()), type};
+        case Kind::DateTime:
+            return {name, read<double>(bytes.data()), ParamType::Number};
+        default:
+            return {name, at(column), type};
+    }
 }
 
 void RowValues::set(qsizetype column, const QVariant& value) {

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "DbExport.h"
+#include "ValueTypes.h"
 
 namespace db {
 
-// The values of one record, held compactly: each cell's kind and bytes (texts as UTF-8, numbers as SQLite
-// gives them) in one run of bytes, shared between copies until one of them changes. A cell becomes a
-// QVariant only when it is read, and the records of a query are written one after another into shared
-// blocks straight from SQLite's values (Builder), so a query of a hundred thousand records costs a fraction
+// The values of one record, held compactly: each cell's kind and bytes (texts as UTF-8, numbers as the
+// database gives them, a date-time as the platform's day number tagged as a date-time) in one run of bytes,
+// shared between copies until one of them changes. A cell becomes a QVariant only when it is read (a
+// date-time cell a QDateTime), and the records of a query are written one after another into shared blocks
+// straight from the database's values (Builder), so a query of a hundred thousand records costs a fraction
 // of what a list of QVariants would, without an allocation per record. Values of other types (rare: what a
 // screen writes into a field of another kind) are kept serialized. A record being edited keeps the cells
 // written to it as QVariants beside its packed cells until squeeze() packs it again, so writing its fields
@@ -49,9 +51,11 @@ public:
     void squeeze();
     void squeeze(Builder& builder);
     QVariantList toList() const;
-    // The cell as a statement binds it: as at() gives it, but a text as its UTF-8 read in place (a QByteArray
-    // valid while this record is), which the driver binds as it is.
-    QVariant bindableAt(qsizetype column) const;
+    // The cell as a statement binds it to a parameter of that type: as at() gives it, but a text as its UTF-8
+    // read in place (a QByteArray valid while this record is), which the driver binds as it is, and a
+    // date-time cell as its day number bound as a number, so that the database compares exactly what it
+    // stored.
+    BoundValue boundAt(qsizetype column, const QString& name, ParamType type) const;
 
     // Cell by cell as QVariants compare (1 and 1.0 are the same value).
     friend bool operator==(const RowValues& a, const RowValues& b) { return a.sameAs(b); }
@@ -91,7 +95,8 @@ public:
     void addText(QByteArrayView utf8);
     void addText(QStringView text);  // written as UTF-8 straight into the record
     void addBytes(QByteArrayView bytes);
-    void add(const QVariant& value);  // any value, by its type
+    void addDateTime(double dayNumber);  // the platform's day number (DayNumber.h), read as a QDateTime
+    void add(const QVariant& value);     // any value, by its type (a QDateTime as a date-time cell)
     // The record of the cells added since the last one; every cell must have been added.
     RowValues take();
     // Drops the cells added so far; the next record has this many cells.

@@ -14,15 +14,6 @@ const QString kBlockSavepoint = QStringLiteral("anonymous_block");
 }  // namespace
 
 ResultSet TranslatingConnection::execute(const QString& sql, const QList<BoundValue>& params) {
-    return runStatement(sql, params, DateCells::AsDateTimes);
-}
-
-ResultSet TranslatingConnection::select(const QString& sql, const QList<BoundValue>& params) {
-    return runStatement(sql, params, DateCells::AsDayNumbers);
-}
-
-ResultSet TranslatingConnection::runStatement(const QString& sql, const QList<BoundValue>& params,
-                                              DateCells dates) {
     const TranslatedSql translated = this->translated(sql);
     if (translated.isBlock) {
         runBlock(translated.steps, params);
@@ -31,7 +22,7 @@ ResultSet TranslatingConnection::runStatement(const QString& sql, const QList<Bo
         return done;
     }
     if (translated.steps.isEmpty()) return {};  // only blanks and comments: nothing to do
-    return runStep(translated.steps.first(), params, dates);
+    return runStep(translated.steps.first(), params);
 }
 
 void TranslatingConnection::runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params) {
@@ -39,7 +30,7 @@ void TranslatingConnection::runBlock(const QList<TranslatedStep>& steps, const Q
     std::optional<UnitOfWork> unit(std::in_place, *this, kBlockSavepoint, kOpening);
     for (const TranslatedStep& step : steps) {
         if (step.kind == TranslatedStep::Kind::Sql) {
-            runStep(step, params, DateCells::AsDateTimes);
+            runStep(step, params);
             continue;
         }
         unit->commit();

@@ -8,9 +8,6 @@
 
 namespace db {
 
-// How a query's date-time cells come: as date-times, or as the platform's day number (DriverConnection).
-enum class DateCells { AsDateTimes, AsDayNumbers };
-
 // What every driver's connection does with a statement of the ERP's dialect before its database sees it:
 // translates it through the driver's dialect (each text once; a translation holding a secret is never
 // kept), runs a plain statement as its one step, and an anonymous block as one unit of work. A block that
@@ -23,15 +20,12 @@ public:
     explicit TranslatingConnection(const SqlDialect& dialect) : m_dialect(dialect) {}
 
     ResultSet execute(const QString& sql, const QList<BoundValue>& params) final;
-    ResultSet select(const QString& sql, const QList<BoundValue>& params) final;
 
 protected:
     // Runs one translated SQL step with the statement's parameters.
-    virtual ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params,
-                              DateCells dates) = 0;
+    virtual ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) = 0;
 
 private:
-    ResultSet runStatement(const QString& sql, const QList<BoundValue>& params, DateCells dates);
     void runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params);
     TranslatedSql translated(const QString& sql);
 

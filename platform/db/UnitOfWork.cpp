@@ -1,5 +1,8 @@
 #include "UnitOfWork.h"
 
+#include "Database.h"
+#include "Driver.h"
+
 namespace db {
 
 UnitOfWork::UnitOfWork(TransactionControl& connection, const QString& savepointName, Opening opening)
@@ -12,6 +15,9 @@ UnitOfWork::UnitOfWork(TransactionControl& connection, const QString& savepointN
     else
         m_connection.beginTransaction();
 }
+
+UnitOfWork::UnitOfWork(Database& database, const QString& savepointName, Opening opening)
+    : UnitOfWork(database.connection(), savepointName, opening) {}
 
 UnitOfWork::~UnitOfWork() {
     if (!m_open) return;

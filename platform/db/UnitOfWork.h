@@ -7,19 +7,21 @@
 
 namespace db {
 
+class Database;
+
 // A piece of work that is all or nothing: undone when the guard goes out of scope without commit().
 // With no transaction open the guard begins one, and commits or rolls back that transaction. Inside the
 // caller's transaction it joins with a savepoint of its own (commit releases it; undoing rolls back to it
 // and releases it), so code that did not begin the transaction never commits or rolls back the caller's.
 //
-//     db::UnitOfWork unit(connection, QStringLiteral("store_line"));
+//     db::UnitOfWork unit(database, QStringLiteral("store_line"));  // or a connection
 //     storeLine(line);  // throws: the line's statements are undone when `unit` goes
 //     unit.commit();
 //
 // A statement that ended the whole transaction itself (a trigger raising with ROLLBACK, a full disk, an
 // anonymous block's COMMIT) leaves nothing to commit or undo: the guard then does nothing, so what the
 // caller sees is that statement's own error, not a complaint about a savepoint that is gone.
-// The connection must outlive the guard.
+// The connection (the database component) must outlive the guard.
 class NUBRA_DB_EXPORT UnitOfWork {
 public:
     // How the guard opens a transaction when none is open.
@@ -35,6 +37,8 @@ public:
     // each name's statements prepared.
     UnitOfWork(TransactionControl& connection, const QString& savepointName,
                Opening opening = Opening::Transaction);
+    // On the database component's connection (opened first when it has none).
+    UnitOfWork(Database& database, const QString& savepointName, Opening opening = Opening::Transaction);
     // Undoes the unit unless it was committed. A failure to undo is not reported: the error that ended
     // the unit is the one to report.
     ~UnitOfWork();

@@ -6,6 +6,7 @@
 #include "boundary/SharedRoutines.h"
 #include "platform/db/Database.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ namespace {
 class VehicleQuery : public testing::Test {
 protected:
     VehicleQuery() {
+        db::sqlite::registerDriver();
         m_database.setDatabaseName(QStringLiteral("Registros"));
         m_database.params().setValue(QStringLiteral("SERVER NAME"), QStringLiteral(":memory:"));
         run(QStringLiteral("CREATE TABLE VEICULO (ID NUMBER, PLACA VARCHAR2(8), OBSERVACAO CLOB)"));

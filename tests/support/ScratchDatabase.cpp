@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/postgres/PostgresDriver.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ ScratchDatabase::Backend ScratchDatabase::backendOf(const QString& driverName) {
 
 ScratchDatabase::ScratchDatabase(Backend backend) {
     if (backend == Backend::Sqlite) {
+        db::sqlite::registerDriver();
         exec(kSchema);
     } else {
         db::postgres::registerDriver();

@@ -84,12 +84,11 @@ void PostgresConnection::control(const QByteArray& sql, ErrorKind during) {
     if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) fail(result.get(), during);
 }
 
-ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params,
-                                      DateCells dates) {
-    if (!inTransaction()) return runPrepared(step, params, dates);
+ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params) {
+    if (!inTransaction()) return runPrepared(step, params);
     control(kOpenStatement, ErrorKind::Statement);
     try {
-        ResultSet result = runPrepared(step, params, dates);
+        ResultSet result = runPrepared(step, params);
         control(kReleaseStatement);
         return result;
     } catch (const DatabaseError&) {
@@ -102,8 +101,7 @@ ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<Bo
     }
 }
 
-ResultSet PostgresConnection::runPrepared(const TranslatedStep& step, const QList<BoundValue>& params,
-                                          DateCells dates) {
+ResultSet PostgresConnection::runPrepared(const TranslatedStep& step, const QList<BoundValue>& params) {
     const Prepared statement = prepared(step, params);
     ParameterValues values(params);
     WireParameters wire;
@@ -131,7 +129,7 @@ ResultSet PostgresConnection::runPrepared(const TranslatedStep& step, const QLis
     RowValues::Builder record(columnCount);
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column)
-            addCell(record, result.get(), row, column, set.columns[column].kind, dates);
+            addCell(record, result.get(), row, column, set.columns[column].kind);
         set.rows.append(record.take());
     }
     return set;

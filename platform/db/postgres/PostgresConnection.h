@@ -42,8 +42,8 @@ private:
         QList<ColumnInfo> columns;
     };
 
-    ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params, DateCells dates) override;
-    ResultSet runPrepared(const TranslatedStep& step, const QList<BoundValue>& params, DateCells dates);
+    ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) override;
+    ResultSet runPrepared(const TranslatedStep& step, const QList<BoundValue>& params);
     Prepared prepared(const TranslatedStep& step, const QList<BoundValue>& params);
     Prepared prepare(const TranslatedStep& step, const QList<Oid>& declaredTypes);
     // Runs a statement of no parameters and no rows (transaction control, settings).

@@ -35,8 +35,9 @@ bool isDateType(Oid oid, const OrafceTypes& orafce) {
 }
 
 // "YYYY-MM-DD[ HH:MM:SS[.ffffff]][+zz]" as the server writes it with DateStyle ISO; the zone of a timestamp
-// with time zone is the session's, which is the workstation's own.
-QDateTime readDateTime(QByteArrayView text) {
+// with time zone is the session's, which is the workstation's own. Read as the platform's day number, without
+// a local QDateTime (which asks the C library for the zone's offset, for every cell of a large result).
+double readDayNumber(QByteArrayView text) {
     const QDate date =
         QDate::fromString(QString::fromLatin1(text.first(qMin<qsizetype>(10, text.size()))), Qt::ISODate);
     QTime time(0, 0);
@@ -52,7 +53,7 @@ QDateTime readDateTime(QByteArrayView text) {
         time = QTime(clock.sliced(0, 2).toInt(), clock.sliced(3, 2).toInt()).addMSecs(milliseconds);
     }
     if (!date.isValid()) refuseDateTime(QString::fromLatin1(text));
-    return QDateTime(date, time);
+    return toDayNumber(date, time);
 }
 
 double readFloat(QByteArrayView text) {
@@ -86,18 +87,14 @@ WireValue wireValue(const QVariant& value, ParamType declared, Oid serverType, c
     return {utf8, utf8.isEmpty()};
 }
 
-void addCell(RowValues::Builder& record, const PGresult* result, int row, int column, FieldKind kind,
-             DateCells dates) {
+void addCell(RowValues::Builder& record, const PGresult* result, int row, int column, FieldKind kind) {
     if (PQgetisnull(result, row, column)) return record.addNull();
     const QByteArrayView text(PQgetvalue(result, row, column), PQgetlength(result, row, column));
     switch (kind) {
         case FieldKind::Number:
             return addNumber(record, text, PQftype(result, column));
-        case FieldKind::DateTime: {
-            const QDateTime dateTime = readDateTime(text);
-            if (dates == DateCells::AsDayNumbers) return record.addDouble(toDayNumber(dateTime));
-            return record.add(dateTime);
-        }
+        case FieldKind::DateTime:
+            return record.addDateTime(readDayNumber(text));
         case FieldKind::Binary: {
             size_t length = 0;
             unsigned char* bytes =

@@ -6,7 +6,7 @@
 #include <QVariant>
 
 #include "../RowValues.h"
-#include "../TranslatingConnection.h"
+#include "../ValueTypes.h"
 #include "PostgresTypes.h"
 
 namespace db::postgres {
@@ -27,7 +27,6 @@ WireValue wireValue(const QVariant& value, ParamType declared, Oid serverType, c
 
 // Adds one cell of a result to a record, read from the server's text by its column's type. An empty text is
 // null, as in the ERP's database.
-void addCell(RowValues::Builder& record, const PGresult* result, int row, int column, FieldKind kind,
-             DateCells dates);
+void addCell(RowValues::Builder& record, const PGresult* result, int row, int column, FieldKind kind);
 
 }  // namespace db::postgres

@@ -1,10 +1,10 @@
 #include "BuiltinValues.h"
 
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 
 #include <cmath>
 
-#include "OracleFormat.h"
+#include "OracleFormat_p.h"
 
 namespace db::sqlite {
 

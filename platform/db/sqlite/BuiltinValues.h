@@ -6,12 +6,12 @@
 #include <optional>
 #include <span>
 
-#include "SqliteValues.h"
+#include "SqliteValues_p.h"
 
 namespace db::sqlite {
 
 // How the built-in functions read their arguments and give their results, the way the ERP's database does
-// (values themselves convert as SqliteValues.h says: an empty text is null).
+// (values themselves convert as SqliteValues_p.h says: an empty text is null).
 
 // An argument as text: numbers as the ERP's database writes them (numberText).
 QString textOf(sqlite3_value* value);

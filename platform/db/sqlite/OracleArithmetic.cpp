@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "BuiltinValues.h"
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 
 namespace db::sqlite {
 

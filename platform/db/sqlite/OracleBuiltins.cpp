@@ -8,7 +8,7 @@
 #include "OracleArithmetic.h"
 #include "OracleConversions.h"
 #include "OracleText.h"
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 
 namespace db::sqlite {
 

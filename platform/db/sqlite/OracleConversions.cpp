@@ -1,8 +1,8 @@
 #include "OracleConversions.h"
 
 #include "BuiltinValues.h"
-#include "OracleFormat.h"
-#include "SqliteError.h"
+#include "OracleFormat_p.h"
+#include "SqliteError_p.h"
 
 using namespace Qt::Literals::StringLiterals;
 

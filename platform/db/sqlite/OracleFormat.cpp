@@ -1,4 +1,4 @@
-#include "OracleFormat.h"
+#include "OracleFormat_p.h"
 
 #include "BuiltinValues.h"
 

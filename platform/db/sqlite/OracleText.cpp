@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "BuiltinValues.h"
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 
 namespace db::sqlite {
 

@@ -5,7 +5,7 @@
 #include "../OracleTranslator.h"
 #include "../Utf8.h"
 #include "SqliteDialect.h"
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 #include "StatementBinding.h"
 
 namespace db::sqlite {
@@ -60,8 +60,7 @@ SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) 
     return prepared;
 }
 
-ResultSet SqliteConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params,
-                                    DateCells dates) {
+ResultSet SqliteConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params) {
     // A statement holding a secret is prepared for this one run and finalized at once, never cached.
     Prepared once;
     if (step.secret) {
@@ -94,11 +93,8 @@ ResultSet SqliteConnection::runStep(const TranslatedStep& step, const QList<Boun
             result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
             described = true;
         }
-        for (int column = 0; column < columnCount; ++column) {
-            const FieldKind kind = result.columns[column].kind;
-            const bool asStored = kind == FieldKind::DateTime && dates == DateCells::AsDayNumbers;
-            addColumnValue(record, statement, column, asStored ? FieldKind::Number : kind);
-        }
+        for (int column = 0; column < columnCount; ++column)
+            addColumnValue(record, statement, column, result.columns[column].kind);
         result.rows.append(record.take());
     }
     if (!described) result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
@@ -106,20 +102,20 @@ ResultSet SqliteConnection::runStep(const TranslatedStep& step, const QList<Boun
     return result;
 }
 
-// The columns of a statement that has just stepped. Kept with the statement when every column has a declared
-// type: an expression's kind comes from its first value, which may differ from one run to the next.
+// The columns of a statement that has just stepped. What the statement tells of them is kept with it; an
+// expression whose kind only its value tells is typed after the first row of each run.
 QList<ColumnInfo> SqliteConnection::columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep) {
     sqlite3_stmt* statement = prepared.statement.get();
     const int reprepared = sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_REPREPARE, 0);
-    if (prepared.describedAtReprepare == reprepared) return prepared.columns;
-    QList<ColumnInfo> columns = describeColumns(statement);
-    if (keep && allColumnsDeclared(statement)) {
+    if (prepared.describedAtReprepare == reprepared) return prepared.columns.ofCurrentRow(statement);
+    const StatementColumns columns(statement, sqliteSql);
+    if (keep) {
         if (const auto cached = m_statements.find(sqliteSql); cached != m_statements.end()) {
             cached->columns = columns;
             cached->describedAtReprepare = reprepared;
         }
     }
-    return columns;
+    return columns.ofCurrentRow(statement);
 }
 
 void SqliteConnection::control(const QString& sqliteSql) {

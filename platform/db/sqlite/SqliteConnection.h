@@ -3,8 +3,9 @@
 #include <QHash>
 
 #include "../TranslatingConnection.h"
+#include "ColumnKinds.h"
 #include "SqliteDriver.h"
-#include "StatementHandle.h"
+#include "StatementHandle_p.h"
 
 namespace db::sqlite {
 
@@ -26,16 +27,16 @@ public:
     QString userName() const override { return m_info.userName; }
 
 private:
-    // A prepared statement with its parameters' names, read from SQLite once, and its columns once they
-    // are known from the declared types alone (valid until SQLite prepares it again for a schema change).
+    // A prepared statement with its parameters' names, read from SQLite once, and its columns as far as the
+    // statement tells them (valid until SQLite prepares it again for a schema change).
     struct Prepared {
         SharedStatement statement;
         QStringList parameterNames;
-        QList<ColumnInfo> columns{};
+        StatementColumns columns{};
         int describedAtReprepare = -1;  // SQLite's count of new preparations when columns were kept
     };
     QList<ColumnInfo> columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep);
-    ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params, DateCells dates) override;
+    ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) override;
     void control(const QString& sqliteSql);
     void control(sqlite3_stmt* statement);
     // The three statements of a savepoint's name, prepared on its first use.

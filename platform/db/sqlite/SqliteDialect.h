@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../DbExport.h"
 #include "../SqlDialect.h"
+#include "SqliteExport.h"
 
 namespace db::sqlite {
 
@@ -18,7 +18,7 @@ namespace db::sqlite {
 // - TRIM(LEADING|TRAILING|BOTH c FROM s) to LTRIM, RTRIM or TRIM(s, c) (OracleTrim.h).
 // NVL, LPAD, SUBSTR, TO_DATE, DECODE, NVL2, TO_CHAR, TO_NUMBER, REPLACE, DUAL and date arithmetic need no
 // rewriting: the driver provides them. Parameters keep their names, which SQLite binds by.
-class NUBRA_DB_EXPORT SqliteDialect : public SqlDialect {
+class NUBRA_DB_SQLITE_EXPORT SqliteDialect : public SqlDialect {
 public:
     QList<SqlToken> rewriteExpressions(const QList<SqlToken>& tokens) const override;
     QString name(const QStringList& parts, bool followedByArguments) const override;

@@ -2,11 +2,12 @@
 
 #include <sqlite3.h>
 
+#include "../Engine.h"
 #include "../TypedText.h"
 #include "ColumnLimits.h"
 #include "OracleBuiltins.h"
 #include "SqliteConnection.h"
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 
 namespace db::sqlite {
 
@@ -71,6 +72,11 @@ void setUpConnection(sqlite3* connection, const ConnectionInfo& info) {
     registerOracleBuiltins(connection, info);
     for (const ConnectionSetup& setup : std::as_const(setups())) setup(connection, info);
     enforceColumnLimits(connection);
+}
+
+void registerDriver() {
+    for (const char* name : {kDriverName, kEmbeddedOracleName})
+        Engine::instance().registerDriver(QString::fromLatin1(name), std::make_unique<SqliteDriver>());
 }
 
 }  // namespace db::sqlite

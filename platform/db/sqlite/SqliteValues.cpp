@@ -1,11 +1,11 @@
-#include "SqliteValues.h"
+#include "SqliteValues_p.h"
 
 #include <QDateTime>
 
 #include "../DayNumber.h"
 #include "../Utf8.h"
 #include "../ValueRules.h"
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 
 namespace db::sqlite {
 
@@ -106,7 +106,7 @@ void addColumnValue(RowValues::Builder& record, sqlite3_stmt* statement, int col
     sqlite3_value* value = sqlite3_column_value(statement, column);
     const int type = sqlite3_value_type(value);
     if (kind == FieldKind::DateTime && (type == SQLITE_INTEGER || type == SQLITE_FLOAT))
-        return record.add(fromDayNumber(sqlite3_value_double(value)));
+        return record.addDateTime(sqlite3_value_double(value));
     readStored(value, RecordWriter{record});
 }
 

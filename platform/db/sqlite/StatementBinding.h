@@ -3,7 +3,7 @@
 #include <sqlite3.h>
 
 #include "../Driver.h"
-#include "SqliteValues.h"
+#include "SqliteValues_p.h"
 
 namespace db::sqlite {
 
@@ -11,14 +11,9 @@ namespace db::sqlite {
 QStringList statementParameterNames(sqlite3_stmt* statement);
 
 // Binds every parameter the statement names (names as statementParameterNames gives them) from the given
-// values, found by name without regard to case, each as SqliteValues.h binds a value, texts kept in the
+// values, found by name without regard to case, each as SqliteValues_p.h binds a value, texts kept in the
 // holder. Throws DatabaseError for a parameter without a value.
 void bindParameters(sqlite3_stmt* statement, const QStringList& names, const QList<BoundValue>& params,
                     BoundTexts& texts);
-
-// The columns of a prepared statement, their kind from the declared type.
-QList<ColumnInfo> describeColumns(sqlite3_stmt* statement);
-// Whether every column has a declared type, so that its kind never depends on a value.
-bool allColumnsDeclared(sqlite3_stmt* statement);
 
 }  // namespace db::sqlite

@@ -1,8 +1,8 @@
-#include "StatementHandle.h"
+#include "StatementHandle_p.h"
 
 #include <sqlite3.h>
 
-#include "SqliteError.h"
+#include "SqliteError_p.h"
 
 namespace db::sqlite {
 

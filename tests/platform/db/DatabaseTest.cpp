@@ -4,6 +4,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Query.h"
+#include "platform/db/UnitOfWork.h"
 
 using namespace db;
 
@@ -41,6 +42,33 @@ TEST(Database, OpensItsOwnConnectionOnFirstUseAndRunsTheAfterConnectHandlerThere
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO")).toInt(), 3);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(scratch.database().isAttached());
+}
+
+// What a screen runs without a data set: a statement on the component's connection, opened on first use, and
+// a unit of work made from the component.
+TEST(Database, RunsStatementsAndUnitsOfWorkOnItsOwnConnection) {
+    ScratchDatabase scratch;
+    Database& database = scratch.database();
+    const auto vehicles = [&database] {
+        return database.execute(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.VEICULO")).rows.first().at(0);
+    };
+    EXPECT_EQ(vehicles().toInt(), 3);
+    EXPECT_TRUE(database.isConnected());
+    {
+        UnitOfWork unit(database, QStringLiteral("remove_vehicle"));
+        EXPECT_EQ(database
+                      .execute(QStringLiteral("DELETE FROM NUBRA_FRO.VEICULO WHERE ID = :ID"),
+                               {{QStringLiteral("ID"), 3, ParamType::Number}})
+                      .rowsAffected,
+                  1);
+        EXPECT_TRUE(database.inTransaction());
+    }
+    EXPECT_EQ(vehicles().toInt(), 3) << "a unit left uncommitted is undone";
+    UnitOfWork unit(database, QStringLiteral("remove_vehicle"));
+    database.execute(QStringLiteral("DELETE FROM NUBRA_FRO.VEICULO WHERE ID = 3"));
+    unit.commit();
+    EXPECT_FALSE(database.inTransaction());
+    EXPECT_EQ(vehicles().toInt(), 2);
 }
 
 TEST(Database, AFailingAfterConnectHandlerLeavesNoConnectionBehind) {

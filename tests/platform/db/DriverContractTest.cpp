@@ -6,6 +6,7 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/DayNumber.h"
 #include "platform/db/Driver.h"
+#include "platform/db/Query.h"
 #include "platform/db/UnitOfWork.h"
 
 // What the screens rely on from any database behind the layer: the ERP's dialect, its values and its
@@ -58,10 +59,60 @@ TEST_P(DriverContract, ReadsEachColumnAsItsKindUnderItsOracleName) {
     EXPECT_DOUBLE_EQ(row.at(2).toDouble(), 30.5);
     EXPECT_EQ(row.at(3).toDateTime(), kBought);
     EXPECT_TRUE(row.at(4).isNull());
-    // A data set keeps its dates as the platform's day number until a cell is read.
-    const ResultSet kept =
-        connection().select(u"SELECT DATA_COMPRA FROM NUBRA_FRO.VEICULO WHERE ID = 1"_s, {});
-    EXPECT_DOUBLE_EQ(kept.rows.first().at(0).toDouble(), toDayNumber(kBought));
+    // A date cell holds the platform's day number until it is read, and is bound back as that number.
+    const BoundValue bound = row.boundAt(3, u"DATA"_s, db::ParamType::DateTime);
+    EXPECT_EQ(bound.type, db::ParamType::Number);
+    EXPECT_DOUBLE_EQ(bound.value.toDouble(), toDayNumber(kBought));
+}
+
+// A date comes back as a date-time cell whether a column stores it or an expression computes it, and a
+// query's field of it is a date-time field.
+TEST_P(DriverContract, ReadsStoredAndComputedDatesAsDateTimeCells) {
+    const QDateTime christmas(QDate(2026, 12, 25), QTime(0, 0));
+    const struct {
+        const char* expression;
+        QDateTime expected;
+    } cases[] = {
+        {"DATA_COMPRA", kBought},
+        {"DATA_COMPRA - 1", kBought.addDays(-1)},
+        {"DATA_COMPRA + 1", kBought.addDays(1)},
+        {"MAX(DATA_COMPRA)", kBought},
+        {"NVL(DATA_COMPRA, SYSDATE)", kBought},
+        {"TO_DATE('25/12/2026', 'DD/MM/YYYY')", christmas},
+        {"TO_DATE('25/12/2026','DD/MM/YYYY') - 1 AS VESPERA", christmas.addDays(-1)},
+        {"TRUNC(TO_DATE('25/12/2026 18:30', 'DD/MM/YYYY HH24:MI')) DIA", christmas},
+        {"CASE WHEN ID = 1 THEN DATA_COMPRA END", kBought},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        const ResultSet result =
+            run(("SELECT " + QByteArray(c.expression) + " FROM NUBRA_FRO.VEICULO WHERE ID = 1").constData());
+        EXPECT_EQ(result.columns.first().kind, FieldKind::DateTime);
+        const QVariant cell = result.rows.first().at(0);
+        EXPECT_EQ(cell.typeId(), QMetaType::QDateTime);
+        EXPECT_EQ(cell.toDateTime(), c.expected);
+    }
+
+    const ResultSet nullDate = run("SELECT DATA_COMPRA, DATA_COMPRA + 1 FROM NUBRA_FRO.VEICULO WHERE ID = 2");
+    for (const ColumnInfo& column : nullDate.columns) EXPECT_EQ(column.kind, FieldKind::DateTime);
+    EXPECT_TRUE(nullDate.rows.first().at(0).isNull());
+    EXPECT_TRUE(nullDate.rows.first().at(1).isNull());
+
+    const ResultSet now = run("SELECT SYSDATE AGORA, TRUNC(SYSDATE) HOJE, SYSDATE - 1 ONTEM FROM DUAL");
+    for (const ColumnInfo& column : now.columns)
+        EXPECT_EQ(column.kind, FieldKind::DateTime) << column.name.toStdString();
+    const QDateTime sysdate = now.rows.first().at(0).toDateTime();
+    EXPECT_LT(qAbs(sysdate.secsTo(QDateTime::currentDateTime())), 24 * 3600);
+    EXPECT_EQ(now.rows.first().at(1).toDateTime(), QDateTime(sysdate.date(), QTime(0, 0)));
+    EXPECT_EQ(now.rows.first().at(2).toDateTime(), sysdate.addDays(-1));
+
+    Query query;
+    query.setDatabaseName(scratch.database().databaseName());
+    query.setSql(u"SELECT SYSDATE AGORA, DATA_COMPRA - 1 VESPERA FROM NUBRA_FRO.VEICULO WHERE ID = 1"_s);
+    query.open();
+    for (const char* name : {"AGORA", "VESPERA"})
+        EXPECT_EQ(query.fieldByName(QString::fromLatin1(name)).kind(), FieldKind::DateTime) << name;
+    EXPECT_EQ(query.fieldByName(u"VESPERA"_s).asDateTime(), kBought.addDays(-1));
 }
 
 TEST_P(DriverContract, FindsParametersByNameWhateverTheirCaseOrderOrRepetition) {

@@ -6,10 +6,12 @@
 #include "platform/db/DatabaseError.h"
 #include "platform/db/GroupCommit.h"
 #include "platform/db/Query.h"
+#include "platform/db/sqlite/SqliteDriver.h"
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     if (argc != 2) return 2;
+    db::sqlite::registerDriver();
     db::Database database;
     database.setDatabaseName(QStringLiteral("Data_Base"));
     database.params().setValue(QStringLiteral("SERVER NAME"), QString::fromLocal8Bit(argv[1]));

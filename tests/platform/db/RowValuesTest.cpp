@@ -73,6 +73,28 @@ TEST(RowValuesTest, AnEditedRecordIsItsOwnUntilPackedAgain) {
     for (qsizetype i = 0; i < kValues.size(); ++i) EXPECT_EQ(record.at(i), kValues[i]) << i;
 }
 
+// A date-time cell holds its day number: read as a QDateTime, bound as that number, and a date written back
+// as it was read packs into the same cell.
+TEST(RowValuesTest, ADateTimeCellIsItsDayNumberTaggedAsADate) {
+    RowValues::Builder builder(2);
+    builder.addDateTime(46000.5);
+    builder.addDouble(46000.5);
+    const RowValues asRead = builder.take();
+    const QDateTime noon(QDate(2025, 12, 9), QTime(12, 0));
+    EXPECT_EQ(asRead.at(0), QVariant(noon));
+    EXPECT_EQ(asRead.at(1), QVariant(46000.5));
+    const BoundValue bound = asRead.boundAt(0, QStringLiteral("DATA"), ParamType::DateTime);
+    EXPECT_EQ(bound.type, ParamType::Number);
+    EXPECT_EQ(bound.value, QVariant(46000.5));
+
+    RowValues written = asRead;
+    written.set(0, noon);
+    EXPECT_EQ(written.boundAt(0, QStringLiteral("DATA"), ParamType::DateTime).type, ParamType::DateTime);
+    written.squeeze();
+    EXPECT_EQ(written, asRead);
+    EXPECT_EQ(written.boundAt(0, QStringLiteral("DATA"), ParamType::DateTime).value, QVariant(46000.5));
+}
+
 TEST(RowValuesTest, TextsAreStoredAsTheUtf8TheDatabaseKeeps) {
     // A lone surrogate (half a character) cannot be UTF-8: it is kept as the replacement character, at the
     // end of a text as well as inside it.
@@ -83,7 +105,8 @@ TEST(RowValuesTest, TextsAreStoredAsTheUtf8TheDatabaseKeeps) {
     EXPECT_EQ(record.at(0), QStringLiteral("AB\uFFFD"));
     EXPECT_EQ(record.at(1), QStringLiteral("\uFFFDAB"));
     EXPECT_EQ(record.at(2), emoji);
-    EXPECT_EQ(record.bindableAt(2).toByteArray(), emoji.toUtf8());
+    EXPECT_EQ(record.boundAt(2, QStringLiteral("TEXTO"), ParamType::Text).value.toByteArray(),
+              emoji.toUtf8());
 }
 
 TEST(RowValuesTest, LargeRecordsAfterSmallOnesKeepTheirValues) {

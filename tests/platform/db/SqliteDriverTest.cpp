@@ -5,7 +5,6 @@
 
 #include "ScratchDatabase.h"
 #include "platform/db/DatabaseError.h"
-#include "platform/db/DayNumber.h"
 #include "platform/db/sqlite/SqliteDriver.h"
 
 using namespace db;
@@ -45,12 +44,12 @@ TEST_F(SqliteDriverTest, SysdateIsTheLocalClockToTheSecond) {
     const QByteArray previous = qgetenv("TZ");
     qputenv("TZ", "America/Sao_Paulo");
     tzset();
-    const double sysdate = scalar(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")).toDouble();
+    const QDateTime sysdate = scalar(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")).toDateTime();
     const QDateTime local = QDateTime::currentDateTime();
     qputenv("TZ", previous);
     tzset();
-    EXPECT_LT(std::abs(fromDayNumber(sysdate).secsTo(local)), 5);
-    EXPECT_EQ(fromDayNumber(sysdate).time().msec(), 0);
+    EXPECT_LT(std::abs(sysdate.secsTo(local)), 5);
+    EXPECT_EQ(sysdate.time().msec(), 0);
 }
 
 TEST_F(SqliteDriverTest, SequencesGiveTheirNextValueAndAnUnknownOneIsAnError) {
@@ -81,11 +80,10 @@ TEST_F(SqliteDriverTest, OracleFunctionsBehaveAsTheScreensExpect) {
         {"SUBSTR('ABCDEF', -2)", QStringLiteral("EF")},
         {"SUBSTR('ABCDEF', 3, 0)", QVariant()},
         {"UPPER('ação')", QStringLiteral("AÇÃO")},
-        {"TO_DATE('1/2/2026', 'DD/MM/YYYY')", toDayNumber(QDateTime(QDate(2026, 2, 1), QTime(0, 0)))},
+        {"TO_DATE('1/2/2026', 'DD/MM/YYYY')", QDateTime(QDate(2026, 2, 1), QTime(0, 0))},
         // the filter builder's literal: any punctuation of the text stands for the format's
-        {"TO_DATE('01/02/2024', 'DD-MM-YYYY')", toDayNumber(QDateTime(QDate(2024, 2, 1), QTime(0, 0)))},
-        {"TO_DATE('01.02.2024 13-45', 'DD/MM/YYYY HH24:MI')",
-         toDayNumber(QDateTime(QDate(2024, 2, 1), QTime(13, 45)))},
+        {"TO_DATE('01/02/2024', 'DD-MM-YYYY')", QDateTime(QDate(2024, 2, 1), QTime(0, 0))},
+        {"TO_DATE('01.02.2024 13-45', 'DD/MM/YYYY HH24:MI')", QDateTime(QDate(2024, 2, 1), QTime(13, 45))},
         {"TO_DATE('01/02/2026 13:45:10', 'DD/MM/YYYY HH24:MI:SS') - TO_DATE('01/02/2026', 'DD/MM/YYYY')",
          (13 * 3600 + 45 * 60 + 10) / 86400.0},
         {"TO_DATE('31/01/2026', 'DD/MM/YYYY') + 0.99999 > TO_DATE('31/01/2026 23:59:00', 'DD/MM/YYYY "

@@ -1,1 +1,1 @@
-nubra_add_test(db_translator_tests SOURCES OracleTranslatorTest.cpp SqlTokenizerTest.cpp LIBS nubra_db nubra_db_postgres)
+nubra_add_test(db_translator_tests SOURCES OracleTranslatorTest.cpp SqlTokenizerTest.cpp LIBS nubra_db nubra_db_sqlite nubra_db_postgres)

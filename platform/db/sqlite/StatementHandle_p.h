@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <memory>
 
-#include "../DbExport.h"
+#include "SqliteExport.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -27,8 +27,9 @@ using SharedStatement = std::shared_ptr<sqlite3_stmt>;
 // Prepares the first statement of sql (see sqlite3_prepare_v3 for flags); tail, when given, receives where
 // the rest of the text begins. Throws DatabaseError with SQLite's message. Holds no statement (null) when
 // the text holds only blanks and comments.
-[[nodiscard]] NUBRA_DB_EXPORT StatementHandle prepareStatement(sqlite3* connection, const QByteArray& sql,
-                                                               unsigned flags = 0,
-                                                               const char** tail = nullptr);
+[[nodiscard]] NUBRA_DB_SQLITE_EXPORT StatementHandle prepareStatement(sqlite3* connection,
+                                                                      const QByteArray& sql,
+                                                                      unsigned flags = 0,
+                                                                      const char** tail = nullptr);
 
 }  // namespace db::sqlite
