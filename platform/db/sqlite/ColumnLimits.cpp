@@ -67,18 +67,25 @@ QList<Column> columnsOf(sqlite3* connection, const QString& table) {
     return columns;
 }
 
-QStringList tablesOf(sqlite3* connection) {
-    QStringList tables;
+// The names of the first column of a query's rows.
+QStringList namesOf(sqlite3* connection, const QString& sql) {
+    QStringList names;
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(connection,
-                       "SELECT name FROM main.sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
-                       "AND sql NOT LIKE 'CREATE VIRTUAL%'",
-                       -1, &statement, nullptr);
+    sqlite3_prepare_v2(connection, sql.toUtf8().constData(), -1, &statement, nullptr);
     while (sqlite3_step(statement) == SQLITE_ROW)
-        tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
-    return tables;
+    return names;
 }
+
+QStringList tablesOf(sqlite3* connection) {
+    return namesOf(connection,
+                   QStringLiteral("SELECT name FROM main.sqlite_schema WHERE type = 'table' "
+                                  "AND name NOT LIKE 'sqlite%' AND sql NOT LIKE 'CREATE VIRTUAL%'"));
+}
+
+// The name of the checks' temporary triggers begins with this.
+constexpr QLatin1StringView kTriggerPrefix{"column limits on "};
 
 // The column as the ERP names it in its messages: "SCHEMA"."TABLE"."COLUMN".
 QString oracleColumnName(const QString& table, const QString& column) {
@@ -138,12 +145,28 @@ void enforceColumnLimits(sqlite3* connection) {
         const auto createTrigger = [&](const QString& event, const QStringList& checks) {
             run(connection, QStringLiteral("CREATE TEMP TRIGGER IF NOT EXISTS %1 BEFORE %2 ON main.%3 "
                                            "BEGIN SELECT %4; END")
-                                .arg(quoted(QStringLiteral("column limits on ") + event + u' ' + table, u'"'),
-                                     event, quoted(table, u'"'), checks.join(QStringLiteral(", "))));
+                                .arg(quoted(kTriggerPrefix + event + u' ' + table, u'"'), event,
+                                     quoted(table, u'"'), checks.join(QStringLiteral(", "))));
         };
         createTrigger(QStringLiteral("INSERT"), inserted);
         createTrigger(QStringLiteral("UPDATE"), updated);
     }
+}
+
+void refreshColumnLimits(sqlite3* connection) {
+    const QStringList triggers = namesOf(
+        connection,
+        QStringLiteral("SELECT name FROM temp.sqlite_schema WHERE type = 'trigger' AND name LIKE '%1%'")
+            .arg(kTriggerPrefix));
+    for (const QString& trigger : triggers)
+        run(connection, QStringLiteral("DROP TRIGGER temp.%1").arg(quoted(trigger, u'"')));
+    enforceColumnLimits(connection);
+}
+
+bool changesTables(const QString& sqliteSql) {
+    static const QRegularExpression tableDefinition(QStringLiteral(R"(^\s*(?:CREATE|ALTER)\s+TABLE\b)"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+    return tableDefinition.match(sqliteSql).hasMatch();
 }
 
 }  // namespace db::sqlite

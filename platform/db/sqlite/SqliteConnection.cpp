@@ -4,6 +4,7 @@
 
 #include "../OracleTranslator.h"
 #include "../Utf8.h"
+#include "ColumnLimits.h"
 #include "SqliteDialect.h"
 #include "SqliteError_p.h"
 #include "StatementBinding.h"
@@ -98,6 +99,7 @@ ResultSet SqliteConnection::runStep(const TranslatedStep& step, const QList<Boun
         result.rows.append(record.take());
     }
     if (!described) result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
+    if (changesTables(step.sql)) refreshColumnLimits(m_db);
     result.rowsAffected = columnCount == 0 ? sqlite3_changes64(m_db) : 0;
     return result;
 }

@@ -263,4 +263,16 @@ TEST_F(HostileTextOnFileTest, AnUpdateChecksTheValuesItChanges) {
     EXPECT_EQ(scalar(QStringLiteral("SELECT N FROM NUBRA_FRO.VALOR")).toInt(), 2);
 }
 
+// A table this connection creates, or a column it adds, is held to its limits from its first insert on.
+TEST_F(HostileTextOnFileTest, ATableCreatedOnTheConnectionIsCheckedAtOnce) {
+    ASSERT_EQ(errorOf(QStringLiteral("CREATE TABLE NUBRA_FRO.NOVA (SIGLA VARCHAR2(2))")), QString());
+    EXPECT_EQ(errorOf(QStringLiteral("INSERT INTO NUBRA_FRO.NOVA (SIGLA) VALUES ('ABC')")),
+              QStringLiteral("ORA-12899: value too large for column \"NUBRA_FRO\".\"NOVA\".\"SIGLA\" "
+                             "(actual: 3, maximum: 2)"));
+    ASSERT_EQ(errorOf(QStringLiteral("ALTER TABLE NUBRA_FRO.NOVA ADD NOTA NUMBER(1)")), QString());
+    EXPECT_EQ(errorOf(QStringLiteral("INSERT INTO NUBRA_FRO.NOVA (SIGLA, NOTA) VALUES ('AB', 10)")),
+              QStringLiteral("ORA-01438: value larger than specified precision allowed for this column"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM NUBRA_FRO.NOVA")).toInt(), 0);
+}
+
 }  // namespace
