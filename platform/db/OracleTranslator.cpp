@@ -178,10 +178,25 @@ TranslatedSql translateBlock(const Tokens& body, const SqlDialect& dialect) {
     return block;
 }
 
+// Oracle forms neither database reads and no dialect writes: refused by name, not left to a database's
+// error about a column ROWNUM or a syntax error near "+".
+void refuseUnsupportedForms(const Tokens& tokens) {
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].isWord(u"ROWNUM")) throw DatabaseError(kRownumUnsupported);
+        if (!tokens[i].isPunctuation(u"(")) continue;
+        const qsizetype plus = nextSignificant(tokens, i + 1);
+        if (plus == tokens.size() || !tokens[plus].isPunctuation(u"+")) continue;
+        const qsizetype close = nextSignificant(tokens, plus + 1);
+        if (close < tokens.size() && tokens[close].isPunctuation(u")"))
+            throw DatabaseError(kOuterJoinOperatorUnsupported);
+    }
+}
+
 }  // namespace
 
 TranslatedSql OracleTranslator::translate(const QString& oracleSql, const SqlDialect& dialect) {
     Tokens tokens = SqlTokenizer::tokenize(oracleSql);
+    refuseUnsupportedForms(tokens);
     const qsizetype first = nextSignificant(tokens, 0);
     if (first == tokens.size()) return {};
     if (tokens[first].isWord(u"BEGIN")) return translateBlock(tokens.sliced(first + 1), dialect);

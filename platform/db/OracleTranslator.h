@@ -12,6 +12,12 @@ namespace db {
 inline const QString kSeveralStatements =
     QStringLiteral("Mais de um comando SQL no mesmo texto; use um bloco BEGIN ... END.");
 
+// The refusals of the two Oracle forms the dialect does not take (docs/architecture.md lists the rest).
+inline const QString kRownumUnsupported =
+    QStringLiteral("ROWNUM não é suportado; limite as linhas com uma subconsulta ordenada ou um filtro.");
+inline const QString kOuterJoinOperatorUnsupported =
+    QStringLiteral("A junção externa com (+) não é suportada; use LEFT JOIN.");
+
 // Reads a statement of the ERP's dialect in one tokenizer pass that leaves string literals, comments and
 // quoted identifiers alone, and writes it for a database through that database's dialect (SqlDialect.h):
 // - dotted names (schema.table, schema.sequence.NEXTVAL, schema.package.routine with or without an argument
@@ -25,7 +31,8 @@ inline const QString kSeveralStatements =
 // What else a database reads otherwise (operators, functions) its dialect rewrites first.
 // A plain statement loses its final ';'; a text of blanks and comments only gives no step at all.
 // Throws DatabaseError for a block without END or with statements after it, for several statements
-// outside a block (a driver would run only the first) and for a malformed SET ROLE.
+// outside a block (a driver would run only the first), for a malformed SET ROLE, and for ROWNUM and the
+// outer-join operator (+).
 // Exported for the drivers, their tests and the translator's fuzzer: code of the system sends its dialect to
 // a Query and never translates by itself.
 class NUBRA_DB_EXPORT OracleTranslator {

@@ -211,6 +211,37 @@ TEST(OracleTranslator, RejectsWhatSqliteWouldMisread) {
     }
 }
 
+// Oracle forms that neither backend takes are refused by name on both, inside a block too; the same words in
+// a literal, a quoted name or a longer name are no such form.
+TEST(OracleTranslator, RefusesTheOracleFormsNoBackendTakes) {
+    const struct {
+        const char* sql;
+        const QString& refusal;
+    } refused[] = {
+        {"SELECT * FROM NUBRA_FRO.T WHERE ROWNUM <= 10", db::kRownumUnsupported},
+        {"BEGIN DELETE NUBRA_FRO.T WHERE rownum = 1; END;", db::kRownumUnsupported},
+        {"SELECT * FROM A, B WHERE A.ID = B.ID(+)", db::kOuterJoinOperatorUnsupported},
+        {"SELECT * FROM A, B WHERE A.ID = B.ID ( + )", db::kOuterJoinOperatorUnsupported},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.sql);
+        static const db::sqlite::SqliteDialect file;
+        static const db::postgres::PostgresDialect server;
+        const std::initializer_list<const db::SqlDialect*> dialects{&file, &server};
+        for (const db::SqlDialect* dialect : dialects) {
+            try {
+                db::OracleTranslator::translate(QString::fromUtf8(c.sql), *dialect);
+                ADD_FAILURE() << "translated";
+            } catch (const db::DatabaseError& error) {
+                EXPECT_EQ(error.message(), c.refusal);
+            }
+        }
+    }
+    for (const char* sql :
+         {"SELECT 'ROWNUM (+)' FROM DUAL", "SELECT \"ROWNUM\", ROWNUM_X FROM T", "SELECT (+1) FROM DUAL"})
+        EXPECT_NO_THROW(translated(QString::fromUtf8(sql))) << sql;
+}
+
 }  // namespace
 
 TEST(OracleTranslator, MarksOnlyTheRoleStatementAsCarryingASecret) {
