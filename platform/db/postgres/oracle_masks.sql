@@ -227,7 +227,7 @@ BEGIN
         i := i + length(element);
         CONTINUE WHEN element = 'FM';
         pos := pos + length(substring(substr(t, pos) FROM '^[^[:alnum:]]*'));
-        EXIT WHEN pos > length(t);  -- the elements the text does not reach keep their defaults
+        CONTINUE WHEN pos > length(t);  -- the elements the text does not reach keep their defaults
         IF element IN ('Q', 'WW', 'IW', 'W') THEN
             RAISE EXCEPTION 'ORA-01820: format code cannot appear in date input format' USING ERRCODE = '22007';
         ELSIF element IN ('MONTH', 'MON') OR (element = 'MM' AND substr(t, pos, 1) ~ '[[:alpha:]]') THEN

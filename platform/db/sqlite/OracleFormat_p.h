@@ -17,8 +17,8 @@ namespace db::sqlite {
 // WW, IW, W, J; punctuation, blanks and "quoted text" as they stand. Numbers are zero-padded and names
 // blank-padded to the longest name of the language (MONTH, DAY) unless FM toggles fill mode; names are in
 // `language` and in the case the mask spells them (MON, Mon, mon).
-//   formatDayNumber(46054.5, "DD/MM/YYYY HH24:MI") == "31/01/2026 12:00"
-//   formatDayNumber(46374, "DY DD MON YYYY", DateLanguage::Spanish) == "JUE 17 DIC 2026"
+//   formatDayNumber(46053.5, "DD/MM/YYYY HH24:MI") == "31/01/2026 12:00"
+//   formatDayNumber(46373, "DY DD MON YYYY", DateLanguage::Spanish) == "JUE 17 DIC 2026"
 std::optional<QString> formatDayNumber(double days, const QString& mask,
                                        DateLanguage language = DateLanguage::American);
 
