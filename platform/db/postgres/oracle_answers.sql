@@ -53,9 +53,13 @@ CREATE OR REPLACE FUNCTION oracle_answers.to_char(value bigint, mask text) RETUR
 LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle_answers.to_char(value::numeric, mask) $$;
 CREATE OR REPLACE FUNCTION oracle_answers.to_char(value text, mask text) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle_answers.to_char(value::numeric, mask) $$;
+-- A date mask of numbers and punctuation only, which the server writes as Oracle does, stays the server's
+-- own to_char, inlined (SSSS is no element of Oracle's, so SS must not run into another S).
 CREATE OR REPLACE FUNCTION oracle_answers.to_char(value timestamp, mask text) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$
-    SELECT oracle_answers.format_date(value, mask, oracle_answers.date_language())
+    SELECT CASE WHEN mask ~* '^(DD(?!D)|MM(?!M)|YYYY|YY|HH24|HH12|HH|MI|SS(?!S)|AM|PM|[-/:.,; ])*$'
+                THEN pg_catalog.to_char(value, mask)
+                ELSE oracle_answers.format_date(value, mask, oracle_answers.date_language()) END
 $$;
 CREATE OR REPLACE FUNCTION oracle_answers.to_char(value timestamptz, mask text) RETURNS text
 LANGUAGE sql STABLE PARALLEL SAFE AS $$ SELECT oracle_answers.to_char(value::timestamp, mask) $$;

@@ -300,6 +300,9 @@ BEGIN
             USING ERRCODE = '22008';
     END IF;
     IF julian IS NOT NULL THEN
+        IF julian < 1721424 OR julian > 5373484 THEN  -- 1 January of year 1 to 31 December 9999
+            RAISE EXCEPTION 'ORA-01854: julian date must be between 1 and 5373484' USING ERRCODE = '22008';
+        END IF;
         result := pg_catalog.to_date(julian::text, 'J');
     ELSIF day_of_year IS NOT NULL THEN
         IF day_of_year < 1 OR day_of_year > extract(doy FROM make_date(given_year, 12, 31)) THEN

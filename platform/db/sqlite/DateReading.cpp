@@ -181,6 +181,7 @@ DateReading dateOf(const Fields& fields, const QDate& today) {
     QDate date;
     if (fields.julian) {
         date = QDate(1899, 12, 30).addDays(*fields.julian - kJulianDayOfDayZero);
+        if (!isShowableDate(date)) return {0, u"ORA-01854: julian date must be between 1 and 5373484"_s};
     } else if (fields.dayOfYear) {
         if (*fields.dayOfYear < 1 || *fields.dayOfYear > QDate(year, 1, 1).daysInYear())
             return {0, u"ORA-01848: day of year must be between 1 and 365 (366 for leap year)"_s};

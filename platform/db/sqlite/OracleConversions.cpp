@@ -95,12 +95,13 @@ void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
     sqlite3_result_double(context, read.days);
 }
 
-// TO_NUMBER(text [, mask]): with a mask, the text must be written as the mask says (readNumber).
+// TO_NUMBER(text [, mask]): with a mask, the text (a number's as TO_CHAR writes it) must be written as the
+// mask says (readNumber).
 void toNumber(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(context);
     if (argc > 1 && !isNumericMask(textOf(argv[1])))
         return resultError(context, u"ORA-01481: invalid number format model"_s);
-    if (isNumeric(argv[0])) return resultValue(context, argv[0]);
+    if (argc == 1 && isNumeric(argv[0])) return resultValue(context, argv[0]);
     const auto number =
         argc > 1 ? readNumber(textOf(argv[0]), textOf(argv[1])) : parseNumber(textOf(argv[0]));
     if (!number) return resultError(context, kInvalidNumber);
