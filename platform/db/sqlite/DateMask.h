@@ -10,8 +10,8 @@ namespace db::sqlite {
 
 // The elements of Oracle's date masks the driver knows, as TO_CHAR writes them and TO_DATE reads them.
 enum class DateElement {
-    Text,  // punctuation, blanks and "quoted text"
-    FillMode,
+    Text,                // punctuation, blanks and "quoted text"
+    FillMode,            // FM
     Year,                // YYYY
     RoundYear,           // RRRR
     YearOfCentury,       // YY
