@@ -24,10 +24,12 @@ constexpr const char* kErpSchemas =
     "'nubra', 'nubra_fis', 'nubra_ger', 'nubra_rh', 'nubra_ven', 'nubra_mat', 'nubra_fro', 'pkg_nubra', "
     "'pkg_erro', 'pkg_inconsistencia_contabil', 'pkg_conta_contabil', 'pkg_importacao_dados_epta'";
 
-// oracle_answers.sql is the PostgreSQL driver's (platform/db/postgres/): the functions its translation calls,
-// written over orafce's, which schema.sql installs when missing.
+// oracle_masks.sql and oracle_answers.sql are the PostgreSQL driver's (platform/db/postgres/): the functions
+// its translation calls, written over orafce's, which schema.sql installs when missing; the masks first, as
+// the answers call them.
 constexpr const char* kScripts[] = {"sql/postgres/schema.sql", "sql/postgres/packages.sql",
-                                    "sql/postgres/oracle_answers.sql", "sql/postgres/database.sql"};
+                                    "sql/postgres/oracle_masks.sql", "sql/postgres/oracle_answers.sql",
+                                    "sql/postgres/database.sql"};
 
 QByteArray resource(const QString& name) {
     QFile file(QStringLiteral(":/erp_database/") + name);

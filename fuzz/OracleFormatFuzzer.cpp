@@ -1,5 +1,6 @@
-// TO_CHAR and TO_NUMBER masks and texts come from statements the users' filters may shape: any mask and any
-// number give a text or nothing, never a crash; a number written with a plain mask reads back as itself.
+// TO_CHAR, TO_DATE, TO_NUMBER, ROUND and TRUNC masks and texts come from statements the users' filters may
+// shape: any mask and any number give a text or nothing, never a crash; a number written with a plain mask
+// reads back as itself.
 #include <cmath>
 #include <cstring>
 
@@ -14,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     db::sqlite::formatDayNumber(number, mask);
     db::sqlite::formatNumber(number, mask);
     db::sqlite::parseNumber(mask);
+    db::sqlite::readDayNumber(mask, mask, db::DateLanguage::BrazilianPortuguese, QDate(2026, 12, 17));
+    db::sqlite::readNumber(mask, mask);
+    db::sqlite::roundDayNumber(number, mask, number > 0);
     if (std::isfinite(number) && std::abs(number) < 1e12) {
         const auto text = db::sqlite::formatNumber(number, QStringLiteral("FM999999999990.000000"));
         const auto back = text ? db::sqlite::parseNumber(*text) : std::nullopt;

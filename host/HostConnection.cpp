@@ -43,6 +43,14 @@ void HostConnection::setCompany(int company) {
         {{QStringLiteral("empresa"), company, db::ParamType::Number}});
 }
 
+void HostConnection::setDateLanguage(int language) {
+    const QString name = language == 2   ? QStringLiteral("SPANISH")
+                         : language == 3 ? QStringLiteral("AMERICAN")
+                                         : QStringLiteral("BRAZILIAN PORTUGUESE");
+    db::Engine::instance().connection(m_handle).execute(
+        QStringLiteral("ALTER SESSION SET NLS_DATE_LANGUAGE = '%1'").arg(name), {});
+}
+
 void HostConnection::writeSessionRows(const QStringList& parameters) {
     db::DriverConnection& connection = db::Engine::instance().connection(m_handle);
     connection.execute(QStringLiteral("DELETE FROM nubra.nubra_session"), {});

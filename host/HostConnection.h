@@ -23,6 +23,9 @@ public:
 
     // Makes `company` the current company of the host's database session, as the ERP's login does.
     void setCompany(int company);
+    // Names months and days in the workstation's language (1 Portuguese, 2 Spanish, 3 English) in the
+    // session's TO_CHAR and TO_DATE, as the ERP's login sets NLS_DATE_LANGUAGE.
+    void setDateLanguage(int language);
 
     // Replaces the connection's session rows with `parameters` ("KEY=value" lines), in their order, each
     // under the name "*BDE*KEY".

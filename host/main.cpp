@@ -93,6 +93,7 @@ int main(int argc, char* argv[]) {
     try {
         HostConnection connection(options->database, options->user, options->whenMissing, out);
         connection.setCompany(options->company);
+        connection.setDateLanguage(options->language);
         connection.writeSessionRows({QStringLiteral("LANGUAGE=%1").arg(options->language),
                                      QStringLiteral("DEFAULT COMPANY=%1").arg(options->company),
                                      QStringLiteral("SERVER NAME=") + shownName(options->database),

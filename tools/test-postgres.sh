@@ -34,7 +34,8 @@ start)
     psql -X -q -v ON_ERROR_STOP=1 "postgresql://postgres@/postgres?host=$folder" \
         -c "CREATE DATABASE nubra_template" >/dev/null
     psql -X -q -v ON_ERROR_STOP=1 "postgresql://postgres@/nubra_template?host=$folder" \
-        -c "CREATE EXTENSION orafce" -f "$(dirname "$0")/../platform/db/postgres/oracle_answers.sql" >/dev/null
+        -c "SET client_min_messages = warning" -c "CREATE EXTENSION orafce" -f "$(dirname "$0")/../platform/db/postgres/oracle_masks.sql" \
+        -f "$(dirname "$0")/../platform/db/postgres/oracle_answers.sql" >/dev/null
     # The workstations' users, granted the application role as the administrator grants it on a real server.
     psql -X -q -v ON_ERROR_STOP=1 "postgresql://postgres@/postgres?host=$folder" \
         -c "CREATE ROLE nubra_user NOLOGIN" -c "CREATE ROLE ana LOGIN IN ROLE nubra_user" \

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "DatabaseError.h"
+#include "DateLanguage.h"
 #include "SqlTokenizer.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,6 +101,31 @@ TranslatedStep translateSetRole(const Tokens& tokens, const SqlDialect& dialect)
     return dialect.setRole(unquoted(tokens[role].text), password);
 }
 
+// The significant tokens of `tokens` from `from` on.
+Tokens significantFrom(const Tokens& tokens, qsizetype from) {
+    Tokens significant;
+    for (qsizetype i = from; i < tokens.size(); ++i)
+        if (tokens[i].isSignificant()) significant.append(tokens[i]);
+    return significant;
+}
+
+// The tokens after ALTER SESSION: SET NLS_DATE_LANGUAGE = language, the language as a word, a text or a
+// quoted name; nothing for another setting, which goes to the database as written.
+std::optional<TranslatedStep> translateSessionSetting(const Tokens& tokens, const SqlDialect& dialect) {
+    const Tokens words = significantFrom(tokens, 0);
+    if (words.size() < 2 || !words[0].isWord(u"SET") || !words[1].isWord(u"NLS_DATE_LANGUAGE"))
+        return std::nullopt;
+    const bool oneValue = words.size() == 4 && words[2].isPunctuation(u"=") &&
+                          words[3].kind != SqlToken::Kind::Parameter &&
+                          words[3].kind != SqlToken::Kind::Number;
+    const QString value = oneValue && words[3].kind == SqlToken::Kind::StringLiteral
+                              ? words[3].text.mid(1, words[3].text.size() - 2).replace(u"''"_s, u"'"_s)
+                              : unquoted(oneValue ? words[3].text : QString());
+    const std::optional<DateLanguage> language = dateLanguageNamed(value);
+    if (!language) throw DatabaseError(kUnknownDateLanguage);
+    return dialect.setDateLanguage(*language);
+}
+
 // One statement without its terminating ';'.
 TranslatedStep translateStatement(const Tokens& statement, const SqlDialect& dialect) {
     const qsizetype first = nextSignificant(statement, 0);
@@ -107,6 +133,9 @@ TranslatedStep translateStatement(const Tokens& statement, const SqlDialect& dia
     const bool hasSecond = second < statement.size();
     if (statement[first].isWord(u"SET") && hasSecond && statement[second].isWord(u"ROLE")) {
         return translateSetRole(statement.sliced(second + 1), dialect);
+    }
+    if (statement[first].isWord(u"ALTER") && hasSecond && statement[second].isWord(u"SESSION")) {
+        if (auto setting = translateSessionSetting(statement.sliced(second + 1), dialect)) return *setting;
     }
     Writer writer{dialect};
     if (statement[first].isWord(u"DELETE") && hasSecond && !statement[second].isWord(u"FROM")) {

@@ -26,13 +26,15 @@ inline const QString kOuterJoinOperatorUnsupported =
 // - DELETE without FROM to DELETE FROM;
 // - SET ROLE role [IDENTIFIED BY password], as the dialect sets a role; a step that holds the password is
 //   marked secret, so its SQL is never logged or shown;
+// - ALTER SESSION SET NLS_DATE_LANGUAGE = language, as the dialect sets the session's language of month and
+//   day names (DateLanguage.h); a language Oracle would not know is refused with its ORA-12705;
 // - an anonymous block (BEGIN ... END;) to its statements, one step each: COMMIT a commit step, a statement
 //   that only names a routine a call of it.
 // What else a database reads otherwise (operators, functions) its dialect rewrites first.
 // A plain statement loses its final ';'; a text of blanks and comments only gives no step at all.
 // Throws DatabaseError for a block without END or with statements after it, for several statements
-// outside a block (a driver would run only the first), for a malformed SET ROLE, and for ROWNUM and the
-// outer-join operator (+).
+// outside a block (a driver would run only the first), for a malformed SET ROLE, for a date language the
+// workstations do not speak, and for ROWNUM and the outer-join operator (+).
 // Exported for the drivers, their tests and the translator's fuzzer: code of the system sends its dialect to
 // a Query and never translates by itself.
 class NUBRA_DB_EXPORT OracleTranslator {

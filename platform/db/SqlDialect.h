@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "DateLanguage.h"
 #include "DbExport.h"
 #include "SqlTokenizer.h"
 
@@ -51,6 +52,9 @@ public:
     virtual QString procedureCall(const QStringList& parts, const QString& arguments) const = 0;
     // SET ROLE role [IDENTIFIED BY password].
     virtual TranslatedStep setRole(const QString& role, const std::optional<QString>& password) const = 0;
+    // ALTER SESSION SET NLS_DATE_LANGUAGE: the language the session's TO_CHAR and TO_DATE name months and
+    // days in from now on.
+    virtual TranslatedStep setDateLanguage(DateLanguage language) const = 0;
 };
 
 // Helpers of the dialects: a word of a dotted name spelled as `word`, ignoring case, and whether a name is

@@ -106,7 +106,7 @@ TEST_F(OracleDialectTest, ConversionsOfWhatTheyCannotReadRaiseTheErpDatabaseErro
     const std::pair<const char*, const char*> cases[] = {
         {"SELECT TO_NUMBER('12a') FROM DUAL", "ORA-01722"},
         {"SELECT TO_NUMBER('') || TO_NUMBER('1 2') FROM DUAL", "ORA-01722"},
-        {"SELECT TO_CHAR(SYSDATE, 'DD/QQ') FROM DUAL", "ORA-01821"},
+        {"SELECT TO_CHAR(SYSDATE, 'DD/ZZ') FROM DUAL", "ORA-01821"},
         {"SELECT TO_CHAR('abc', '999') FROM DUAL", "ORA-01722"},
         {"SELECT DECODE(1, 1) FROM DUAL", "ORA-00938"},
     };

@@ -56,6 +56,15 @@ bool isBoundOrLiteralText(const Tokens& tokens) {
     return only && (only->kind == SqlToken::Kind::Parameter || only->kind == SqlToken::Kind::StringLiteral);
 }
 
+// A text literal that is no number: the format of ROUND(date, 'MM') and TRUNC(date, 'MM').
+bool isDateFormatLiteral(const Tokens& tokens) {
+    const SqlToken* only = soleToken(tokens);
+    if (!only || only->kind != SqlToken::Kind::StringLiteral || isEmptyText(*only)) return false;
+    bool number = false;
+    only->text.mid(1, only->text.size() - 2).trimmed().toDouble(&number);
+    return !number;
+}
+
 // The arguments between the '(' at `open` and its ')' at `close`, split at their own commas.
 QList<Tokens> argumentsOf(const Tokens& tokens, qsizetype open, qsizetype close) {
     QList<Tokens> arguments(1);
@@ -113,8 +122,14 @@ private:
         const qsizetype close = closingParenthesis(tokens, open);
         if (close < 0) return at;
         const QList<Tokens> arguments = argumentsOf(tokens, open, close);
-        if (name.isWord(u"TO_CHAR") && arguments.size() <= 2) {
+        if (name.isWord(u"TO_CHAR") && arguments.size() <= 3) {
             out += kAnswersSchema + u".to_char("_s + argumentList(arguments) + u')';
+        } else if ((name.isWord(u"TO_DATE") && (arguments.size() == 2 || arguments.size() == 3)) ||
+                   (name.isWord(u"TO_NUMBER") && arguments.size() == 2)) {
+            out += kAnswersSchema + u'.' + name.text.toLower() + u'(' + argumentList(arguments) + u')';
+        } else if ((name.isWord(u"ROUND") || name.isWord(u"TRUNC")) && arguments.size() == 2 &&
+                   isDateFormatLiteral(arguments[1])) {
+            out += kAnswersSchema + u'.' + name.text.toLower() + u'(' + argumentList(arguments) + u')';
         } else if ((name.isWord(u"ROUND") || name.isWord(u"TRUNC")) && isUntypedLiteral(arguments[0])) {
             QList<Tokens> rest = arguments.sliced(1);
             out += name.text + u"(CAST("_s + text(arguments[0]) + u" AS NUMERIC)"_s +
@@ -194,9 +209,9 @@ private:
 
 Tokens rewriteOracleCalls(const Tokens& tokens) {
     const bool rewritable = std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& t) {
-        return isEmptyText(t) || t.isWord(u"NVL") || t.isWord(u"TO_CHAR") || t.isWord(u"CONCAT") ||
-               t.isWord(u"DECODE") || t.isWord(u"REPLACE") || t.isWord(u"ROUND") || t.isWord(u"TRUNC") ||
-               t.isWord(u"UPPER") || t.isWord(u"LOWER");
+        return isEmptyText(t) || t.isWord(u"NVL") || t.isWord(u"TO_CHAR") || t.isWord(u"TO_DATE") ||
+               t.isWord(u"TO_NUMBER") || t.isWord(u"CONCAT") || t.isWord(u"DECODE") || t.isWord(u"REPLACE") ||
+               t.isWord(u"ROUND") || t.isWord(u"TRUNC") || t.isWord(u"UPPER") || t.isWord(u"LOWER");
     });
     if (!rewritable) return tokens;
     Rewriter rewriter;

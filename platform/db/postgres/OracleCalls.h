@@ -15,8 +15,14 @@ inline const QString kAnswersSchema = QStringLiteral("oracle_answers");
 // before the operators are read (each form's arguments rewritten too):
 // - '' is NULL, as Oracle reads it: LENGTH('') is null, not 0;
 // - NVL(a, b) to COALESCE(a, b): orafce's NVL cannot tell the type of two untyped literals (NVL(NULL, 7));
-// - TO_CHAR(x[, mask]) to oracle_answers.to_char: a number written as Oracle writes it (.5, 2.5, no
-//   trailing zeros), a number too wide for its mask as #s across the whole mask;
+// - TO_CHAR(x[, mask[, nls]]) to oracle_answers.to_char: a number written as Oracle writes it (.5, 2.5, no
+//   trailing zeros), a number too wide for its mask as #s across the whole mask, S, $, MI and EEEE as
+//   Oracle places them; a date with Oracle's date masks, its names in the session's language;
+// - TO_DATE(s, mask[, nls]) and TO_NUMBER(s, mask) to oracle_answers.to_date and to_number, which read the
+//   text as Oracle reads it with that mask (names in the session's language, YY, RR, AM/PM; the mask's
+//   width, S, MI and $);
+// - ROUND(d, 'fmt') and TRUNC(d, 'fmt') of a date format (a text literal that is no number) to
+//   oracle_answers.round and trunc: orafce's, with Oracle's ORA-01821 for a format Oracle does not have;
 // - REPLACE(s, a[, b]) to oracle_answers.replace, where a null search leaves s and a null replacement
 //   removes; a literal replaced by a literal or by nothing stays the server's REPLACE(s, 'a', '');
 // - CONCAT(a, b) to (a || b), which the operators then write as Oracle's concatenation;

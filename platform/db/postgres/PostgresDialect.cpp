@@ -97,4 +97,9 @@ TranslatedStep PostgresDialect::setRole(const QString& role,
     return {TranslatedStep::Kind::Sql, u"SET ROLE "_s + quoted(role.toLower(), u'"')};
 }
 
+TranslatedStep PostgresDialect::setDateLanguage(DateLanguage language) const {
+    return {TranslatedStep::Kind::Sql, u"SET "_s + kAnswersSchema + u".nls_date_language = "_s +
+                                           quoted(dateLanguageName(language), u'\'')};
+}
+
 }  // namespace db::postgres

@@ -19,6 +19,9 @@ namespace db::postgres {
 //   server's row identifier ctid (ServerNames.h);
 // - SET ROLE role [IDENTIFIED BY password] to SET ROLE "role": the workstation's users are granted the
 //   application role, no password travels.
+// - ALTER SESSION SET NLS_DATE_LANGUAGE to SET oracle_answers.nls_date_language = 'language', the setting
+//   the server's functions of Oracle's answers read (oracle_answers.sql); like any SET, a transaction rolled
+//   back takes it back;
 // - where the server with orafce answers otherwise than Oracle: '' to NULL, NVL to COALESCE, TO_CHAR(x),
 //   CONCAT and DECODE (OracleCalls.h); || at Oracle's rank to oracle_answers.concat over the parts written as
 //   Oracle writes them, a / b to a decimal division, a text literal in arithmetic to CAST('x' AS NUMERIC)
@@ -32,6 +35,7 @@ public:
     QString parameter(const QString& name, QStringList& numbered) const override;
     QString procedureCall(const QStringList& parts, const QString& arguments) const override;
     TranslatedStep setRole(const QString& role, const std::optional<QString>& password) const override;
+    TranslatedStep setDateLanguage(DateLanguage language) const override;
 };
 
 }  // namespace db::postgres

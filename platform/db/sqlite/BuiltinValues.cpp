@@ -66,10 +66,10 @@ void resultNumber(sqlite3_context* context, double number) {
     sqlite3_result_double(context, number);
 }
 
-void registerScalarFunctions(sqlite3* connection, std::span<const ScalarFunction> functions) {
+void registerScalarFunctions(sqlite3* connection, std::span<const ScalarFunction> functions, void* userData) {
     for (const ScalarFunction& function : functions) {
         const int flags = SQLITE_UTF8 | (function.deterministic ? SQLITE_DETERMINISTIC : 0);
-        if (sqlite3_create_function_v2(connection, function.name, function.arguments, flags, nullptr,
+        if (sqlite3_create_function_v2(connection, function.name, function.arguments, flags, userData,
                                        function.function, nullptr, nullptr, nullptr) != SQLITE_OK)
             throw lastError(connection, ErrorKind::Connection);
     }

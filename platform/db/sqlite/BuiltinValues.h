@@ -29,8 +29,10 @@ struct ScalarFunction {
     void (*function)(sqlite3_context*, int, sqlite3_value**);
     bool deterministic = true;
 };
-// Registers each function on the connection; a refusal throws the connection's error.
-void registerScalarFunctions(sqlite3* connection, std::span<const ScalarFunction> functions);
+// Registers each function on the connection, with `userData` for sqlite3_user_data (owned elsewhere); a
+// refusal throws the connection's error.
+void registerScalarFunctions(sqlite3* connection, std::span<const ScalarFunction> functions,
+                             void* userData = nullptr);
 
 // Fails the statement with the database's message.
 void resultError(sqlite3_context* context, const QString& message);

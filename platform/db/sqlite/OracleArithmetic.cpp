@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "BuiltinValues.h"
+#include "OracleFormat_p.h"
 #include "SqliteError_p.h"
 
 namespace db::sqlite {
@@ -50,22 +51,34 @@ double asDecimal(double number) {
     return QString::number(number, 'g', 15).toDouble();
 }
 
-template <double (*Rounding)(double)>
-void toPlaces(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (anyNull(argc, argv)) return sqlite3_result_null(context);
-    const auto numbers = numbersOf<2>(context, argc, argv);
-    if (!numbers) return;
-    const auto [number, places] = *numbers;
-    const double scale = std::pow(10.0, std::trunc(places));
-    resultNumber(context, Rounding(asDecimal(number * scale)) / scale);
-}
-
 double roundHalfAway(double number) {
     return std::round(number);
 }
 
 double truncate(double number) {
     return std::trunc(number);
+}
+
+// ROUND(date, format) and TRUNC(date, format): a format that is no number is a date format.
+bool isDateFormat(sqlite3_value* places) {
+    return !isNumeric(places) && !parseNumber(textOf(places));
+}
+
+template <double (*Rounding)(double)>
+void toPlaces(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(argc, argv)) return sqlite3_result_null(context);
+    if (argc == 2 && isDateFormat(argv[1])) {
+        const std::optional<double> days = numberOf(argv[0]);
+        if (!days) return resultError(context, kInvalidNumber);
+        const auto rounded = roundDayNumber(*days, textOf(argv[1]), Rounding == truncate);
+        if (!rounded) return resultError(context, QStringLiteral("ORA-01821: date format not recognized"));
+        return sqlite3_result_double(context, *rounded);
+    }
+    const auto numbers = numbersOf<2>(context, argc, argv);
+    if (!numbers) return;
+    const auto [number, places] = *numbers;
+    const double scale = std::pow(10.0, std::trunc(places));
+    resultNumber(context, Rounding(asDecimal(number * scale)) / scale);
 }
 
 const ScalarFunction kFunctions[] = {

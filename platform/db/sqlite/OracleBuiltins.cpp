@@ -1,7 +1,6 @@
 #include "OracleBuiltins.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
 
 #include "../DayNumber.h"
 #include "BuiltinValues.h"
@@ -65,40 +64,9 @@ void nvl(sqlite3_context* context, int, sqlite3_value** argv) {
     resultValue(context, isNull(argv[0]) ? argv[1] : argv[0]);
 }
 
-// The ERP's database takes any punctuation of a date text for the punctuation its format has there.
-QString withUniformPunctuation(QString text) {
-    for (QChar& c : text)
-        if (c.isPunct() || c.isSymbol()) c = u'/';
-    return text;
-}
-
-// TO_DATE(text [, format]), read as the ERP's database reads it: day and month may have one or two digits,
-// and TO_DATE('01/02/2024', 'DD-MM-YYYY') is the first of February.
-void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (isNull(argv[0])) return sqlite3_result_null(context);
-    const QString text = withUniformPunctuation(textOf(argv[0]).trimmed());
-    QString format =
-        withUniformPunctuation(argc > 1 ? textOf(argv[1]).toUpper() : QStringLiteral("DD/MM/YYYY"));
-    static const QList<std::pair<QString, QString>> kTokens = {
-        {QStringLiteral("YYYY"), QStringLiteral("yyyy")}, {QStringLiteral("HH24"), QStringLiteral("H")},
-        {QStringLiteral("MI"), QStringLiteral("m")},      {QStringLiteral("SS"), QStringLiteral("s")},
-        {QStringLiteral("DD"), QStringLiteral("d")},      {QStringLiteral("MM"), QStringLiteral("M")},
-    };
-    for (const auto& [oracle, qt] : kTokens) format.replace(oracle, qt);
-    // "date[ time]", each read apart so that a midnight the local clock skipped keeps its value.
-    const QStringList formats = format.split(u' ');
-    const auto [date, time] =
-        formats.size() <= 2 ? readDateAndTime(text, formats.first(), formats.mid(1)) : DateAndTime{};
-    if (!date.isValid())
-        return resultError(context, QStringLiteral("ORA-01861: literal does not match format string"));
-    sqlite3_result_double(context, toDayNumber(date, time));
-}
-
 const ScalarFunction kBuiltins[] = {
     {"ORA_SYSDATE", 0, sysdate, false},
     {"NVL", 2, nvl, true},
-    {"TO_DATE", 1, toDate, true},
-    {"TO_DATE", 2, toDate, true},
 };
 
 }  // namespace

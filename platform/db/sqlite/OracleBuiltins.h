@@ -7,7 +7,7 @@
 namespace db::sqlite {
 
 // Registers on a connection what the ERP's database offers by itself: SYSDATE (local server clock),
-// USER, sequences, NVL, TO_DATE, the text functions of OracleText.h, the arithmetic of OracleArithmetic.h,
+// USER, sequences, NVL, the text functions of OracleText.h, the arithmetic of OracleArithmetic.h,
 // the conversions of OracleConversions.h, and the one-row table DUAL.
 void registerOracleBuiltins(sqlite3* connection, const ConnectionInfo& info);
 

@@ -2,6 +2,9 @@
 
 #include "BuiltinValues.h"
 #include "OracleFormat_p.h"
+
+#include <QDate>
+#include <algorithm>
 #include "SqliteError_p.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -39,9 +42,32 @@ void nvl2(sqlite3_context* context, int, sqlite3_value** argv) {
     resultValue(context, !isNull(argv[0]) ? argv[1] : argv[2]);
 }
 
-// TO_CHAR(value [, mask]): a mask of date elements reads the value as a date, any other as a number.
+// The session's language of month and day names (ALTER SESSION SET NLS_DATE_LANGUAGE), one per
+// connection, read by TO_CHAR and TO_DATE.
+DateLanguage& sessionLanguage(sqlite3_context* context) {
+    return *static_cast<DateLanguage*>(sqlite3_user_data(context));
+}
+
+// ORA_SET_DATE_LANGUAGE(name), what the dialect makes of ALTER SESSION SET NLS_DATE_LANGUAGE.
+void setDateLanguage(sqlite3_context* context, int, sqlite3_value** argv) {
+    const std::optional<DateLanguage> language = dateLanguageNamed(textOf(argv[0]));
+    if (!language) return resultError(context, kUnknownDateLanguage);
+    sessionLanguage(context) = *language;
+    sqlite3_result_null(context);
+}
+
+// The language of a call's optional NLS parameter ('NLS_DATE_LANGUAGE = SPANISH'), else the session's; the
+// ERP's error for a parameter it cannot read.
+std::optional<DateLanguage> languageOf(sqlite3_context* context, int argc, sqlite3_value** argv, int at) {
+    if (argc <= at) return sessionLanguage(context);
+    const std::optional<DateLanguage> language = dateLanguageOfParameter(textOf(argv[at]));
+    if (!language) resultError(context, u"ORA-12702: invalid NLS parameter string used in SQL function"_s);
+    return language;
+}
+
+// TO_CHAR(value [, mask [, nls]]): a mask of date elements reads the value as a date, any other as a number.
 void toChar(sqlite3_context* context, int argc, sqlite3_value** argv) {
-    if (anyNull(argc, argv)) return sqlite3_result_null(context);
+    if (anyNull(std::min(argc, 2), argv)) return sqlite3_result_null(context);
     if (argc == 1) return resultText(context, textOf(argv[0]));
     const QString mask = textOf(argv[1]);
     const bool date = isDateMask(mask);
@@ -50,19 +76,34 @@ void toChar(sqlite3_context* context, int argc, sqlite3_value** argv) {
                        : date             ? std::nullopt
                                           : parseNumber(textOf(argv[0]));
     if (!value) return resultError(context, kInvalidNumber);
-    const auto text = date ? formatDayNumber(*value, mask) : formatNumber(*value, mask);
+    const std::optional<DateLanguage> language = languageOf(context, argc, argv, 2);
+    if (!language) return;
+    const auto text = date ? formatDayNumber(*value, mask, *language) : formatNumber(*value, mask);
     if (!text) return resultError(context, u"ORA-01821: date format not recognized"_s);
     resultText(context, *text);
 }
 
-// TO_NUMBER(text [, mask]): a mask with group separators lets the text carry commas.
+// TO_DATE(text [, mask [, nls]]), read as the ERP's database reads it (readDayNumber); without a mask as
+// DD/MM/YYYY.
+void toDate(sqlite3_context* context, int argc, sqlite3_value** argv) {
+    if (anyNull(std::min(argc, 2), argv)) return sqlite3_result_null(context);
+    const std::optional<DateLanguage> language = languageOf(context, argc, argv, 2);
+    if (!language) return;
+    const DateReading read = readDayNumber(textOf(argv[0]), argc > 1 ? textOf(argv[1]) : u"DD/MM/YYYY"_s,
+                                           *language, QDate::currentDate());
+    if (!read.error.isEmpty()) return resultError(context, read.error);
+    sqlite3_result_double(context, read.days);
+}
+
+// TO_NUMBER(text [, mask]): with a mask, the text (a number's as TO_CHAR writes it) must be written as the
+// mask says (readNumber).
 void toNumber(sqlite3_context* context, int argc, sqlite3_value** argv) {
     if (anyNull(argc, argv)) return sqlite3_result_null(context);
-    if (isNumeric(argv[0])) return resultValue(context, argv[0]);
-    QString text = textOf(argv[0]);
-    if (argc > 1 && (textOf(argv[1]).contains(u',') || textOf(argv[1]).contains(u'G', Qt::CaseInsensitive)))
-        text.remove(u',');
-    const auto number = parseNumber(text);
+    if (argc > 1 && !isNumericMask(textOf(argv[1])))
+        return resultError(context, u"ORA-01481: invalid number format model"_s);
+    if (argc == 1 && isNumeric(argv[0])) return resultValue(context, argv[0]);
+    const auto number =
+        argc > 1 ? readNumber(textOf(argv[0]), textOf(argv[1])) : parseNumber(textOf(argv[0]));
     if (!number) return resultError(context, kInvalidNumber);
     sqlite3_result_double(context, *number);
 }
@@ -87,15 +128,29 @@ void concat(sqlite3_context* context, int argc, sqlite3_value** argv) {
 }
 
 const ScalarFunction kConversions[] = {
-    {"DECODE", -1, decode},     {"NVL2", 3, nvl2},          {"TO_CHAR", 1, toChar},  {"TO_CHAR", 2, toChar},
-    {"TO_NUMBER", 1, toNumber}, {"TO_NUMBER", 2, toNumber}, {"REPLACE", 2, replace}, {"REPLACE", 3, replace},
-    {"ORA_CONCAT", -1, concat}, {"CONCAT", 2, concat},
+    {"DECODE", -1, decode},  {"NVL2", 3, nvl2},       {"TO_NUMBER", 1, toNumber}, {"TO_NUMBER", 2, toNumber},
+    {"REPLACE", 2, replace}, {"REPLACE", 3, replace}, {"ORA_CONCAT", -1, concat}, {"CONCAT", 2, concat},
+};
+
+// The conversions that read the session's language. Deterministic within a statement, which is all SQLite
+// takes the word for: the language changes only between statements.
+const ScalarFunction kConversionsInLanguage[] = {
+    {"TO_CHAR", 1, toChar}, {"TO_CHAR", 2, toChar}, {"TO_CHAR", 3, toChar},
+    {"TO_DATE", 1, toDate}, {"TO_DATE", 2, toDate}, {"TO_DATE", 3, toDate},
 };
 
 }  // namespace
 
 void registerOracleConversions(sqlite3* connection) {
     registerScalarFunctions(connection, kConversions);
+    // The connection's language belongs to ORA_SET_DATE_LANGUAGE, which SQLite deletes when the connection
+    // closes (or when registering it fails).
+    auto* language = new DateLanguage(DateLanguage::American);
+    if (sqlite3_create_function_v2(
+            connection, "ORA_SET_DATE_LANGUAGE", 1, SQLITE_UTF8, language, setDateLanguage, nullptr, nullptr,
+            [](void* owned) { delete static_cast<DateLanguage*>(owned); }) != SQLITE_OK)
+        throw lastError(connection, ErrorKind::Connection);
+    registerScalarFunctions(connection, kConversionsInLanguage, language);
 }
 
 }  // namespace db::sqlite

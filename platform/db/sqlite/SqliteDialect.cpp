@@ -1,6 +1,7 @@
 #include "SqliteDialect.h"
 
 #include "../OracleOperators.h"
+#include "DateLiterals.h"
 #include "OracleTrim.h"
 #include "RowLocks.h"
 
@@ -38,7 +39,7 @@ public:
 
 QList<SqlToken> SqliteDialect::rewriteExpressions(const QList<SqlToken>& tokens) const {
     static const SqliteOperators operators;
-    return rewriteOperators(rewriteTrim(withoutRowLocks(tokens)), operators);
+    return rewriteOperators(rewriteTrim(withDateLiteralsRead(withoutRowLocks(tokens))), operators);
 }
 
 QString SqliteDialect::name(const QStringList& parts, bool followedByArguments) const {
@@ -63,6 +64,15 @@ TranslatedStep SqliteDialect::setRole(const QString& role, const std::optional<Q
     const QString sql = u"SELECT ORA_SET_ROLE("_s + sqlLiteral(role) + u", "_s +
                         (password ? sqlLiteral(*password) : u"NULL"_s) + u')';
     return {TranslatedStep::Kind::Sql, sql, true};
+}
+
+}  // namespace db::sqlite
+
+namespace db::sqlite {
+
+TranslatedStep SqliteDialect::setDateLanguage(DateLanguage language) const {
+    return {TranslatedStep::Kind::Sql,
+            u"SELECT ORA_SET_DATE_LANGUAGE("_s + sqlLiteral(dateLanguageName(language)) + u')'};
 }
 
 }  // namespace db::sqlite

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ScratchDatabase.h"
@@ -17,7 +18,7 @@ namespace {
 // An expression and Oracle's answer to SELECT <expression> FROM DUAL: a number, a text, null, or the error
 // it raises (its ORA- code).
 struct Answer {
-    const char* expression;
+    std::string expression;
     QVariant value;
     const char* raises = nullptr;
 };
@@ -39,7 +40,7 @@ protected:
         for (const Answer& expected : answers) {
             SCOPED_TRACE(expected.expression);
             try {
-                const QVariant value = answer(expected.expression);
+                const QVariant value = answer(expected.expression.c_str());
                 EXPECT_EQ(expected.raises, nullptr) << "answered " << value.toString().toStdString();
                 if (!expected.raises) expectSame(value, expected.value);
             } catch (const DatabaseError& error) {
@@ -48,6 +49,9 @@ protected:
             }
         }
     }
+
+    // ALTER SESSION and the like, run on the connection the answers are asked on.
+    void runOnSession(const char* statement) { scratch.database().execute(QString::fromUtf8(statement)); }
 
     // A number equals a number of the same value, a text the same text; null only null.
     static void expectSame(const QVariant& actual, const QVariant& expected) {
@@ -191,6 +195,181 @@ TEST_P(OracleAnswers, AMaskTooNarrowForTheNumberIsFilledWithHashes) {
         {"TO_CHAR(-12, '9')", u"##"_s},
         {"TO_CHAR(-5, '9')", u"-5"_s},
         {"TO_CHAR(99, '99')", u" 99"_s},
+    });
+}
+
+// Oracle's date masks, from its SQL Language Reference ("Format Models"), in the session's default language
+// (AMERICAN). Where Oracle's answer depends on the territory, the ERP's is BRAZIL: D counts the days of the
+// week from Sunday (1) to Saturday (7), as AMERICA does; a territory whose weeks start on Monday (GERMANY,
+// UNITED KINGDOM) would answer one less. 17/12/2026 is a Thursday, the 351st day of the year.
+TEST_P(OracleAnswers, DateMasksWriteEveryElement) {
+    expectAnswers({
+        {"TO_CHAR(DATE '2026-12-17', 'DY DD MON YYYY')", u"THU 17 DEC 2026"_s},
+        // names padded to the longest of their kind (WEDNESDAY, SEPTEMBER) unless FM
+        {"TO_CHAR(DATE '2026-12-17', 'Day, DD \"de\" Month YYYY')", u"Thursday , 17 de December  2026"_s},
+        {"TO_CHAR(DATE '2026-12-17', 'FMDay, DD Month YYYY')", u"Thursday, 17 December 2026"_s},
+        {"TO_CHAR(DATE '2026-12-17', 'dy mon month')", u"thu dec december "_s},
+        // FM turns padding off for what follows it, a second FM on again
+        {"TO_CHAR(DATE '2026-01-05', 'FMDD/MM/FMYYYY MM')", u"5/1/2026 01"_s},
+        {"TO_CHAR(DATE '2026-12-17', 'D DDD Q WW IW W J')", u"5 351 4 51 51 3 2461392"_s},
+        {"TO_CHAR(DATE '2026-02-03', 'FMD DDD WW RR')", u"3 34 5 26"_s},
+        {"TO_CHAR(TIMESTAMP '2026-12-17 13:05:09', 'HH24:MI:SS HH12 AM A.M. SSSSS')",
+         u"13:05:09 01 PM P.M. 47109"_s},
+        {"TO_CHAR(TIMESTAMP '2026-12-17 00:30:00', 'hh:mi am')", u"12:30 am"_s},
+        {"TO_CHAR(DATE '2026-12-17', 'DD/ZZ')", {}, "ORA-01821"},
+        {"TO_CHAR(DATE '2026-12-17', 'YYYY-MM-DDTHH24')", {}, "ORA-01821"},
+    });
+}
+
+// Month and day names follow the session's NLS_DATE_LANGUAGE, in the case the mask spells them; MONTH and
+// DAY pad to the longest name of the language (FEVEREIRO and SEGUNDA-FEIRA; SEPTIEMBRE and MIÉRCOLES).
+TEST_P(OracleAnswers, MonthAndDayNamesFollowTheSessionLanguage) {
+    struct InLanguage {
+        const char* alterSession;
+        std::vector<Answer> answers;
+    };
+    const InLanguage languages[] = {
+        {"ALTER SESSION SET NLS_DATE_LANGUAGE = 'BRAZILIAN PORTUGUESE'",
+         {
+             {"TO_CHAR(DATE '2026-12-17', 'DY DD MON YYYY')", u"QUI 17 DEZ 2026"_s},
+             {"TO_CHAR(DATE '2026-12-17', 'DAY|MONTH|')", u"QUINTA-FEIRA |DEZEMBRO |"_s},
+             {"TO_CHAR(DATE '2026-03-21', 'FMDay dd \"de\" month')", u"Sábado 21 de março"_s},
+             {"TO_CHAR(DATE '2026-12-19', 'dy')", u"sáb"_s},
+             {"TO_CHAR(TO_DATE('17-dez-2026', 'DD-MON-YYYY'), 'YYYY-MM-DD')", u"2026-12-17"_s},
+             {"TO_CHAR(TO_DATE('17 de Dezembro de 2026', 'DD \"de\" MONTH \"de\" YYYY'), 'YYYY-MM-DD')",
+              u"2026-12-17"_s},
+             {"TO_CHAR(TO_DATE('17-DEC-2026', 'DD-MON-YYYY'), 'YYYY-MM-DD')", {}, "ORA-01843"},
+         }},
+        {"ALTER SESSION SET NLS_DATE_LANGUAGE = SPANISH",
+         {
+             {"TO_CHAR(DATE '2026-12-17', 'DY DD MON YYYY')", u"JUE 17 DIC 2026"_s},
+             {"TO_CHAR(DATE '2026-12-17', 'DAY|MONTH|')", u"JUEVES   |DICIEMBRE |"_s},
+             {"TO_CHAR(DATE '2026-12-16', 'Dy')", u"Mié"_s},
+             {"TO_CHAR(TO_DATE('17-DIC-2026', 'DD-MON-YYYY'), 'YYYY-MM-DD')", u"2026-12-17"_s},
+         }},
+        {"ALTER SESSION SET NLS_DATE_LANGUAGE = AMERICAN",
+         {
+             {"TO_CHAR(DATE '2026-12-17', 'DY DD MON YYYY')", u"THU 17 DEC 2026"_s},
+             // a call's own language, whatever the session's
+             {"TO_CHAR(DATE '2026-12-17', 'DY DD MON YYYY', 'NLS_DATE_LANGUAGE = SPANISH')",
+              u"JUE 17 DIC 2026"_s},
+             {"TO_CHAR(TO_DATE('17-dez-2026', 'DD-MON-YYYY', 'NLS_DATE_LANGUAGE = PORTUGUESE'), "
+              "'YYYY-MM-DD')",
+              u"2026-12-17"_s},
+             {"TO_CHAR(DATE '2026-12-17', 'DY', 'NLS_DATE_LANGUAGE = KLINGON')", {}, "ORA-12702"},
+         }},
+    };
+    for (const InLanguage& language : languages) {
+        SCOPED_TRACE(language.alterSession);
+        runOnSession(language.alterSession);
+        expectAnswers(language.answers);
+    }
+    try {
+        runOnSession("ALTER SESSION SET NLS_DATE_LANGUAGE = KLINGON");
+        ADD_FAILURE() << "a language Oracle does not have was taken";
+    } catch (const DatabaseError& error) {
+        EXPECT_TRUE(error.message().startsWith(u"ORA-12705"_s)) << error.what();
+    }
+}
+
+// TO_DATE reads what Oracle reads: names, two-digit years (YY in this century, RR in the nearest: these
+// answers hold from 2000 to 2049), AM/PM, fewer digits than the element where punctuation follows, and
+// refuses the rest with Oracle's codes.
+TEST_P(OracleAnswers, DatesAreReadAsOracleReadsThem) {
+    const auto read = [](const char* text, const char* mask) {
+        return u"TO_CHAR(TO_DATE('%1', '%2'), 'YYYY-MM-DD HH24:MI:SS')"_s
+            .arg(QString::fromUtf8(text), QString::fromUtf8(mask))
+            .toStdString();
+    };
+    expectAnswers({
+        {read("17/12/95", "DD/MM/RR"), u"1995-12-17 00:00:00"_s},
+        {read("17/12/49", "DD/MM/RR"), u"2049-12-17 00:00:00"_s},
+        {read("17/12/1995", "DD/MM/RR"), u"1995-12-17 00:00:00"_s},
+        {read("17/12/95", "DD/MM/YY"), u"2095-12-17 00:00:00"_s},
+        {read("17-dec-2026", "DD-MON-YYYY"), u"2026-12-17 00:00:00"_s},
+        {read("17 December 2026", "DD MON YYYY"), u"2026-12-17 00:00:00"_s},
+        {read("17/12/2026 01:05 PM", "DD/MM/YYYY HH:MI AM"), u"2026-12-17 13:05:00"_s},
+        {read("17/12/2026 12:30 a.m.", "DD/MM/YYYY HH12:MI A.M."), u"2026-12-17 00:30:00"_s},
+        {read("1/2/2024", "DD-MM-YYYY"), u"2024-02-01 00:00:00"_s},
+        {read("17/12/2026", "DD/MM/YYYY HH24:MI"), u"2026-12-17 00:00:00"_s},
+        {read("17/13/2026", "DD/MM/YYYY"), {}, "ORA-01843"},
+        {read("17-XYZ-2026", "DD-MON-YYYY"), {}, "ORA-01843"},
+        {read("31/02/2026", "DD/MM/YYYY"), {}, "ORA-01839"},
+        {read("AB/12/2026", "DD/MM/YYYY"), {}, "ORA-01858"},
+        {read("17/12/2026 10:00", "DD/MM/YYYY"), {}, "ORA-01830"},
+        {read("17/12/2026 13:05", "DD/MM/YYYY HH:MI"), {}, "ORA-01849"},
+        {read("17/12/2026 24:00", "DD/MM/YYYY HH24:MI"), {}, "ORA-01850"},
+        {read("17/12/2026", "DD/MM/YYYY ZZ"), {}, "ORA-01821"},
+    });
+}
+
+// Number masks with a sign, a currency or an exponent; widths as Oracle pads them (the mask's characters,
+// plus one for the sign where S or MI gives it no place of its own).
+TEST_P(OracleAnswers, NumberMasksPlaceSignsCurrencyAndExponents) {
+    expectAnswers({
+        {"TO_CHAR(1234.5, '$9,999.99')", u" $1,234.50"_s},
+        {"TO_CHAR(-1234, '$9,999')", u"-$1,234"_s},
+        {"TO_CHAR(12, '$9,999')", u"    $12"_s},
+        {"TO_CHAR(12, 'S999')", u" +12"_s},
+        {"TO_CHAR(-12, 'S999')", u" -12"_s},
+        {"TO_CHAR(12, '999S')", u" 12+"_s},
+        {"TO_CHAR(-12, 'FMS999')", u"-12"_s},
+        {"TO_CHAR(-12, '999MI')", u" 12-"_s},
+        {"TO_CHAR(12, '999MI')", u" 12 "_s},
+        {"TO_CHAR(-12, 'FM999MI')", u"12-"_s},
+        {"TO_CHAR(1234.5, '9.99EEEE')", u" 1.23E+03"_s},
+        {"TO_CHAR(121.976, '99.99EEEE')", u"  1.22E+02"_s},
+        {"TO_CHAR(9.99, '9.9EEEE')", u" 1.0E+01"_s},
+        {"TO_CHAR(0.00012, 'FM9.9EEEE')", u"1.2E-04"_s},
+        {"TO_CHAR(-1234.5, 'FM9.9EEEE')", u"-1.2E+03"_s},
+    });
+}
+
+// TO_NUMBER reads a text as its mask describes it: the mask's width, $, MI and S included.
+TEST_P(OracleAnswers, TextsAreReadAsTheirNumberMaskSays) {
+    expectAnswers({
+        {"TO_NUMBER('$1,234.50', '$9,999.99')", 1234.5},
+        {"TO_NUMBER('12-', '99MI')", -12},
+        {"TO_NUMBER('12', '99MI')", 12},
+        {"TO_NUMBER('-12', 'S99')", -12},
+        {"TO_NUMBER('1.2E+03', '9.9EEEE')", 1200},
+        {"TO_NUMBER('1,234.5', '9G999D9')", 1234.5},
+        {"TO_NUMBER('12345', '999')", {}, "ORA-01722"},
+        {"TO_NUMBER('12.345', '99.99')", {}, "ORA-01722"},
+        {"TO_NUMBER('1,234', '9999')", {}, "ORA-01722"},
+        {"TO_NUMBER('12', 'Z99')", {}, "ORA-01481"},
+    });
+}
+
+// ROUND and TRUNC of a date to a format: years round up on 1 July, quarters on the 16th of their second
+// month, months on the 16th, days at noon; weeks start on the weekday of 1 January (WW), of the month's
+// first day (W), on Monday (IW) and on Sunday (D, the BRAZIL territory's first day of the week).
+TEST_P(OracleAnswers, DatesRoundAndTruncateToAFormat) {
+    const auto at = [](const char* expression) {
+        return u"TO_CHAR(%1, 'YYYY-MM-DD HH24:MI')"_s.arg(QString::fromUtf8(expression)).toStdString();
+    };
+    expectAnswers({
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'YYYY')"), u"2026-01-01 00:00"_s},
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'Q')"), u"2026-10-01 00:00"_s},
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'mm')"), u"2026-12-01 00:00"_s},
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'WW')"), u"2026-12-17 00:00"_s},
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'W')"), u"2026-12-15 00:00"_s},
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'IW')"), u"2026-12-14 00:00"_s},
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'D')"), u"2026-12-13 00:00"_s},
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'DD')"), u"2026-12-17 00:00"_s},
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'HH24')"), u"2026-12-17 15:00"_s},
+        {at("TRUNC(TIMESTAMP '2026-12-17 15:47:31', 'MI')"), u"2026-12-17 15:47"_s},
+        {at("ROUND(DATE '2026-07-01', 'YYYY')"), u"2027-01-01 00:00"_s},
+        {at("ROUND(DATE '2026-06-30', 'YYYY')"), u"2026-01-01 00:00"_s},
+        {at("ROUND(DATE '2026-11-16', 'Q')"), u"2027-01-01 00:00"_s},
+        {at("ROUND(DATE '2026-11-15', 'Q')"), u"2026-10-01 00:00"_s},
+        {at("ROUND(DATE '2026-12-16', 'MONTH')"), u"2027-01-01 00:00"_s},
+        {at("ROUND(TIMESTAMP '2026-12-15 23:59:00', 'MM')"), u"2026-12-01 00:00"_s},
+        {at("ROUND(TIMESTAMP '2026-12-17 12:00:00', 'DD')"), u"2026-12-18 00:00"_s},
+        {at("ROUND(TIMESTAMP '2026-12-17 11:59:59', 'DD')"), u"2026-12-17 00:00"_s},
+        {at("ROUND(TIMESTAMP '2026-12-16 12:00:00', 'D')"), u"2026-12-20 00:00"_s},
+        {at("ROUND(TIMESTAMP '2026-12-17 15:30:00', 'HH')"), u"2026-12-17 16:00"_s},
+        {at("TRUNC(DATE '2026-12-17', 'XX')"), {}, "ORA-01821"},
     });
 }
 

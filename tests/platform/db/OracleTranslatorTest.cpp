@@ -147,6 +147,15 @@ const std::vector<Case> kStatements = {
     {"SELECT A FROM T FOR UPDATE WAIT 5", {"SELECT A FROM T "}},
     {"SELECT A FROM T FOR UPDATE SKIP LOCKED", {"SELECT A FROM T "}},
     {"SELECT A \"FOR\", 'FOR UPDATE' FROM T", {"SELECT A \"FOR\", 'FOR UPDATE' FROM T"}},
+    // the session's language of names, whichever of Oracle's names for it; date literals as TO_DATE
+    {"ALTER SESSION SET NLS_DATE_LANGUAGE = 'BRAZILIAN PORTUGUESE'",
+     {"SELECT ORA_SET_DATE_LANGUAGE('BRAZILIAN PORTUGUESE')"}},
+    {"alter session set nls_date_language = spanish;", {"SELECT ORA_SET_DATE_LANGUAGE('SPANISH')"}},
+    {"ALTER SESSION SET NLS_DATE_LANGUAGE = \"ENGLISH\"", {"SELECT ORA_SET_DATE_LANGUAGE('AMERICAN')"}},
+    {"ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/RR'", {"ALTER SESSION SET NLS_DATE_FORMAT = 'DD/MM/RR'"}},
+    {"SELECT DATE '2026-12-17', TIMESTAMP  '2026-12-17 13:05:09', DATA_DATE FROM T WHERE DATE = 'x'",
+     {"SELECT TO_DATE('2026-12-17', 'YYYY-MM-DD'), TO_DATE('2026-12-17 13:05:09', 'YYYY-MM-DD HH24:MI:SS'), "
+      "DATA_DATE FROM T WHERE DATE = 'x'"}},
 };
 
 TEST(OracleTranslator, TranslatesEveryStatementForm) {
@@ -204,6 +213,8 @@ TEST(OracleTranslator, RejectsWhatSqliteWouldMisread) {
         "SET ROLE",
         "SET ROLE NUBRA_USER IDENTIFIED BY",
         "SET ROLE NUBRA_USER PASSWORD",
+        "ALTER SESSION SET NLS_DATE_LANGUAGE = KLINGON",  // ORA-12705: no such language
+        "ALTER SESSION SET NLS_DATE_LANGUAGE = :LANGUAGE",
     };
     for (const char* sql : malformed) {
         SCOPED_TRACE(sql);
@@ -338,6 +349,13 @@ const std::vector<ServerCase> kServerStatements = {
     {"SELECT (SELECT MAX(A) FROM T), B FROM U WHERE C IN (SELECT C FROM V)",
      {"SELECT (SELECT MAX(A) FROM T), B FROM U WHERE C IN (SELECT C FROM V)"},
      {}},
+    {"ALTER SESSION SET NLS_DATE_LANGUAGE = PORTUGUESE",
+     {"SET oracle_answers.nls_date_language = 'BRAZILIAN PORTUGUESE'"},
+     {}},
+    {"SELECT TO_DATE(:D, 'DD-MON-RR'), TO_NUMBER('$1', '$9'), TRUNC(D, 'MM'), TRUNC(N, '1') FROM T",
+     {"SELECT oracle_answers.to_date($1, 'DD-MON-RR'), oracle_answers.to_number('$1', '$9'), "
+      "oracle_answers.trunc(D, 'MM'), TRUNC(N, '1') FROM T"},
+     {"D"}},
 };
 
 TEST(OracleTranslator, WritesTheDialectForTheServer) {
