@@ -162,6 +162,16 @@ std::optional<Piece> Reader::sum(qsizetype begin) const {
     return total;
 }
 
+// Whether two tokens written side by side would read as one: a word, a parameter or a ':' followed by a word.
+bool wouldGlue(const SqlToken& before, const SqlToken& after) {
+    const auto isWordCharacter = [](QChar c) {
+        return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
+    };
+    if (before.text.isEmpty() || after.text.isEmpty()) return false;
+    const QChar last = before.text.back();
+    return (isWordCharacter(last) || last == u':') && isWordCharacter(after.text.front());
+}
+
 }  // namespace
 
 SqlToken makeToken(SqlToken::Kind kind, const QString& text) {
@@ -195,10 +205,9 @@ Tokens rewriteOperators(const Tokens& tokens, const OperatorSpelling& spelling) 
             out.append(tokens[i++]);
             continue;
         }
-        // A stray ':' before a rewritten call must not read as a parameter named after the call.
-        const bool gluesToColon = !out.isEmpty() && out.last().isPunctuation(u":") &&
-                                  expression->tokens.first().kind == SqlToken::Kind::Identifier;
-        if (gluesToColon) out.append(SqlToken{SqlToken::Kind::Whitespace, u" "_s});
+        // A rewritten call right after a parameter, a name or a stray ':' must not read as part of it.
+        if (!out.isEmpty() && wouldGlue(out.last(), expression->tokens.first()))
+            out.append(SqlToken{SqlToken::Kind::Whitespace, u" "_s});
         out.append(expression->tokens);
         i = expression->end;
     }

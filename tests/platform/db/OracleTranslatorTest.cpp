@@ -140,6 +140,7 @@ const std::vector<Case> kStatements = {
      {"SELECT LTRIM(CODIGO, '0'), TRIM(' x ', ' '), TRIM(RTRIM(N, 'a'), '-') FROM T"}},
     // a stray ':' before a rewritten expression stays apart from it, never a parameter named after a call
     {"SELECT :'a' || 'b' FROM DUAL", {"SELECT : ORA_CONCAT('a', 'b') FROM DUAL"}},
+    {"SELECT :A:B/2 FROM DUAL", {"SELECT :A ORA_DIV(:B, 2) FROM DUAL"}},
     // the file has one writer at a time: a row lock's clause goes, whatever its form
     {"SELECT SITUACAO FROM NUBRA_FRO.T\nWHERE ID = :ID\nFOR UPDATE",
      {"SELECT SITUACAO FROM \"NUBRA_FRO.T\"\nWHERE ID = :ID\n"}},
