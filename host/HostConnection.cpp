@@ -5,6 +5,7 @@
 #include "erp_database/DemoDatabaseSetup.h"
 #include "erp_database/Routines.h"
 #include "platform/db/DatabaseError.h"
+#include "platform/db/DateLanguage.h"
 #include "platform/db/Driver.h"
 #include "platform/db/postgres/PostgresDriver.h"
 #include "platform/db/sqlite/SqliteDriver.h"
@@ -44,11 +45,14 @@ void HostConnection::setCompany(int company) {
 }
 
 void HostConnection::setDateLanguage(int language) {
-    const QString name = language == 2   ? QStringLiteral("SPANISH")
-                         : language == 3 ? QStringLiteral("AMERICAN")
-                                         : QStringLiteral("BRAZILIAN PORTUGUESE");
+    // The workstation's languages in their order: 1 Portuguese, 2 Spanish, 3 English.
+    constexpr db::DateLanguage kDateLanguages[] = {db::DateLanguage::BrazilianPortuguese,
+                                                   db::DateLanguage::Spanish, db::DateLanguage::American};
+    const db::DateLanguage dateLanguage =
+        language >= 1 && language <= 3 ? kDateLanguages[language - 1] : db::DateLanguage::BrazilianPortuguese;
     db::Engine::instance().connection(m_handle).execute(
-        QStringLiteral("ALTER SESSION SET NLS_DATE_LANGUAGE = '%1'").arg(name), {});
+        QStringLiteral("ALTER SESSION SET NLS_DATE_LANGUAGE = '%1'").arg(db::dateLanguageName(dateLanguage)),
+        {});
 }
 
 void HostConnection::writeSessionRows(const QStringList& parameters) {
