@@ -373,4 +373,47 @@ TEST_P(OracleAnswers, DatesRoundAndTruncateToAFormat) {
     });
 }
 
+// Every month's and every weekday's name, whole and short, in each language: the names are written once
+// per driver, so a slip in one of them shows here rather than in a clerk's report.
+TEST_P(OracleAnswers, EveryMonthAndWeekdayHasItsNameInEachLanguage) {
+    const struct {
+        const char* language;
+        const char* months;    // MONTH/MON, January to December
+        const char* weekdays;  // DAY/DY, Sunday to Saturday
+    } languages[] = {
+        {"BRAZILIAN PORTUGUESE",
+         "JANEIRO/JAN FEVEREIRO/FEV MARÇO/MAR ABRIL/ABR MAIO/MAI JUNHO/JUN JULHO/JUL AGOSTO/AGO SETEMBRO/SET "
+         "OUTUBRO/OUT NOVEMBRO/NOV DEZEMBRO/DEZ",
+         "DOMINGO/DOM SEGUNDA-FEIRA/SEG TERÇA-FEIRA/TER QUARTA-FEIRA/QUA QUINTA-FEIRA/QUI SEXTA-FEIRA/SEX "
+         "SÁBADO/SÁB"},
+        {"SPANISH",
+         "ENERO/ENE FEBRERO/FEB MARZO/MAR ABRIL/ABR MAYO/MAY JUNIO/JUN JULIO/JUL AGOSTO/AGO SEPTIEMBRE/SEP "
+         "OCTUBRE/OCT NOVIEMBRE/NOV DICIEMBRE/DIC",
+         "DOMINGO/DOM LUNES/LUN MARTES/MAR MIÉRCOLES/MIÉ JUEVES/JUE VIERNES/VIE SÁBADO/SÁB"},
+        {"AMERICAN",
+         "JANUARY/JAN FEBRUARY/FEB MARCH/MAR APRIL/APR MAY/MAY JUNE/JUN JULY/JUL AUGUST/AUG SEPTEMBER/SEP "
+         "OCTOBER/OCT NOVEMBER/NOV DECEMBER/DEC",
+         "SUNDAY/SUN MONDAY/MON TUESDAY/TUE WEDNESDAY/WED THURSDAY/THU FRIDAY/FRI SATURDAY/SAT"},
+    };
+    for (const auto& names : languages) {
+        SCOPED_TRACE(names.language);
+        runOnSession(u"ALTER SESSION SET NLS_DATE_LANGUAGE = '%1'"_s.arg(QString::fromLatin1(names.language))
+                         .toUtf8()
+                         .constData());
+        std::vector<Answer> answers;
+        const QStringList months = QString::fromUtf8(names.months).split(u' ');
+        for (qsizetype month = 0; month < months.size(); ++month)
+            answers.push_back({u"TO_CHAR(TO_DATE('2026-%1-01', 'YYYY-MM-DD'), 'FMMONTH/MON')"_s
+                                   .arg(month + 1, 2, 10, QLatin1Char('0'))
+                                   .toStdString(),
+                               months[month]});
+        const QStringList weekdays = QString::fromUtf8(names.weekdays).split(u' ');
+        for (qsizetype day = 0; day < weekdays.size(); ++day)  // 13/12/2026 is a Sunday
+            answers.push_back(
+                {u"TO_CHAR(TO_DATE('2026-12-%1', 'YYYY-MM-DD'), 'FMDAY/DY')"_s.arg(13 + day).toStdString(),
+                 weekdays[day]});
+        expectAnswers(answers);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryDriver, OracleAnswers, ::testing::Values("SQLITE", "POSTGRESQL"));
