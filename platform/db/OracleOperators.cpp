@@ -162,33 +162,15 @@ std::optional<Piece> Reader::sum(qsizetype begin) const {
     return total;
 }
 
-// Whether two tokens written side by side would read as one: a word, a parameter or a ':' followed by a word.
-bool wouldGlue(const SqlToken& before, const SqlToken& after) {
-    const auto isWordCharacter = [](QChar c) {
-        return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
-    };
-    if (before.text.isEmpty() || after.text.isEmpty()) return false;
-    const QChar last = before.text.back();
-    return (isWordCharacter(last) || last == u':') && isWordCharacter(after.text.front());
-}
-
 }  // namespace
 
-SqlToken makeToken(SqlToken::Kind kind, const QString& text) {
-    SqlToken made;
-    made.kind = kind;
-    made.text = text;
-    return made;
-}
-
 Tokens callTokens(const QString& function, const QList<Tokens>& arguments) {
-    Tokens out{makeToken(SqlToken::Kind::Identifier, function),
-               makeToken(SqlToken::Kind::Punctuation, u"("_s)};
+    Tokens out{SqlToken{SqlToken::Kind::Identifier, function}, SqlToken{SqlToken::Kind::Punctuation, u"("_s}};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (i > 0) out.append(makeToken(SqlToken::Kind::Punctuation, u", "_s));
+        if (i > 0) out.append(SqlToken{SqlToken::Kind::Punctuation, u", "_s});
         out.append(arguments[i]);
     }
-    out.append(makeToken(SqlToken::Kind::Punctuation, u")"_s));
+    out.append(SqlToken{SqlToken::Kind::Punctuation, u")"_s});
     return out;
 }
 
@@ -206,7 +188,7 @@ Tokens rewriteOperators(const Tokens& tokens, const OperatorSpelling& spelling) 
             continue;
         }
         // A rewritten call right after a parameter, a name or a stray ':' must not read as part of it.
-        if (!out.isEmpty() && wouldGlue(out.last(), expression->tokens.first()))
+        if (!out.isEmpty() && readsAsOne(out.last().text.back(), expression->tokens.first().text.front()))
             out.append(SqlToken{SqlToken::Kind::Whitespace, u" "_s});
         out.append(expression->tokens);
         i = expression->end;

@@ -38,8 +38,7 @@ public:
 NUBRA_DB_EXPORT QList<SqlToken> rewriteOperators(const QList<SqlToken>& tokens,
                                                  const OperatorSpelling& spelling);
 
-// Tokens a spelling writes: one token, and a call of `function` with its arguments.
-NUBRA_DB_EXPORT SqlToken makeToken(SqlToken::Kind kind, const QString& text);
+// The tokens of a call of `function` with its arguments, as a spelling writes it.
 NUBRA_DB_EXPORT QList<SqlToken> callTokens(const QString& function, const QList<QList<SqlToken>>& arguments);
 
 }  // namespace db

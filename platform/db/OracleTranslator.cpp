@@ -24,10 +24,11 @@ QString sourceText(const Tokens& tokens) {
     return text;
 }
 
-// "name" -> name, with doubled quotes read as one; anything else as written.
-QString unquoted(const QString& name) {
-    if (name.size() < 2 || !name.startsWith(u'"') || !name.endsWith(u'"')) return name;
-    return name.mid(1, name.size() - 2).replace(u"\"\""_s, u"\""_s);
+// "name" -> name and 'text' -> text (for quote '\''), with doubled quotes read as one; anything else as
+// written.
+QString unquoted(const QString& text, QChar quote = u'"') {
+    if (text.size() < 2 || !text.startsWith(quote) || !text.endsWith(quote)) return text;
+    return text.mid(1, text.size() - 2).replace(QString(2, quote), QString(quote));
 }
 
 // Identifiers joined by dots with nothing in between, as in NUBRA_FRO.SQ_PARAMETRO_EPTA.NEXTVAL.
@@ -101,26 +102,16 @@ TranslatedStep translateSetRole(const Tokens& tokens, const SqlDialect& dialect)
     return dialect.setRole(unquoted(tokens[role].text), password);
 }
 
-// The significant tokens of `tokens` from `from` on.
-Tokens significantFrom(const Tokens& tokens, qsizetype from) {
-    Tokens significant;
-    for (qsizetype i = from; i < tokens.size(); ++i)
-        if (tokens[i].isSignificant()) significant.append(tokens[i]);
-    return significant;
-}
-
 // The tokens after ALTER SESSION: SET NLS_DATE_LANGUAGE = language, the language as a word, a text or a
 // quoted name; nothing for another setting, which goes to the database as written.
 std::optional<TranslatedStep> translateSessionSetting(const Tokens& tokens, const SqlDialect& dialect) {
-    const Tokens words = significantFrom(tokens, 0);
+    const Tokens words = significantTokens(tokens);
     if (words.size() < 2 || !words[0].isWord(u"SET") || !words[1].isWord(u"NLS_DATE_LANGUAGE"))
         return std::nullopt;
-    const bool oneValue = words.size() == 4 && words[2].isPunctuation(u"=") &&
-                          words[3].kind != SqlToken::Kind::Parameter &&
-                          words[3].kind != SqlToken::Kind::Number;
-    const QString value = oneValue && words[3].kind == SqlToken::Kind::StringLiteral
-                              ? words[3].text.mid(1, words[3].text.size() - 2).replace(u"''"_s, u"'"_s)
-                              : unquoted(oneValue ? words[3].text : QString());
+    const bool oneValue = words.size() == 4 && words[2].isPunctuation(u"=");
+    const QString value =
+        oneValue ? unquoted(words[3].text, words[3].kind == SqlToken::Kind::StringLiteral ? u'\'' : u'"')
+                 : QString();
     const std::optional<DateLanguage> language = dateLanguageNamed(value);
     if (!language) throw DatabaseError(kUnknownDateLanguage);
     return dialect.setDateLanguage(*language);

@@ -152,10 +152,21 @@ qsizetype nextSignificant(const QList<SqlToken>& tokens, qsizetype from) {
     return from;
 }
 
+QList<SqlToken> significantTokens(const QList<SqlToken>& tokens) {
+    QList<SqlToken> significant;
+    for (const SqlToken& token : tokens)
+        if (token.isSignificant()) significant.append(token);
+    return significant;
+}
+
 qsizetype closingParenthesis(const QList<SqlToken>& tokens, qsizetype open) {
     for (qsizetype i = open + 1; i < tokens.size(); ++i)
         if (tokens[i].isPunctuation(u")") && tokens[i].depth == tokens[open].depth) return i;
     return -1;
+}
+
+bool readsAsOne(QChar last, QChar first) {
+    return (isIdentifierPart(last) || last == u':') && isIdentifierPart(first);
 }
 
 QString quoted(QStringView text, QChar quote) {

@@ -54,8 +54,16 @@ NUBRA_DB_EXPORT QStringList parameterNames(const QString& sql);
 // The first token at or after `from` that is neither whitespace nor a comment; tokens.size() when none is.
 NUBRA_DB_EXPORT qsizetype nextSignificant(const QList<SqlToken>& tokens, qsizetype from);
 
+// The tokens that are neither whitespace nor a comment, in order.
+NUBRA_DB_EXPORT QList<SqlToken> significantTokens(const QList<SqlToken>& tokens);
+
 // The ')' that closes the '(' at `open`, or -1 when the text ends first.
 NUBRA_DB_EXPORT qsizetype closingParenthesis(const QList<SqlToken>& tokens, qsizetype open);
+
+// Whether a text ending in `last` and one beginning with `first`, written side by side, read as one token:
+// a name or a parameter that goes on, or a ':' that makes a parameter of the word after it. A rewrite that
+// writes a word beside another puts a blank between them.
+NUBRA_DB_EXPORT bool readsAsOne(QChar last, QChar first);
 
 // `text` enclosed in `quote`, each quote inside doubled, in one pass over the text (a word of quotes
 // megabytes long is quoted as fast as any other):

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "TokenScan.h"
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace db::postgres {
@@ -12,10 +14,6 @@ using Tokens = QList<SqlToken>;
 
 bool isEmptyText(const SqlToken& token) {
     return token.kind == SqlToken::Kind::StringLiteral && token.text == u"''";
-}
-
-bool isWordCharacter(QChar c) {
-    return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#';
 }
 
 // The only significant token of `tokens`, or null when there are none or several.
@@ -79,6 +77,16 @@ QList<Tokens> argumentsOf(const Tokens& tokens, qsizetype open, qsizetype close)
     return arguments;
 }
 
+// The calls the schema oracle_answers answers by a function of the same name: TO_CHAR; TO_DATE and
+// TO_NUMBER with a mask; ROUND and TRUNC of a date to a format.
+bool isAnsweredOnTheServer(const SqlToken& name, const QList<Tokens>& arguments) {
+    const qsizetype count = arguments.size();
+    return (name.isWord(u"TO_CHAR") && count <= 3) ||
+           (name.isWord(u"TO_DATE") && (count == 2 || count == 3)) ||
+           (name.isWord(u"TO_NUMBER") && count == 2) ||
+           (scan::isOneOf(name, {u"ROUND", u"TRUNC"}) && count == 2 && isDateFormatLiteral(arguments[1]));
+}
+
 class Rewriter {
 public:
     // The tokens' text with every form rewritten; `changed` tells whether any was.
@@ -87,9 +95,10 @@ public:
         for (qsizetype i = 0; i < tokens.size();) {
             if (isEmptyText(tokens[i])) {
                 // Blanks where the word would join what stands beside it (:'' is no parameter, ''X no name).
-                if (!out.isEmpty() && (out.back() == u':' || isWordCharacter(out.back()))) out += u' ';
-                out += u"NULL"_s;
-                if (i + 1 < tokens.size() && isWordCharacter(tokens[i + 1].text.front())) out += u' ';
+                const QString null = u"NULL"_s;
+                if (!out.isEmpty() && readsAsOne(out.back(), null.front())) out += u' ';
+                out += null;
+                if (i + 1 < tokens.size() && readsAsOne(null.back(), tokens[i + 1].text.front())) out += u' ';
                 changed = true;
                 ++i;
                 continue;
@@ -122,15 +131,9 @@ private:
         const qsizetype close = closingParenthesis(tokens, open);
         if (close < 0) return at;
         const QList<Tokens> arguments = argumentsOf(tokens, open, close);
-        if (name.isWord(u"TO_CHAR") && arguments.size() <= 3) {
-            out += kAnswersSchema + u".to_char("_s + argumentList(arguments) + u')';
-        } else if ((name.isWord(u"TO_DATE") && (arguments.size() == 2 || arguments.size() == 3)) ||
-                   (name.isWord(u"TO_NUMBER") && arguments.size() == 2)) {
+        if (isAnsweredOnTheServer(name, arguments)) {
             out += kAnswersSchema + u'.' + name.text.toLower() + u'(' + argumentList(arguments) + u')';
-        } else if ((name.isWord(u"ROUND") || name.isWord(u"TRUNC")) && arguments.size() == 2 &&
-                   isDateFormatLiteral(arguments[1])) {
-            out += kAnswersSchema + u'.' + name.text.toLower() + u'(' + argumentList(arguments) + u')';
-        } else if ((name.isWord(u"ROUND") || name.isWord(u"TRUNC")) && isUntypedLiteral(arguments[0])) {
+        } else if (scan::isOneOf(name, {u"ROUND", u"TRUNC"}) && isUntypedLiteral(arguments[0])) {
             QList<Tokens> rest = arguments.sliced(1);
             out += name.text + u"(CAST("_s + text(arguments[0]) + u" AS NUMERIC)"_s +
                    (rest.isEmpty() ? QString() : u", "_s + argumentList(rest)) + u')';
@@ -140,7 +143,7 @@ private:
             out += u'(' + operand(arguments[0]) + u" || "_s + operand(arguments[1]) + u')';
         } else if (name.isWord(u"DECODE") && arguments.size() >= 3) {
             out += decode(arguments);
-        } else if ((name.isWord(u"UPPER") || name.isWord(u"LOWER")) && arguments.size() == 1 &&
+        } else if (scan::isOneOf(name, {u"UPPER", u"LOWER"}) && arguments.size() == 1 &&
                    !isLiteral(arguments[0], SqlToken::Kind::StringLiteral)) {
             out += name.text + u'(' + kAnswersSchema + u".to_char("_s + text(arguments[0]) + u"))"_s;
         } else {
@@ -209,9 +212,9 @@ private:
 
 Tokens rewriteOracleCalls(const Tokens& tokens) {
     const bool rewritable = std::any_of(tokens.begin(), tokens.end(), [](const SqlToken& t) {
-        return isEmptyText(t) || t.isWord(u"NVL") || t.isWord(u"TO_CHAR") || t.isWord(u"TO_DATE") ||
-               t.isWord(u"TO_NUMBER") || t.isWord(u"CONCAT") || t.isWord(u"DECODE") || t.isWord(u"REPLACE") ||
-               t.isWord(u"ROUND") || t.isWord(u"TRUNC") || t.isWord(u"UPPER") || t.isWord(u"LOWER");
+        return isEmptyText(t) ||
+               scan::isOneOf(t, {u"NVL", u"TO_CHAR", u"TO_DATE", u"TO_NUMBER", u"CONCAT", u"DECODE",
+                                 u"REPLACE", u"ROUND", u"TRUNC", u"UPPER", u"LOWER"});
     });
     if (!rewritable) return tokens;
     Rewriter rewriter;

@@ -17,10 +17,10 @@ using Tokens = QList<SqlToken>;
 
 Tokens castToNumeric(const Tokens& value) {
     using Kind = SqlToken::Kind;
-    return Tokens{makeToken(Kind::Identifier, u"CAST"_s), makeToken(Kind::Punctuation, u"("_s)} + value +
-           Tokens{makeToken(Kind::Whitespace, u" "_s), makeToken(Kind::Identifier, u"AS"_s),
-                  makeToken(Kind::Whitespace, u" "_s), makeToken(Kind::Identifier, u"NUMERIC"_s),
-                  makeToken(Kind::Punctuation, u")"_s)};
+    return Tokens{SqlToken{Kind::Identifier, u"CAST"_s}, SqlToken{Kind::Punctuation, u"("_s}} + value +
+           Tokens{SqlToken{Kind::Whitespace, u" "_s}, SqlToken{Kind::Identifier, u"AS"_s},
+                  SqlToken{Kind::Whitespace, u" "_s}, SqlToken{Kind::Identifier, u"NUMERIC"_s},
+                  SqlToken{Kind::Punctuation, u")"_s}};
 }
 
 bool isDecimalLiteral(const Tokens& value) {
@@ -49,7 +49,7 @@ public:
     // dividend / CAST(divisor AS NUMERIC): the server divides integers as integers. A zero divisor raises
     // the server's division_by_zero, which the driver reports as Oracle's ORA-01476 (PostgresError.h).
     Tokens division(const Tokens& dividend, const Tokens& divisor) const override {
-        return dividend + Tokens{makeToken(SqlToken::Kind::Punctuation, u" / "_s)} +
+        return dividend + Tokens{SqlToken{SqlToken::Kind::Punctuation, u" / "_s}} +
                (isDecimalLiteral(divisor) ? divisor : castToNumeric(divisor));
     }
     // CAST('x' AS NUMERIC): the server would read '2.5' + 1 as integers; a text that is no number raises

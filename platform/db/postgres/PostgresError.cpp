@@ -1,5 +1,7 @@
 #include "PostgresError.h"
 
+#include "../OracleErrors.h"
+
 namespace db::postgres {
 
 namespace {
@@ -11,10 +13,10 @@ QString field(const PGresult* result, int code) {
 // Oracle's own message for a failure Oracle raises under a code of its own, which the ERP's error texts
 // (its TRADUCAO_ERRO rows) and its users know; the server's text for any other.
 QString messageOf(const QString& sqlState, const QString& serverText) {
-    if (sqlState == u"22012") return QStringLiteral("ORA-01476: divisor is equal to zero");
+    if (sqlState == u"22012") return kDivisorIsZero;
     // A text read as a value of a type it is not: the ERP's columns hold numbers, texts and dates, and a
     // date that cannot be read fails as 22007 or 22008, so this is Oracle's invalid number.
-    if (sqlState == u"22P02") return QStringLiteral("ORA-01722: invalid number");
+    if (sqlState == u"22P02") return kInvalidNumber;
     return serverText;
 }
 

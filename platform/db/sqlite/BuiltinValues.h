@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "../OracleErrors.h"
 #include "SqliteValues_p.h"
 
 namespace db::sqlite {
@@ -47,8 +48,5 @@ std::optional<double> numberOf(sqlite3_value* value);
 // A number result: an integral value within a double's exact range as an integer, as the ERP's database
 // gives it (10/5 is 2, not 2.0).
 void resultNumber(sqlite3_context* context, double number);
-
-// The ERP's error for a text that is no number.
-inline const QString kInvalidNumber = QStringLiteral("ORA-01722: invalid number");
 
 }  // namespace db::sqlite

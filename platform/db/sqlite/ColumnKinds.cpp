@@ -318,9 +318,8 @@ QHash<QString, Computed> declaredKindsOf(sqlite3* connection, const QString& sql
 // The kind each column's expression computes, in the statement's order; empty when the select list cannot
 // be told.
 QList<Computed> computedKinds(sqlite3_stmt* statement, const QString& sql) {
-    QList<SqlToken> significant;
-    for (const SqlToken& token : SqlTokenizer::tokenize(sql))
-        if (token.isSignificant()) significant.append(token);
+    const QList<SqlToken> significant =
+        significantTokens(SqlTokenizer::tokenize(sql));  // the list's items view it
     const SelectList list = selectListOf(significant);
     const int columnCount = sqlite3_column_count(statement);
     if (list.items.size() != columnCount) return {};

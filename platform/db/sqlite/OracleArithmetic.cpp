@@ -33,7 +33,7 @@ void divide(sqlite3_context* context, int argc, sqlite3_value** argv) {
     const auto numbers = numbersOf<2>(context, argc, argv);
     if (!numbers) return;
     const auto [dividend, divisor] = *numbers;
-    if (divisor == 0) return resultError(context, QStringLiteral("ORA-01476: divisor is equal to zero"));
+    if (divisor == 0) return resultError(context, kDivisorIsZero);
     resultNumber(context, dividend / divisor);
 }
 

@@ -1,10 +1,10 @@
 #include "OracleConversions.h"
 
-#include "BuiltinValues.h"
-#include "OracleFormat_p.h"
-
 #include <QDate>
 #include <algorithm>
+
+#include "BuiltinValues.h"
+#include "OracleFormat_p.h"
 #include "SqliteError_p.h"
 
 using namespace Qt::Literals::StringLiterals;

@@ -56,7 +56,8 @@ SqliteConnection::Prepared SqliteConnection::prepared(const QString& sqliteSql) 
         return *cached;
     if (m_statements.size() >= kStatementCacheLimit) m_statements.clear();
     SharedStatement statement = prepareOnce(sqliteSql, SQLITE_PREPARE_PERSISTENT);
-    const Prepared prepared{statement, statementParameterNames(statement.get())};
+    Prepared prepared{statement, statementParameterNames(statement.get())};
+    prepared.changesTables = changesTables(sqliteSql);
     m_statements.insert(sqliteSql, prepared);
     return prepared;
 }
@@ -99,7 +100,7 @@ ResultSet SqliteConnection::runStep(const TranslatedStep& step, const QList<Boun
         result.rows.append(record.take());
     }
     if (!described) result.columns = columnsOf(step.sql, statementAndNames, !step.secret);
-    if (changesTables(step.sql)) refreshColumnLimits(m_db);
+    if (statementAndNames.changesTables) refreshColumnLimits(m_db);
     result.rowsAffected = columnCount == 0 ? sqlite3_changes64(m_db) : 0;
     return result;
 }

@@ -34,6 +34,7 @@ private:
         QStringList parameterNames;
         StatementColumns columns{};
         int describedAtReprepare = -1;  // SQLite's count of new preparations when columns were kept
+        bool changesTables = false;  // creates or alters a table: the column limits are made again after it
     };
     QList<ColumnInfo> columnsOf(const QString& sqliteSql, const Prepared& prepared, bool keep);
     ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) override;

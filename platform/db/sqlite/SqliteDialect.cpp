@@ -66,10 +66,6 @@ TranslatedStep SqliteDialect::setRole(const QString& role, const std::optional<Q
     return {TranslatedStep::Kind::Sql, sql, true};
 }
 
-}  // namespace db::sqlite
-
-namespace db::sqlite {
-
 TranslatedStep SqliteDialect::setDateLanguage(DateLanguage language) const {
     return {TranslatedStep::Kind::Sql,
             u"SELECT ORA_SET_DATE_LANGUAGE("_s + sqlLiteral(dateLanguageName(language)) + u')'};
