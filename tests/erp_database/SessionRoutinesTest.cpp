@@ -119,8 +119,8 @@ TEST_P(SessionOnEachBackend, TheAfterConnectSequenceRunsWithTheInstallationsRole
         QVariant("x"));
 }
 
-// Rows an ended session left behind are never a new session's, even on the same server process, and a
-// connection's start deletes them.
+// Rows an ended session left behind are never a new session's, even on the same server process or when the
+// ended session's mark is by chance the number of some relation, and a connection's start deletes them.
 TEST(ServerSession, NeverSeesTheRowsOfAnEndedSessionAndClearsThemAtTheStart) {
     ErpTestDatabase database(Backend::Postgres);
     const auto connection = database.connect();
@@ -128,7 +128,8 @@ TEST(ServerSession, NeverSeesTheRowsOfAnEndedSessionAndClearsThemAtTheStart) {
         scalar(*connection, QStringLiteral("SELECT pg_backend_pid() FROM DUAL")).toString();
     database.server().exec("ALTER TABLE nubra.nubra_session_de_todas DISABLE TRIGGER marca_sessao");
     database.server().exec(QStringLiteral("INSERT INTO nubra.nubra_session_de_todas (sessao, name) VALUES "
-                                          "(%1, '*BDE*DEIXADA'), (0, '*BDE*ENCERRADA')")
+                                          "(%1, '*BDE*DEIXADA'), (0, '*BDE*ENCERRADA'), "
+                                          "('nubra.nubra_session_de_todas'::regclass, '*BDE*OUTRA')")
                                .arg(process)
                                .toUtf8()
                                .constData());

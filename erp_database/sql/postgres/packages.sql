@@ -29,6 +29,14 @@ $$;
 CREATE FUNCTION nubra.pipe_inconsistencias(sessao integer) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$ SELECT 'nubra_inconsistencia_' || sessao $$;
 
+-- Whether a session mark is a live session's: the oid of a session's temporary nubra_sessao, not merely
+-- of some relation, which an ended session's number may be by chance.
+CREATE FUNCTION nubra.sessao_viva(sessao oid) RETURNS boolean
+LANGUAGE sql STABLE SET search_path = pg_catalog AS $$
+    SELECT EXISTS (SELECT 1 FROM pg_class c
+                    WHERE c.oid = sessao AND c.relname = 'nubra_sessao' AND c.relpersistence = 't')
+$$;
+
 -- Forgets what sessions that ended left behind: their session rows (their mark is gone), and their pending
 -- inconsistencies, in pipes named by server process, also those of an earlier session of this process.
 -- Runs as the schema's owner, since the tables of every session's rows are not granted to the application
@@ -38,9 +46,8 @@ LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, oracle AS $$
 DECLARE
     pipe text;
 BEGIN
-    DELETE FROM nubra.nubra_session_de_todas s WHERE NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.oid = s.sessao);
-    DELETE FROM nubra_fis.inconsistencia_contabilizacao_de_todas s
-     WHERE NOT EXISTS (SELECT 1 FROM pg_class c WHERE c.oid = s.sessao);
+    DELETE FROM nubra.nubra_session_de_todas s WHERE NOT nubra.sessao_viva(s.sessao);
+    DELETE FROM nubra_fis.inconsistencia_contabilizacao_de_todas s WHERE NOT nubra.sessao_viva(s.sessao);
     FOR pipe IN
         SELECT p.name FROM dbms_pipe.db_pipes p
          WHERE p.name LIKE 'nubra\_inconsistencia\_%'
