@@ -2,6 +2,7 @@
 
 #include "EptaStatements.h"
 #include "platform/db/Database.h"
+#include "platform/db/DatabaseError.h"
 #include "platform/db/Query.h"
 
 namespace epta {
@@ -21,9 +22,15 @@ void ImportTransaction::requireSituation(db::Database& database, const QVariant&
     stored.setDatabaseName(database.databaseName());
     stored.setSql(sql::situacaoParaGravar());
     stored.paramByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).setValue(importId, db::ParamType::Number);
-    stored.open();
-    if (stored.isEmpty()) throw ImportChanged(true);
-    if (situacaoDe(stored.field(0).asString()) != expected) throw ImportChanged(false);
+    try {
+        stored.open();
+    } catch (const db::DatabaseError& error) {
+        // On a server the check waits for another workstation's write of the import, up to the lock wait.
+        if (error.kind() == db::ErrorKind::Busy) throw ImportChanged(ImportChanged::Reason::BeingWritten);
+        throw;
+    }
+    if (stored.isEmpty()) throw ImportChanged(ImportChanged::Reason::Removed);
+    if (situacaoDe(stored.field(0).asString()) != expected) throw ImportChanged(ImportChanged::Reason::Moved);
 }
 
 }  // namespace epta

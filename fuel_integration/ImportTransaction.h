@@ -12,15 +12,18 @@ class Database;
 
 namespace epta {
 
-// Another workstation moved the import on, or deleted it, since this one read it. Nothing was written.
+// Another workstation stands in the way of a write: it moved the import on or deleted it since this one read
+// it, or it is writing the import now and did not let go within the database's bounded lock wait. Nothing
+// was written.
 class ImportChanged : public std::exception {
 public:
-    explicit ImportChanged(bool removed) : m_removed(removed) {}
+    enum class Reason { Moved, Removed, BeingWritten };
+    explicit ImportChanged(Reason reason) : m_reason(reason) {}
     const char* what() const noexcept override { return "import changed by another workstation"; }
-    bool removed() const { return m_removed; }
+    Reason reason() const { return m_reason; }
 
 private:
-    bool m_removed;
+    Reason m_reason;
 };
 
 // One write of a run on an import (importing, validating, processing, undoing, deleting), all or nothing:
@@ -40,7 +43,7 @@ public:
     void commit() { m_unit.commit(); }
 
     // The check alone, inside a transaction the caller holds: throws ImportChanged unless the import is
-    // stored in the situation `expected`.
+    // stored in the situation `expected` and no other workstation is writing it.
     static void requireSituation(db::Database& database, const QVariant& importId, Situacao expected);
 
 private:

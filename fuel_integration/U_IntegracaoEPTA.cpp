@@ -219,9 +219,10 @@ void TF_IntegracaoEPTA::B_ExcluiClick() {
         MainTable.deleteRecord();
         MainTable.applyUpdates();
         exclusao.commit();
-    } catch (const epta::ImportChanged&) {
+    } catch (const epta::ImportChanged& alteracao) {
         MainTable.cancelUpdates();
-        ui::messageDlg(F_IntegracaoEPTADetalhe->mensagemImportacaoAlterada(), ui::MessageKind::Warning);
+        ui::messageDlg(F_IntegracaoEPTADetalhe->mensagemImportacaoAlterada(alteracao),
+                       ui::MessageKind::Warning);
         B_LocalizaClick();
         return;
     } catch (...) {

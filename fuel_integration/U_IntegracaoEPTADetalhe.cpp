@@ -184,7 +184,7 @@ void TF_IntegracaoEPTADetalhe::executar(const std::function<void()>& run) {
                 run();
             }
         } catch (const epta::ImportChanged& changed) {
-            recarregarImportacao(changed.removed() ? Recarga::Removida : Recarga::Alterada);
+            recarregarImportacao(recargaPor(changed.reason()));
         } catch (const db::Error&) {
             // The run's transaction is undone: the header shows what is stored (when it is), then the error
             // says why.
@@ -219,6 +219,18 @@ bool TF_IntegracaoEPTADetalhe::situacaoConfere() {
     return false;
 }
 
+TF_IntegracaoEPTADetalhe::Recarga TF_IntegracaoEPTADetalhe::recargaPor(epta::ImportChanged::Reason motivo) {
+    switch (motivo) {
+        case epta::ImportChanged::Reason::Removed:
+            return Recarga::Removida;
+        case epta::ImportChanged::Reason::BeingWritten:
+            return Recarga::Ocupada;
+        case epta::ImportChanged::Reason::Moved:
+            break;
+    }
+    return Recarga::Alterada;
+}
+
 void TF_IntegracaoEPTADetalhe::recarregarImportacao(Recarga motivo) {
     const QVariant key = headerKey();
     MainTable->cancel();
@@ -235,12 +247,15 @@ void TF_IntegracaoEPTADetalhe::recarregarImportacao(Recarga motivo) {
     reopenLines();
     atualizarBotoes();
     if (motivo == Recarga::Silenciosa) return;
-    adicionarProgresso(texto("IDS_ImportacaoAlterada"), ui::ProgressLog::kRed);
-    ui::messageDlg(texto("IDS_ImportacaoAlterada"), ui::MessageKind::Warning);
+    const QString mensagem =
+        texto(motivo == Recarga::Ocupada ? "IDS_ImportacaoOcupada" : "IDS_ImportacaoAlterada");
+    adicionarProgresso(mensagem, ui::ProgressLog::kRed);
+    ui::messageDlg(mensagem, ui::MessageKind::Warning);
 }
 
-QString TF_IntegracaoEPTADetalhe::mensagemImportacaoAlterada() const {
-    return texto("IDS_ImportacaoAlterada");
+QString TF_IntegracaoEPTADetalhe::mensagemImportacaoAlterada(const epta::ImportChanged& alteracao) const {
+    return texto(alteracao.reason() == epta::ImportChanged::Reason::BeingWritten ? "IDS_ImportacaoOcupada"
+                                                                                 : "IDS_ImportacaoAlterada");
 }
 
 void TF_IntegracaoEPTADetalhe::gravarSituacao(Situacao situacao) {

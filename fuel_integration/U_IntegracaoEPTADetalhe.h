@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "ImportTransaction.h"
 #include "Situacao.h"
 #include "SupplyFile.h"
 #include "SupplyRecord.h"
@@ -94,8 +95,8 @@ public:
     void atualizarBotoes();
     // One line of the log, in plain text, bold unless black.
     void adicionarProgresso(const QString& texto, QColor cor);
-    // What the screens say when another workstation changed an import under them.
-    QString mensagemImportacaoAlterada() const;
+    // What the screens say when another workstation changed an import under them, or is writing it.
+    QString mensagemImportacaoAlterada(const epta::ImportChanged& alteracao) const;
 
     virtual void qryImportacaoItemAfterInsert(db::Query& DataSet);
     virtual void qryImportacaoItemAfterPost(db::Query& DataSet);
@@ -129,9 +130,11 @@ private:
     bool situacaoConfere();
     enum class Recarga {
         Alterada,    // another workstation changed it: reloaded and said
+        Ocupada,     // another workstation is writing it: reloaded, and said so
         Removida,    // another workstation deleted it: said, and the window closes after the run
         Silenciosa,  // a write failed and was undone: reloaded, the error says the rest
     };
+    static Recarga recargaPor(epta::ImportChanged::Reason motivo);
     // Shows the header and its lines as stored now.
     void recarregarImportacao(Recarga motivo);
     QString texto(const char* stringId) const;

@@ -140,6 +140,13 @@ const std::vector<ui::NumberedString> kStrings = {
       "verifíquela y repita la operación si todavía corresponde.",
       "This import's status was changed on another workstation. The import has been reloaded; check it and "
       "repeat the operation if it still applies."}},
+    {QStringLiteral("IDS_ImportacaoOcupada"),
+     {"Esta importação está sendo gravada em outra estação neste momento. Nada foi alterado; aguarde o "
+      "término e repita a operação.",
+      "Esta importación está siendo grabada en otra estación en este momento. No se modificó nada; espere el "
+      "término y repita la operación.",
+      "This import is being written on another workstation right now. Nothing was changed; wait for it to "
+      "finish and repeat the operation."}},
     {QStringLiteral("IDS_ImportacaoIncompleta"),
      {"A importação do arquivo %1 foi interrompida antes do fim: nem todas as linhas do arquivo estão "
       "gravadas. Importe o arquivo novamente para substituir as linhas.",

@@ -164,13 +164,13 @@ TEST_P(ImportRunsTest, AWriteStartsOnlyFromTheSituationItWasStartedFor) {
         epta::processImport(session.database(), processed, ProcessingKind::Process, saveSituation(processed));
         FAIL() << "processed twice";
     } catch (const epta::ImportChanged& changed) {
-        EXPECT_FALSE(changed.removed());
+        EXPECT_EQ(changed.reason(), epta::ImportChanged::Reason::Moved);
     }
     try {
         epta::ImportTransaction write(session.database(), 987654, Situacao::Pendente);
         FAIL() << "a missing import was written";
     } catch (const epta::ImportChanged& changed) {
-        EXPECT_TRUE(changed.removed());
+        EXPECT_EQ(changed.reason(), epta::ImportChanged::Reason::Removed);
     }
     EXPECT_FALSE(session.database().inTransaction());
     EXPECT_EQ(situationOf(processed), QStringLiteral("R"));
@@ -198,8 +198,8 @@ TEST_F(ImportRunsOnServerTest, AWriteHoldsItsImportUntilItEnds) {
         try {
             epta::ImportTransaction second(otherWorkstation, id, Situacao::Importado);
             FAIL() << "two writes of one import at once";
-        } catch (const db::DatabaseError& error) {
-            EXPECT_EQ(error.kind(), db::ErrorKind::Busy) << error.message().toStdString();
+        } catch (const epta::ImportChanged& changed) {
+            EXPECT_EQ(changed.reason(), epta::ImportChanged::Reason::BeingWritten);
         }
         saveSituation(id)(Situacao::Processado);
         first.commit();

@@ -24,11 +24,14 @@ PgResult query(PGconn* connection, const QByteArray& sql) {
     return result;
 }
 
+// The bounded lock wait is the layer's only where the server sets none: an administrator may choose another
+// for the database or a role (ALTER DATABASE erp SET lock_timeout = '5s').
 void configure(PGconn* connection) {
     const QByteArray zone = QTimeZone::systemTimeZoneId();
-    query(connection, "SET DateStyle = ISO, YMD; SET IntervalStyle = postgres; SET lock_timeout = " +
-                          QByteArray::number(kLockTimeoutMs) + "; SET TimeZone = '" +
-                          (zone.isEmpty() ? QByteArray("UTC") : zone) + "'");
+    query(connection, "SET DateStyle = ISO, YMD; SET IntervalStyle = postgres; SET TimeZone = '" +
+                          (zone.isEmpty() ? QByteArray("UTC") : zone) +
+                          "'; SELECT set_config('lock_timeout', '" + QByteArray::number(kLockTimeoutMs) +
+                          "', false) WHERE current_setting('lock_timeout') = '0'");
 }
 
 // orafce's types, found by name: their ids differ from one database to another.

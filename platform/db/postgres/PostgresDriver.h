@@ -10,7 +10,8 @@ namespace db::postgres {
 // postgresql://user@/erp?host=/run/postgresql for a Unix socket); the user and any password come from it,
 // from libpq's password file or its environment, never from the parameter list. Every connection: UTF-8,
 // DateStyle ISO, the workstation's time zone, and a bounded wait for another workstation's row lock
-// (the same order as the embedded database's busy timeout), after which the statement fails as Busy.
+// (the same order as the embedded database's busy timeout, unless the server's settings for the database or
+// the role name another), after which the statement fails as Busy.
 class NUBRA_DB_POSTGRES_EXPORT PostgresDriver : public Driver {
 public:
     std::unique_ptr<DriverConnection> connect(const ParameterList& params) override;
