@@ -5,9 +5,11 @@
 #include "../ParameterValues.h"
 #include "../ValueRules.h"
 #include "PgResult.h"
+#include "Pipeline.h"
 #include "PostgresDialect.h"
 #include "PostgresError.h"
 #include "PostgresValues.h"
+#include "WireParameters.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -40,29 +42,6 @@ QString columnName(const char* serverName) {
     return name == name.toLower() ? name.toUpper() : name;
 }
 
-// The values of a statement's parameters in the server's numbering, kept while the statement runs.
-struct WireParameters {
-    std::vector<WireValue> values;
-    std::vector<const char*> pointers;
-    std::vector<int> lengths;
-    std::vector<int> formats;
-
-    void add(WireValue value) { values.push_back(std::move(value)); }
-    // Called once every value is in, since pointers point into the values. libpq reads a text parameter up
-    // to its NUL whatever its length: data() gives bytes read in place from a record (which run on into the
-    // record's next cells) a terminated copy of their own.
-    void seal() {
-        for (WireValue& value : values) {
-            pointers.push_back(value.isNull     ? nullptr
-                               : value.isBinary ? value.bytes.constData()
-                                                : value.bytes.data());
-            lengths.push_back(static_cast<int>(value.bytes.size()));
-            formats.push_back(value.isBinary ? 1 : 0);
-        }
-    }
-    int count() const { return static_cast<int>(values.size()); }
-};
-
 }  // namespace
 
 PostgresConnection::PostgresConnection(PGconn* connection, OrafceTypes orafce, QString userName)
@@ -80,29 +59,68 @@ void PostgresConnection::fail(const PGresult* result, ErrorKind during) const {
 }
 
 void PostgresConnection::control(const QByteArray& sql, ErrorKind during) {
-    const PgResult result(PQexec(m_connection, sql.constData()));
-    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK) fail(result.get(), during);
+    m_held.append(sql);
+    sendHeld(during);
+}
+
+void PostgresConnection::sendHeld(ErrorKind during) {
+    if (m_held.isEmpty()) return;
+    const QList<QByteArray> commands = std::exchange(m_held, {});
+    Pipeline pipeline(m_connection);
+    for (const QByteArray& command : commands) pipeline.command(command);
+    for (const PgResult& answer : pipeline.answers())
+        if (PQresultStatus(answer.get()) != PGRES_COMMAND_OK) fail(answer.get(), during);
 }
 
 ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params) {
     if (!inTransaction()) return runPrepared(step, params);
-    control(kOpenStatement, ErrorKind::Statement);
+    const auto known = m_statements.constFind(step.sql);
+    return known != m_statements.constEnd() ? runPipelined(*known, step, params) : runFirstTime(step, params);
+}
+
+// The held commands, the statement's savepoint, the statement and the savepoint's release: one round trip.
+ResultSet PostgresConnection::runPipelined(const Prepared& statement, const TranslatedStep& step,
+                                           const QList<BoundValue>& params) {
+    const WireParameters wire = wireParameters(statement, step, params);
+    const QList<QByteArray> held = std::exchange(m_held, {});
+    Pipeline pipeline(m_connection);
+    for (const QByteArray& command : held) pipeline.command(command);
+    pipeline.command(kOpenStatement);
+    pipeline.prepared(statement.name, wire);
+    pipeline.command(kReleaseStatement);
+    const std::vector<PgResult> answers = pipeline.answers();
+    for (qsizetype command = 0; command <= held.size(); ++command)
+        if (PQresultStatus(answers[command].get()) != PGRES_COMMAND_OK) fail(answers[command].get());
     try {
-        ResultSet result = runPrepared(step, params);
-        control(kReleaseStatement);
-        return result;
+        return resultSet(statement, answers[held.size() + 1].get());
     } catch (const DatabaseError&) {
-        // The statement's own failure is the one to report; the transaction goes on without the statement.
-        if (PQstatus(m_connection) == CONNECTION_OK) {
-            PQclear(PQexec(m_connection, kUndoStatement.constData()));
-            PQclear(PQexec(m_connection, kReleaseStatement.constData()));
-        }
+        undoStatementWithNextCommand();
         throw;
     }
 }
 
-ResultSet PostgresConnection::runPrepared(const TranslatedStep& step, const QList<BoundValue>& params) {
-    const Prepared statement = prepared(step, params);
+// A statement not prepared yet is prepared inside its savepoint, since a statement the server cannot
+// prepare aborts the transaction as one that fails to run does.
+ResultSet PostgresConnection::runFirstTime(const TranslatedStep& step, const QList<BoundValue>& params) {
+    control(kOpenStatement, ErrorKind::Statement);
+    try {
+        ResultSet result = runPrepared(step, params);
+        m_held.append(kReleaseStatement);
+        return result;
+    } catch (const DatabaseError&) {
+        undoStatementWithNextCommand();
+        throw;
+    }
+}
+
+// The statement's own failure is the one to report; the transaction goes on without the statement, undone
+// as the next command goes to the server.
+void PostgresConnection::undoStatementWithNextCommand() {
+    if (PQstatus(m_connection) == CONNECTION_OK) m_held << kUndoStatement << kReleaseStatement;
+}
+
+WireParameters PostgresConnection::wireParameters(const Prepared& statement, const TranslatedStep& step,
+                                                  const QList<BoundValue>& params) const {
     ParameterValues values(params);
     WireParameters wire;
     for (qsizetype position = 0; position < step.parameters.size(); ++position) {
@@ -110,26 +128,36 @@ ResultSet PostgresConnection::runPrepared(const TranslatedStep& step, const QLis
         wire.add(wireValue(param.value, param.type, statement.parameterTypes.value(position), m_orafce));
     }
     wire.seal();
+    return wire;
+}
+
+ResultSet PostgresConnection::runPrepared(const TranslatedStep& step, const QList<BoundValue>& params) {
+    const Prepared statement = prepared(step, params);
+    const WireParameters wire = wireParameters(statement, step, params);
     const PgResult result(PQexecPrepared(m_connection, statement.name.constData(), wire.count(),
                                          wire.pointers.data(), wire.lengths.data(), wire.formats.data(), 0));
+    return resultSet(statement, result.get());
+}
+
+ResultSet PostgresConnection::resultSet(const Prepared& statement, PGresult* result) const {
     ResultSet set;
-    switch (PQresultStatus(result.get())) {
+    switch (PQresultStatus(result)) {
         case PGRES_COMMAND_OK:
-            set.rowsAffected = QByteArray(PQcmdTuples(result.get())).toLongLong();
+            set.rowsAffected = QByteArray(PQcmdTuples(result)).toLongLong();
             return set;
         case PGRES_TUPLES_OK:
             break;
         default:
-            fail(result.get());
+            fail(result);
     }
     set.columns = statement.columns;
-    const int columnCount = PQnfields(result.get());
-    const int rowCount = PQntuples(result.get());
+    const int columnCount = PQnfields(result);
+    const int rowCount = PQntuples(result);
     set.rows.reserve(rowCount);
     RowValues::Builder record(columnCount);
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column)
-            addCell(record, result.get(), row, column, set.columns[column].kind);
+            addCell(record, result, row, column, set.columns[column].kind);
         set.rows.append(record.take());
     }
     return set;
@@ -201,6 +229,7 @@ void PostgresConnection::commit() {
 
 void PostgresConnection::rollback() {
     forgetSavepoints();
+    m_held.clear();
     if (inTransaction()) control("ROLLBACK");
 }
 
@@ -220,19 +249,19 @@ void PostgresConnection::savepoint(const QString& name) {
         forgetSavepoints();
         m_savepointBeganTransaction = true;
     }
-    control(savepointCommand("SAVEPOINT", name));
+    m_held.append(savepointCommand("SAVEPOINT", name));
     m_openSavepoints.append(name);
 }
 
 void PostgresConnection::releaseSavepoint(const QString& name) {
     const qsizetype position = m_openSavepoints.lastIndexOf(name);
     if (position == 0 && m_savepointBeganTransaction) return commit();
-    control(savepointCommand("RELEASE SAVEPOINT", name));
+    m_held.append(savepointCommand("RELEASE SAVEPOINT", name));
     if (position >= 0) m_openSavepoints.resize(position);
 }
 
 void PostgresConnection::rollbackToSavepoint(const QString& name) {
-    control(savepointCommand("ROLLBACK TO SAVEPOINT", name));
+    m_held.append(savepointCommand("ROLLBACK TO SAVEPOINT", name));
 }
 
 }  // namespace db::postgres

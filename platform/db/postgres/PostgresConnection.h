@@ -8,6 +8,7 @@
 #include "../DatabaseError.h"
 #include "../TranslatingConnection.h"
 #include "PostgresTypes.h"
+#include "WireParameters.h"
 
 namespace db::postgres {
 
@@ -18,6 +19,11 @@ namespace db::postgres {
 // abort the whole transaction. A savepoint asked for with no transaction open begins one that ends with it
 // (released: committed; rolled back to and released: nothing done), which is what the embedded database
 // makes of such a savepoint.
+//
+// On a server every command waited for costs a round trip, so a transaction's savepoint commands are held
+// and go with the next statement, commit or rollback, and a statement goes together with its savepoint and
+// the savepoint's release: one round trip per statement of a transaction, as outside one. A held command
+// that fails is reported by the command it went with.
 class PostgresConnection : public TranslatingConnection {
 public:
     // Takes the connection, open and set up, with its server's orafce types.
@@ -43,11 +49,19 @@ private:
     };
 
     ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) override;
+    ResultSet runPipelined(const Prepared& statement, const TranslatedStep& step,
+                           const QList<BoundValue>& params);
+    ResultSet runFirstTime(const TranslatedStep& step, const QList<BoundValue>& params);
+    void undoStatementWithNextCommand();
     ResultSet runPrepared(const TranslatedStep& step, const QList<BoundValue>& params);
+    WireParameters wireParameters(const Prepared& statement, const TranslatedStep& step,
+                                  const QList<BoundValue>& params) const;
+    ResultSet resultSet(const Prepared& statement, PGresult* result) const;
     Prepared prepared(const TranslatedStep& step, const QList<BoundValue>& params);
     Prepared prepare(const TranslatedStep& step, const QList<Oid>& declaredTypes);
-    // Runs a statement of no parameters and no rows (transaction control, settings).
+    // Runs a command of no parameters and no rows (transaction control, settings) after the held ones.
     void control(const QByteArray& sql, ErrorKind during = ErrorKind::Transaction);
+    void sendHeld(ErrorKind during);
     void forgetSavepoints();
     [[noreturn]] void fail(const PGresult* result, ErrorKind during = ErrorKind::Statement) const;
 
@@ -60,6 +74,8 @@ private:
     // The savepoints open in the transaction, oldest first; when the oldest began the transaction, releasing
     // it commits.
     QStringList m_openSavepoints;
+    // Commands of the open transaction not sent yet, in order.
+    QList<QByteArray> m_held;
     bool m_savepointBeganTransaction = false;
 };
 

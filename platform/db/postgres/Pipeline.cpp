@@ -1,0 +1,61 @@
+#include "Pipeline.h"
+
+#include "PostgresError.h"
+#include "WireParameters.h"
+
+namespace db::postgres {
+
+Pipeline::Pipeline(PGconn* connection) : m_connection(connection) {
+    if (!PQenterPipelineMode(m_connection)) throw resultError(nullptr, m_connection, ErrorKind::Connection);
+}
+
+Pipeline::~Pipeline() {
+    leave();
+}
+
+void Pipeline::command(const QByteArray& sql) {
+    sent(PQsendQueryParams(m_connection, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));
+}
+
+void Pipeline::prepared(const QByteArray& name, const WireParameters& parameters) {
+    sent(PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.pointers.data(),
+                             parameters.lengths.data(), parameters.formats.data(), 0));
+}
+
+void Pipeline::sent(int accepted) {
+    if (!accepted) throw resultError(nullptr, m_connection, ErrorKind::Connection);
+    ++m_commands;
+}
+
+std::vector<PgResult> Pipeline::answers() {
+    if (!PQpipelineSync(m_connection)) throw resultError(nullptr, m_connection, ErrorKind::Connection);
+    m_synced = true;
+    std::vector<PgResult> answers;
+    answers.reserve(m_commands);
+    // Each command's answer is followed by a null; the pipeline's end is the sync's own result.
+    for (int command = 0; command < m_commands; ++command) {
+        PgResult answer(PQgetResult(m_connection));
+        if (!answer || PQstatus(m_connection) == CONNECTION_BAD)
+            throw resultError(answer.get(), m_connection, ErrorKind::Connection);
+        while (PGresult* more = PQgetResult(m_connection)) PQclear(more);
+        answers.push_back(std::move(answer));
+    }
+    const PgResult sync(PQgetResult(m_connection));
+    if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)
+        throw resultError(sync.get(), m_connection, ErrorKind::Connection);
+    return answers;
+}
+
+// What was left unanswered (the pipeline given up halfway) is read away up to its end, so the connection
+// can leave the mode; a lost connection has nothing left to read.
+void Pipeline::leave() {
+    if (PQexitPipelineMode(m_connection) || PQstatus(m_connection) != CONNECTION_OK) return;
+    if (!m_synced && !PQpipelineSync(m_connection)) return;
+    while (PQstatus(m_connection) == CONNECTION_OK) {
+        const PgResult result(PQgetResult(m_connection));
+        if (result && PQresultStatus(result.get()) == PGRES_PIPELINE_SYNC) break;
+    }
+    PQexitPipelineMode(m_connection);
+}
+
+}  // namespace db::postgres
