@@ -4,23 +4,24 @@ DEMO_DB    ?= $(CURDIR)/demo/erp.sqlite
 JOBS       ?= 2
 LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
-HOST       := $(BUILD_DIR)/host/nubra-host
-CREATE_DB  := $(BUILD_DIR)/erp_database/nubra-create-demo-db
+HOST       := $(abspath $(BUILD_DIR))/host/nubra-host
+CREATE_DB  := $(abspath $(BUILD_DIR))/erp_database/nubra-create-demo-db
 
 .PHONY: test demo run deps build bench format-check clean
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
-# The demo database is made when it is missing (a host given --database opens only a file that exists);
-# screenshots land beside it.
+# The demo database is made when it is missing (a host given --database opens only a database that exists);
+# screenshots land beside the file. DEMO_DB may be a server's connection URI: the demo is made on that
+# database, with the sample supply files and screenshots in demo/.
 demo: build
-	@test -e "$(DEMO_DB)" || $(CREATE_DB) "$(DEMO_DB)"
-	QT_QPA_PLATFORM=offscreen $(HOST) --database "$(DEMO_DB)" --script host/scripts/demo.txt
+	@cd demo && $(CREATE_DB) --if-missing "$(DEMO_DB)"
+	cd demo && QT_QPA_PLATFORM=offscreen $(HOST) --database "$(DEMO_DB)" --script $(CURDIR)/host/scripts/demo.txt
 
 run: build
-	@test -e "$(DEMO_DB)" || $(CREATE_DB) "$(DEMO_DB)"
-	$(HOST) --database "$(DEMO_DB)"
+	@cd demo && $(CREATE_DB) --if-missing "$(DEMO_DB)"
+	cd demo && $(HOST) --database "$(DEMO_DB)"
 
 bench: build
 	$(BUILD_DIR)/bench/db_bench

@@ -1,6 +1,7 @@
 #include "DemoDatabaseSetup.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "ErpDatabase.h"
 #include "ErpServerDatabase.h"
@@ -23,6 +24,10 @@ void setUpServerDemoDatabase(const QString& uri, QTextStream& out) {
 }
 
 }  // namespace
+
+bool demoDatabaseExists(const QString& path) {
+    return db::postgres::isConnectionUri(path) ? holdsErpDatabase(path) : QFileInfo::exists(path);
+}
 
 void setUpDemoDatabase(const QString& path, QTextStream& out) {
     if (db::postgres::isConnectionUri(path)) return setUpServerDemoDatabase(path, out);

@@ -13,4 +13,7 @@ namespace erp {
 // involved there, and a database that already holds the ERP's schemas is refused unchanged.
 void setUpDemoDatabase(const QString& path, QTextStream& out);
 
+// Whether the file exists, or the server's database holds the ERP's schemas already.
+bool demoDatabaseExists(const QString& path);
+
 }  // namespace erp

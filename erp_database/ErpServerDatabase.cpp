@@ -62,15 +62,21 @@ Result run(PGconn* connection, const QByteArray& sql) {
     return check(connection, PQexec(connection, sql.constData()));
 }
 
-void refuseErpDatabase(PGconn* connection) {
+// The ERP's schemas the database already holds, by name; empty when none.
+QString erpSchemasFound(PGconn* connection) {
     const Result found =
         run(connection, QByteArray("SELECT string_agg(upper(nspname), ', ' ORDER BY nspname) "
                                    "FROM pg_namespace WHERE nspname IN (") +
                             kErpSchemas + ")");
-    if (!PQgetisnull(found.get(), 0, 0))
+    return QString::fromUtf8(PQgetvalue(found.get(), 0, 0));
+}
+
+void refuseErpDatabase(PGconn* connection) {
+    const QString found = erpSchemasFound(connection);
+    if (!found.isEmpty())
         throw db::DatabaseError(
             QStringLiteral("O banco de dados já contém o esquema do ERP (%1); nada foi alterado.")
-                .arg(QString::fromUtf8(PQgetvalue(found.get(), 0, 0))));
+                .arg(found));
 }
 
 // One column's value as the server reads it: dates, which the file keeps as day numbers, as their text;
@@ -165,6 +171,11 @@ void build(const QString& uri, const QString* sampleFolder) {
 }
 
 }  // namespace
+
+bool holdsErpDatabase(const QString& uri) {
+    const Connection connection = connect(uri);
+    return !erpSchemasFound(connection.get()).isEmpty();
+}
 
 void createServerDatabase(const QString& uri) {
     build(uri, nullptr);

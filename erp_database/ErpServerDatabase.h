@@ -9,6 +9,9 @@ namespace erp {
 // database as it was. A database that already holds one of the ERP's schemas is refused and left untouched.
 // Failures throw db::DatabaseError with a message for the user.
 
+// Whether the database holds any of the ERP's schemas already.
+bool holdsErpDatabase(const QString& uri);
+
 // The schemas, tables, views, sequences, packages, the database's settings and the role NUBRA_USER.
 void createServerDatabase(const QString& uri);
 

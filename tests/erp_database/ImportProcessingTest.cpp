@@ -314,6 +314,22 @@ TEST_P(ImportProcessingTest, UndoCancelsTheRequisitionsAndFreesTheLinesWithoutRe
     EXPECT_EQ(lineRequisitions(next), QStringList({"2024/4", "2024/5", "2024/6"}));
 }
 
+// Each requisition is numbered after the last one of its own year, also when an import's lines change years
+// back and forth.
+TEST_P(ImportProcessingTest, NumbersEachRequisitionAfterTheLastOfItsYear) {
+    ASSERT_EQ(process(addImport(QStringLiteral("I"))), QString());
+    const qlonglong id = addImport(QStringLiteral("I"));
+    query(*connection,
+          QStringLiteral("UPDATE NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM SET DATA_ABASTECIMENTO = "
+                         "DATA_ABASTECIMENTO + 365 WHERE ID_IMPORTACAO_DADOS_EPTA = :ID "
+                         "AND IDENTIFICACAO_VEICULO = 'VEIDEF4G56'"),
+          {number(QStringLiteral("ID"), id)});
+
+    ASSERT_EQ(process(id), QString());
+
+    EXPECT_EQ(lineRequisitions(id), QStringList({"2024/4", "2025/1", "2024/5"}));
+}
+
 // The header save after a successful processing can fail, leaving the header in 'I' and the button on
 // "Processar": pressing it again must not book the supplies a second time.
 TEST_P(ImportProcessingTest, ProcessingAnImportAgainIsRefusedAndBooksNoSecondSet) {

@@ -284,9 +284,12 @@ END;
 $$;
 
 -- Books one line: a requisition numbered after the last of its year, its item from the plate parameter of
--- the line's plate and product, and the requisition's number on the line.
+-- the line's plate and product, and the requisition's number on the line. ultimo_ano and ultimo_numero
+-- carry the last requisition the processing made, so that the next one of the same year is numbered without
+-- searching the year's requisitions again (a search per line grows with every requisition booked).
 CREATE FUNCTION pkg_importacao_dados_epta.processa_linha(
-    linha record, empresa numeric, tipo_movimentacao numeric) RETURNS void
+    linha record, empresa numeric, tipo_movimentacao numeric,
+    INOUT ultimo_ano numeric, INOUT ultimo_numero numeric)
 LANGUAGE plpgsql SET search_path = pg_catalog, oracle AS $$
 DECLARE
     material_para numeric;
@@ -349,8 +352,12 @@ BEGIN
     END IF;
 
     ano := extract(year FROM linha.data);
-    SELECT coalesce(max(r.numero_requisicao), 0) + 1 INTO numero
-      FROM nubra_mat.requisicao r WHERE r.ano_requisicao = ano;
+    IF ano IS DISTINCT FROM ultimo_ano THEN
+        SELECT coalesce(max(r.numero_requisicao), 0) INTO ultimo_numero
+          FROM nubra_mat.requisicao r WHERE r.ano_requisicao = ano;
+        ultimo_ano := ano;
+    END IF;
+    numero := ultimo_numero + 1;
     INSERT INTO nubra_mat.requisicao (ano_requisicao, numero_requisicao, codigo_empresa,
         codigo_tipo_movimentacao, data_requisicao, situacao, origem, id_importacao_dados_epta_item,
         usuario_inclusao, data_inclusao)
@@ -363,6 +370,7 @@ BEGIN
     UPDATE nubra_fro.importacao_dados_epta_item
        SET ano_requisicao = ano, numero_requisicao = numero
      WHERE id_importacao_dados_epta_item = linha.id;
+    ultimo_numero := numero;
 END;
 $$;
 
@@ -413,6 +421,8 @@ DECLARE
     empresa numeric;
     tipo_movimentacao numeric;
     linha record;
+    ultimo_ano numeric;
+    ultimo_numero numeric;
 BEGIN
     empresa := pkg_importacao_dados_epta.importacao_na_situacao(id_importacao_dados_epta, 'I', 'processada');
     tipo_movimentacao := pkg_importacao_dados_epta.tipo_movimentacao_requisicao();
@@ -421,7 +431,9 @@ BEGIN
     LOCK TABLE nubra_mat.requisicao IN SHARE ROW EXCLUSIVE MODE;
     FOR linha IN SELECT * FROM pkg_importacao_dados_epta.linhas(id_importacao_dados_epta) LOOP
         BEGIN
-            PERFORM pkg_importacao_dados_epta.processa_linha(linha, empresa, tipo_movimentacao);
+            SELECT p.ultimo_ano, p.ultimo_numero INTO ultimo_ano, ultimo_numero
+              FROM pkg_importacao_dados_epta.processa_linha(linha, empresa, tipo_movimentacao, ultimo_ano,
+                                                            ultimo_numero) p;
         EXCEPTION WHEN OTHERS THEN
             PERFORM pkg_importacao_dados_epta.trata_linha(linha, SQLERRM);
         END;
