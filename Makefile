@@ -23,14 +23,17 @@ run: build
 	@cd demo && $(CREATE_DB) --if-missing "$(DEMO_DB)"
 	cd demo && $(HOST) --database "$(DEMO_DB)"
 
+# The benchmarks measure on SQLite files, and on a private PostgreSQL server started for the run (its Unix
+# socket in $(BENCH_SERVER)), which every server part shares; the server is stopped also when a bench fails.
+BENCH_SERVER := $(CURDIR)/$(BUILD_DIR)/bench-server
+
 bench: build
 	$(BUILD_DIR)/bench/db_bench
-	$(BUILD_DIR)/bench/import_bench
-	$(BUILD_DIR)/bench/epta_screen_bench
-	tools/test-postgres.sh start $(CURDIR)/$(BUILD_DIR)/bench-server
-	$(BUILD_DIR)/bench/server_statement_bench \
-	    'postgresql://postgres@/postgres?host=$(CURDIR)/$(BUILD_DIR)/bench-server'; \
-	    status=$$?; tools/test-postgres.sh stop $(CURDIR)/$(BUILD_DIR)/bench-server; exit $$status
+	tools/test-postgres.sh start $(BENCH_SERVER)
+	export NUBRA_BENCH_SERVER='postgresql://postgres@/postgres?host=$(BENCH_SERVER)'; \
+	    $(BUILD_DIR)/bench/import_bench && $(BUILD_DIR)/bench/epta_screen_bench && \
+	    $(BUILD_DIR)/bench/server_statement_bench; \
+	    status=$$?; tools/test-postgres.sh stop $(BENCH_SERVER); exit $$status
 
 # The tracked sources against .clang-format (needs clang-format; not part of test).
 format-check:

@@ -27,6 +27,18 @@ qint64 statusKilobytes(const char* key) {
 
 }  // namespace
 
+Arguments readArguments(int argc, char** argv) {
+    Arguments arguments;
+    arguments.server = qEnvironmentVariable("NUBRA_BENCH_SERVER");
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--server") == 0 && i + 1 < argc)
+            arguments.server = QString::fromLocal8Bit(argv[++i]);
+        else
+            arguments.values << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
+
 RawDatabase::RawDatabase(const QString& path, Setup setup) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -78,6 +90,14 @@ QList<double> TenthTimer::microsecondsPerStepByTenth() const {
     const double stepsPerTenth = std::max(1, m_steps / 10);
     for (qint64 tenth : m_tenths) costs.append(tenth / 1e3 / stepsPerTenth);
     return costs;
+}
+
+QString tenthsText(const QList<double>& microsecondsByTenth, int decimals) {
+    QStringList parts;
+    for (double tenth : microsecondsByTenth) parts << QString::number(tenth, 'f', decimals);
+    const double drift =
+        microsecondsByTenth.isEmpty() ? 0 : microsecondsByTenth.last() / microsecondsByTenth.first();
+    return parts.join(u' ') + QStringLiteral("  (last/first %1)").arg(drift, 0, 'f', 2);
 }
 
 PeakMemory::PeakMemory() {

@@ -4,14 +4,15 @@
 //     undoes only itself, as on Oracle); raw libpq runs them bare;
 //  2. inserts each committed on its own (no savepoint): the driver's own cost per statement.
 // Run against a server database where the user may create a table:
-//   server_statement_bench 'postgresql://postgres@/postgres?host=/path/to/socket/folder'
-#include <libpq-fe.h>
-
+//   server_statement_bench --server 'postgresql://postgres@/postgres?host=/path/to/socket/folder'
+// (or with the URI in NUBRA_BENCH_SERVER).
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <functional>
 
+#include "BenchSupport.h"
+#include "RawServer.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/Driver.h"
 #include "platform/db/postgres/PostgresDriver.h"
@@ -32,23 +33,15 @@ double rowsPerSecond(const std::function<void(int)>& insertRow) {
     return kRows * 1e9 / static_cast<double>(timer.nsecsElapsed());
 }
 
-void rawExec(PGconn* connection, const char* sql) {
-    PGresult* result = PQexec(connection, sql);
-    if (PQresultStatus(result) != PGRES_COMMAND_OK && PQresultStatus(result) != PGRES_TUPLES_OK)
-        std::fprintf(stderr, "%s: %s", sql, PQerrorMessage(connection));
-    PQclear(result);
-}
-
-double rawRowsPerSecond(PGconn* connection) {
-    rawExec(connection, "TRUNCATE nubra_bench.item");
-    PQclear(PQprepare(connection, "insert", kRawInsert, 0, nullptr));
-    rawExec(connection, "BEGIN");
-    const double speed = rowsPerSecond([connection](int i) {
-        const QByteArray id = QByteArray::number(i), nome = "NOVO " + id, valor = QByteArray::number(i * 2.5);
-        const char* values[] = {id.constData(), nome.constData(), valor.constData(), "2026-12-16 10:00:00"};
-        PQclear(PQexecPrepared(connection, "insert", 4, values, nullptr, nullptr, 0));
+double rawRowsPerSecond(bench::RawServer& server) {
+    server.exec("TRUNCATE nubra_bench.item");
+    server.prepare("insert", kRawInsert);
+    server.exec("BEGIN");
+    const double speed = rowsPerSecond([&server](int i) {
+        const QByteArray id = QByteArray::number(i);
+        server.run("insert", {id, "NOVO " + id, QByteArray::number(i * 2.5), "2026-12-16 10:00:00"});
     });
-    rawExec(connection, "COMMIT");
+    server.exec("COMMIT");
     return speed;
 }
 
@@ -71,23 +64,20 @@ double driverRowsPerSecond(DriverConnection& connection, bool inOneTransaction) 
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <postgresql:// connection URI>\n", argv[0]);
+    const QString uri = bench::readArguments(argc, argv).server;
+    if (uri.isEmpty()) {
+        std::fprintf(stderr, "usage: %s --server <postgresql:// connection URI>\n", argv[0]);
         return 2;
     }
-    PGconn* raw = PQconnectdb(argv[1]);
-    if (PQstatus(raw) != CONNECTION_OK) {
-        std::fprintf(stderr, "%s", PQerrorMessage(raw));
-        return 1;
-    }
-    rawExec(raw,
-            "SET client_min_messages = warning; DROP SCHEMA IF EXISTS nubra_bench CASCADE; "
-            "CREATE SCHEMA nubra_bench; "
-            "CREATE TABLE nubra_bench.item (id integer PRIMARY KEY, nome varchar(40), valor numeric, "
-            "data timestamp)");
+    bench::RawServer raw(uri);
+    raw.exec(
+        "SET client_min_messages = warning; DROP SCHEMA IF EXISTS nubra_bench CASCADE; "
+        "CREATE SCHEMA nubra_bench; "
+        "CREATE TABLE nubra_bench.item (id integer PRIMARY KEY, nome varchar(40), valor numeric, "
+        "data timestamp)");
     try {
-        const auto driver = postgres::PostgresDriver().connect(
-            ParameterList({QStringLiteral("SERVER NAME=") + QString::fromUtf8(argv[1])}));
+        const auto driver =
+            postgres::PostgresDriver().connect(ParameterList({QStringLiteral("SERVER NAME=") + uri}));
         const double rawSpeed = rawRowsPerSecond(raw);
         const double inTransaction = driverRowsPerSecond(*driver, true);
         const double committedEach = driverRowsPerSecond(*driver, false);
@@ -100,7 +90,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(error.message()));
         return 1;
     }
-    rawExec(raw, "DROP SCHEMA nubra_bench CASCADE");
-    PQfinish(raw);
+    raw.exec("DROP SCHEMA nubra_bench CASCADE");
     return 0;
 }

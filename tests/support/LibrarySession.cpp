@@ -14,12 +14,12 @@ const QString kOtherUser = QStringLiteral("outro");
 
 }  // namespace
 
-LibrarySession::LibrarySession(Contents contents, Backend backend) {
+LibrarySession::LibrarySession(Contents contents, const QString& serverUri) {
     qputenv("NUBRA_INSTALLATION_SETTINGS", m_dir.filePath(QStringLiteral("installation.ini")).toLocal8Bit());
     db::setRolePassword(QLatin1String(kRolePassword));
     erp::installRoutines();
-    if (backend == Backend::Postgres) {
-        m_server.emplace();
+    if (!serverUri.isEmpty()) {
+        m_server.emplace(serverUri);
         db::postgres::registerDriver();
         m_module.Database1.setDriverName(QString::fromLatin1(db::postgres::kDriverName));
         if (contents == Contents::Demo)

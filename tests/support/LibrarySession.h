@@ -19,7 +19,11 @@ public:
     static constexpr const char* kRolePassword = "9SENHA0DO0PAPEL0NUBRA0USER0X1";  // begins with a digit
     enum class Contents { Schema, Demo };
 
-    explicit LibrarySession(Contents contents = Contents::Schema, Backend backend = Backend::Sqlite);
+    explicit LibrarySession(Contents contents = Contents::Schema, Backend backend = Backend::Sqlite)
+        : LibrarySession(contents,
+                         backend == Backend::Postgres ? ServerDatabase::testServerUri() : QString()) {}
+    // On the PostgreSQL server the URI names (its superuser), or an embedded file when the URI is empty.
+    LibrarySession(Contents contents, const QString& serverUri);
     ~LibrarySession();
 
     // The file, or the server database's connection URI as ANA.

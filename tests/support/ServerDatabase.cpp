@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QUrl>
 #include <stdexcept>
 
 namespace {
@@ -32,27 +33,34 @@ QByteArray run(const QString& uri, const QByteArray& sql) {
 
 }  // namespace
 
-QString ServerDatabase::uriOf(const QString& database, const QString& user) {
-    return QStringLiteral("postgresql://%1@/%2?host=%3")
-        .arg(user, database, QStringLiteral(NUBRA_TEST_SERVER_DIR));
+QString ServerDatabase::testServerUri() {
+    return QStringLiteral("postgresql://postgres@/postgres?host=%1")
+        .arg(QStringLiteral(NUBRA_TEST_SERVER_DIR));
 }
 
-ServerDatabase::ServerDatabase()
-    : m_name(QStringLiteral("nubra_test_%1_%2")
+ServerDatabase::ServerDatabase(const QString& serverUri)
+    : m_serverUri(serverUri),
+      m_name(QStringLiteral("nubra_test_%1_%2")
                  .arg(QCoreApplication::applicationPid())
                  .arg(QRandomGenerator::global()->bounded(1'000'000))) {
-    const QString server = uriOf(QStringLiteral("postgres"));
-    run(server, "CREATE DATABASE " + m_name.toUtf8() + " TEMPLATE nubra_template");
+    run(m_serverUri, "CREATE DATABASE " + m_name.toUtf8() + " TEMPLATE nubra_template");
     // What the ERP's database sets: orafce's names before the server's own, and SYSDATE in the server's zone.
-    run(server,
+    run(m_serverUri,
         "ALTER DATABASE " + m_name.toUtf8() + " SET search_path = \"$user\", public, oracle, pg_catalog");
-    run(server, "ALTER DATABASE " + m_name.toUtf8() + " SET orafce.timezone = '" +
-                    run(server, "SHOW TimeZone") + "'");
+    run(m_serverUri, "ALTER DATABASE " + m_name.toUtf8() + " SET orafce.timezone = '" +
+                         run(m_serverUri, "SHOW TimeZone") + "'");
+}
+
+QString ServerDatabase::uriAs(const QString& user) const {
+    QUrl url(m_serverUri);
+    url.setUserName(user);
+    url.setPath(QLatin1Char('/') + m_name);
+    return url.toString();
 }
 
 ServerDatabase::~ServerDatabase() {
     try {
-        run(uriOf(QStringLiteral("postgres")), "DROP DATABASE " + m_name.toUtf8() + " WITH (FORCE)");
+        run(m_serverUri, "DROP DATABASE " + m_name.toUtf8() + " WITH (FORCE)");
     } catch (const std::exception& error) {
         ADD_FAILURE() << error.what();
     }

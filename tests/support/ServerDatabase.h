@@ -2,26 +2,32 @@
 
 #include <QString>
 
-// A database of its own on the test run's private PostgreSQL server (started by CTest before the tests that
-// need it; tools/test-postgres.sh), a copy of the server's template with orafce, set as the ERP's database
-// is, and dropped when the test ends. A test that cannot reach the server fails: it is never skipped.
+// A database of its own on a PostgreSQL server (by default the test run's private server, started by CTest
+// before the tests that need it; tools/test-postgres.sh), a copy of the server's template with orafce, set as
+// the ERP's database is, and dropped when it goes. A test that cannot reach the server fails: it is never
+// skipped.
 class ServerDatabase {
 public:
-    ServerDatabase();
+    ServerDatabase() : ServerDatabase(testServerUri()) {}
+    // On the server the URI names (its superuser, any of its databases), as the benchmarks are given it.
+    explicit ServerDatabase(const QString& serverUri);
     ~ServerDatabase();
     ServerDatabase(const ServerDatabase&) = delete;
     ServerDatabase& operator=(const ServerDatabase&) = delete;
 
+    // The superuser's URI of the test run's server.
+    static QString testServerUri();
+
     // The libpq connection URI of the database, as the layer's "SERVER NAME" takes it.
-    QString uri() const { return uriOf(m_name); }
+    QString uri() const { return uriAs(QStringLiteral("postgres")); }
     // The same database as a workstation user of the run's server (ana, outro: granted the application
     // role, as an administrator grants it).
-    QString uriAs(const QString& user) const { return uriOf(m_name, user); }
+    QString uriAs(const QString& user) const;
     // Runs server SQL on a connection of its own, outside the layer under test.
     void exec(const char* sql) const;
     int count(const char* table) const;
 
 private:
-    static QString uriOf(const QString& database, const QString& user = QStringLiteral("postgres"));
+    QString m_serverUri;
     QString m_name;
 };
