@@ -246,13 +246,17 @@ QStringList validaRegistrosErro() {
     };
 }
 
-QStringList placaProduto() {
+QStringList parametrosDasPlacas() {
     return {
-        QStringLiteral("SELECT POSSUI_CENTRO_CUSTO, CODIGO_OBJETO_CUSTO"),
+        QStringLiteral(
+            "SELECT PLACA_SEM_ESPACO, CODIGO_MATERIAL_DE, POSSUI_CENTRO_CUSTO, CODIGO_OBJETO_CUSTO"),
         QStringLiteral("FROM NUBRA_FRO.V_MATERIAL_DE_PARA_EPTA_PLACA"),
-        QStringLiteral("WHERE PLACA_SEM_ESPACO = :PLACA"),
-        QStringLiteral("  AND CODIGO_MATERIAL_DE = :CODIGO_MATERIAL"),
+        QStringLiteral("ORDER BY ID_PARAMETRO_PLACA_EPTA"),
     };
+}
+
+QStringList funcionariosAtivos() {
+    return {QStringLiteral("SELECT CODIGO_FUNCIONARIO FROM NUBRA_RH.V_FUNCIONARIO_ATIVO")};
 }
 
 // No commit of its own: the caller commits the package's work together with the import's new situation.

@@ -37,8 +37,11 @@ QStringList importacaoItemDelete();
 QStringList apagarItens();
 // A row when some line of the import (:ID_IMPORTACAO_DADOS_EPTA) has a validation message.
 QStringList validaRegistrosErro();
-// The plate parameter of a plate without spaces and a product: :PLACA, :CODIGO_MATERIAL (texts).
-QStringList placaProduto();
+// Every plate parameter: the plate without spaces, the product, whether its account needs a cost object, and
+// the cost object; in the parameters' order.
+QStringList parametrosDasPlacas();
+// The codes of the active employees.
+QStringList funcionariosAtivos();
 // The block that runs PROCESSAR_IMPORTACAO or DESFAZER_IMPORTACAO for :ID_IMPORTACAO_DADOS_EPTA; it commits
 // nothing.
 QStringList pacoteImportacao(const char* procedure);

@@ -85,7 +85,6 @@ void TF_IntegracaoEPTADetalhe::prepareQueries() {
     dsImportacaoItem.setDataSet(&qryImportacaoItem);
 
     prepare(qryValidaRegistrosErro, "qryValidaRegistrosErro", epta::sql::validaRegistrosErro());
-    prepare(qryPlacaProduto, "qryPlacaProduto", epta::sql::placaProduto());
     prepare(qrySituacao, "qrySituacao", epta::sql::situacaoImportacao());
 }
 

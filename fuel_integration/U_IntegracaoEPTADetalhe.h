@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ImportTransaction.h"
+#include "LineRegisters.h"
 #include "Situacao.h"
 #include "SupplyFile.h"
 #include "SupplyRecord.h"
@@ -86,7 +87,7 @@ public:
     // Reads a supply file chosen by the user into the header's lines.
     void importarArquivo();
     // Validates the current line of qryImportacaoItem, stores its messages and saves it; true when valid.
-    bool validarRegistro();
+    bool validarRegistro(const epta::LineRegisters& registros);
     // Processes the import or undoes it, as B_Processar offers ("&Processar" or "&Desfazer").
     void processarDesfazer();
     // Deletes every line of the header, refused unless the header is pending; false when the database
@@ -161,12 +162,12 @@ private:
         std::exception_ptr falha;  // what stopped the import at the line after the stored ones
     };
     // Stores and validates the lines in groups, each group checking that the import is still pending.
-    LinhasGravadas gravarLinhas(const QList<QByteArrayView>& linhas);
+    LinhasGravadas gravarLinhas(const QList<QByteArrayView>& linhas, const epta::LineRegisters& registros);
     // Reads, stores and validates one record; true when the line is valid.
-    bool importarLinha(QStringView linha, const CamposDoRegistro& campos);
+    bool importarLinha(QStringView linha, const CamposDoRegistro& campos,
+                       const epta::LineRegisters& registros);
 
     TF_IntegracaoEPTA& m_principal;
-    db::Query qryPlacaProduto;
     db::Query qrySituacao;
     Acao m_acao = Acao::Processar;
     epta::RunProgress* m_progress = nullptr;  // the run's, while one is going on

@@ -52,8 +52,10 @@ void TF_IntegracaoEPTADetalhe::importarArquivo() {
         substituir = true;
     }
 
+    // Read before anything is written: a failure here leaves the import as it was.
+    const epta::LineRegisters registros = epta::LineRegisters::read(MainTable->database());
     iniciarImportacao(nome, substituir);
-    const LinhasGravadas resultado = gravarLinhas(linhas);
+    const LinhasGravadas resultado = gravarLinhas(linhas, registros);
 
     const bool erro = resultado.invalidas || resultado.falha;
     if (erro) {
@@ -97,7 +99,7 @@ void TF_IntegracaoEPTADetalhe::iniciarImportacao(const epta::SupplyFileName& nom
 }
 
 TF_IntegracaoEPTADetalhe::LinhasGravadas TF_IntegracaoEPTADetalhe::gravarLinhas(
-    const QList<QByteArrayView>& linhas) {
+    const QList<QByteArrayView>& linhas, const epta::LineRegisters& registros) {
     db::Database& database = MainTable->database();
     const QVariant key = headerKey();
     const CamposDoRegistro campos = camposDoRegistro();
@@ -119,8 +121,8 @@ TF_IntegracaoEPTADetalhe::LinhasGravadas TF_IntegracaoEPTADetalhe::gravarLinhas(
             adicionarProgresso(
                 importando.arg(epta::customIdentifier(epta::storedSupplyLine(linhas[i])).toString()),
                 ui::ProgressLog::kGreen);
-            grupo.run([this, &linhas, &campos, &valida, i] {
-                valida = importarLinha(epta::storedSupplyLine(linhas[i]), campos);
+            grupo.run([this, &linhas, &campos, &registros, &valida, i] {
+                valida = importarLinha(epta::storedSupplyLine(linhas[i]), campos, registros);
             });
             if (!valida) {
                 resultado.invalidas = true;
@@ -171,7 +173,8 @@ TF_IntegracaoEPTADetalhe::CamposDoRegistro TF_IntegracaoEPTADetalhe::camposDoReg
     return campos;
 }
 
-bool TF_IntegracaoEPTADetalhe::importarLinha(QStringView linha, const CamposDoRegistro& campos) {
+bool TF_IntegracaoEPTADetalhe::importarLinha(QStringView linha, const CamposDoRegistro& campos,
+                                             const epta::LineRegisters& registros) {
     const auto valores = epta::readSupplyRecord(linha);
     qryImportacaoItem.append();
     // A line that fails leaves nothing behind in the lines shown either, so it can be run again.
@@ -180,7 +183,7 @@ bool TF_IntegracaoEPTADetalhe::importarLinha(QStringView linha, const CamposDoRe
         qryImportacaoItem.cancelUpdates();
     });
     for (size_t i = 0; i < campos.size(); ++i) campos[i]->setValue(valores[i]);
-    const bool valida = validarRegistro();
+    const bool valida = validarRegistro(registros);
     desfazer.dismiss();
     return valida;
 }

@@ -26,7 +26,7 @@ bool vazioOuZero(const QVariant& value) {
 
 }  // namespace
 
-bool TF_IntegracaoEPTADetalhe::validarRegistro() {
+bool TF_IntegracaoEPTADetalhe::validarRegistro(const epta::LineRegisters& registros) {
     db::Query& linha = qryImportacaoItem;
     const auto campo = [&linha](const char* name) -> db::Field& {
         return linha.fieldByName(QLatin1String(name));
@@ -39,14 +39,10 @@ bool TF_IntegracaoEPTADetalhe::validarRegistro() {
     const QString placa =
         SubstituiTexto(campo("IDENTIFICACAO_VEICULO").asString().mid(3, 7), QStringLiteral(" "), {});
     const QString produto = campo("IDENTIFICADOR_PRODUTO").asString();
-    qryPlacaProduto.close();
-    qryPlacaProduto.paramByName(QStringLiteral("PLACA")).setValue(placa, db::ParamType::Text);
-    qryPlacaProduto.paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(produto, db::ParamType::Text);
-    qryPlacaProduto.open();
-    if (qryPlacaProduto.isEmpty())
+    const epta::LineRegisters::PlateParameter* parametro = registros.plateParameter(placa, produto);
+    if (!parametro)
         mensagens << texto("IDS_PlacaSemParametro").arg(placa, produto);
-    else if (qryPlacaProduto.fieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).asFloat() == 1 &&
-             vazioOuZero(qryPlacaProduto.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value()))
+    else if (parametro->needsCostObject && vazioOuZero(parametro->costObject))
         mensagens << texto("IDS_PlacaSemObjetoCusto").arg(placa);
 
     db::Query& mapeamento = m_principal.qryDeParaProdutos;
@@ -63,10 +59,7 @@ bool TF_IntegracaoEPTADetalhe::validarRegistro() {
     // Read as a number: an empty code is 0.
     const QVariant frentista = campo("CODIGO_FRENTISTA").value();
     const QString codigo = frentista.isNull() ? QStringLiteral("0") : campo("CODIGO_FRENTISTA").asString();
-    if (BuscaValor(QStringLiteral("NUBRA_RH.V_FUNCIONARIO_ATIVO"), QStringLiteral("CODIGO_FUNCIONARIO"),
-                   QStringLiteral("CODIGO_FUNCIONARIO"), codigo)
-            .isNull())
-        mensagens << texto("IDS_FrentistaNaoCadastrado").arg(codigo);
+    if (!registros.isActiveEmployee(codigo)) mensagens << texto("IDS_FrentistaNaoCadastrado").arg(codigo);
 
     if (!linha.isEditing()) linha.edit();
     campo("MENSAGEM_ERRO").setAsString(semBrancosNasPontas(mensagens.join(QChar(u'\r'))));
@@ -94,8 +87,9 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
             db::GroupCommit grupo(database, db::GroupCommit::kDefaultInterval, [&database, key, lida] {
                 epta::ImportTransaction::requireSituation(database, key, lida);
             });
+            const epta::LineRegisters registros = epta::LineRegisters::read(database);
             for (qryImportacaoItem.first(); !qryImportacaoItem.eof(); qryImportacaoItem.next()) {
-                grupo.run([&] { erro = !validarRegistro() || erro; });
+                grupo.run([&] { erro = !validarRegistro(registros) || erro; });
                 m_progress->step();
             }
             grupo.finish();
