@@ -25,6 +25,12 @@ public:
     virtual ResultSet execute(const QString& sql, const QList<BoundValue>& params) = 0;
 
     virtual QString userName() const = 0;
+
+    // Inside a transaction its caller can lose whole and run again, an insert need not be answered before
+    // the next statement: a driver may then send inserts on with a later statement or the commit, where a
+    // failing one rolls the whole transaction back and is reported. Off unless asked for; a driver whose
+    // statements cost no round trip ignores it.
+    virtual void setWritesDeferred(bool /*deferred*/) {}
 };
 
 // Opens connections from a database component's parameter list.

@@ -8,7 +8,25 @@
 namespace db {
 
 namespace {
+
 const QString kUnitSavepoint = QStringLiteral("group_commit_unit");
+
+// While a unit runs, the connection may leave its inserts' answers for later (on a server, for the next
+// statement or the commit): a failing one loses the transaction, which a group that runs its lost units
+// again can afford, and when the unit runs alone its failure is its own.
+class DeferredWrites {
+public:
+    DeferredWrites(DriverConnection& connection, bool deferred) : m_connection(connection) {
+        m_connection.setWritesDeferred(deferred);
+    }
+    ~DeferredWrites() { m_connection.setWritesDeferred(false); }
+    DeferredWrites(const DeferredWrites&) = delete;
+    DeferredWrites& operator=(const DeferredWrites&) = delete;
+
+private:
+    DriverConnection& m_connection;
+};
+
 }  // namespace
 
 GroupCommit::GroupCommit(Database& database, std::chrono::milliseconds interval,
@@ -82,7 +100,9 @@ void GroupCommit::beginGroup() {
 
 // A savepoint inside the group's transaction (or the caller's): a unit that throws is undone alone.
 void GroupCommit::runInSavepoint(const std::function<void()>& unit) {
-    UnitOfWork guard(m_database.connection(), kUnitSavepoint);
+    DriverConnection& connection = m_database.connection();
+    UnitOfWork guard(connection, kUnitSavepoint);
+    const DeferredWrites deferred(connection, !m_joined && m_lostGroup == LostGroup::RunUnitsAlone);
     unit();
     guard.commit();
 }
@@ -111,8 +131,10 @@ void GroupCommit::recoverLostGroup() {
 }
 
 void GroupCommit::runAlone(const std::function<void()>& unit) {
-    UnitOfWork alone(m_database.connection(), kUnitSavepoint);  // no transaction is open: it begins one
+    DriverConnection& connection = m_database.connection();
+    UnitOfWork alone(connection, kUnitSavepoint);  // no transaction is open: it begins one
     if (m_beginCheck) m_beginCheck();
+    const DeferredWrites deferred(connection, true);
     unit();
     alone.commit();
     ++m_stored;

@@ -36,7 +36,10 @@ class Database;
 // LostGroup::RunUnitsAlone the group then runs those units again, each in a transaction of its own, so every
 // unit before the one that cannot be stored is kept; the units must then be able to run twice (capture
 // values, not references to a loop's locals). With LostGroup::Fail the loss is reported as it is.
-// storedUnits() always says how many of the units, counted from the first, are final.
+// storedUnits() always says how many of the units, counted from the first, are final. Such a group also lets
+// the connection defer its units' inserts (DriverConnection::setWritesDeferred): on a server the inserts of
+// many units then go in one round trip, and an insert that fails loses the group and is found again when
+// its unit runs alone.
 //
 // Joining a transaction the caller already began, the group still gives each unit its savepoint but leaves
 // committing (and the check) to the caller, and a lost transaction is the caller's to report.

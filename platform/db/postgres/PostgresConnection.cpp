@@ -18,6 +18,9 @@ namespace db::postgres {
 namespace {
 
 constexpr int kStatementCacheLimit = 64;
+// Held answers stay small (a few dozen bytes each), so a pipeline of this many never fills the socket's
+// buffers while the server answers what the driver has not read yet.
+constexpr size_t kHeldCommandsLimit = 100;
 const PostgresDialect kDialect;
 // The savepoint each statement of an open transaction runs in; a statement never runs inside another's.
 // Its commands are written once: they run around every statement of a transaction.
@@ -59,40 +62,79 @@ void PostgresConnection::fail(const PGresult* result, ErrorKind during) const {
 }
 
 void PostgresConnection::control(const QByteArray& sql, ErrorKind during) {
-    m_held.append(sql);
-    sendHeld(during);
+    Pipeline pipeline(m_connection);
+    const size_t held = sendHeld(pipeline);
+    pipeline.command(sql);
+    const std::vector<PgResult> answers = pipeline.answers();
+    checkHeld(answers, held);
+    if (PQresultStatus(answers.back().get()) != PGRES_COMMAND_OK) fail(answers.back().get(), during);
 }
 
-void PostgresConnection::sendHeld(ErrorKind during) {
-    if (m_held.isEmpty()) return;
-    const QList<QByteArray> commands = std::exchange(m_held, {});
+void PostgresConnection::flushHeld() {
     Pipeline pipeline(m_connection);
-    for (const QByteArray& command : commands) pipeline.command(command);
-    for (const PgResult& answer : pipeline.answers())
-        if (PQresultStatus(answer.get()) != PGRES_COMMAND_OK) fail(answer.get(), during);
+    const size_t held = sendHeld(pipeline);
+    checkHeld(pipeline.answers(), held);
+}
+
+void PostgresConnection::hold(const QByteArray& command) {
+    m_held.push_back({command, {}, false});
+}
+
+size_t PostgresConnection::sendHeld(Pipeline& pipeline) {
+    const std::vector<HeldCommand> held = std::exchange(m_held, {});
+    for (const HeldCommand& command : held) {
+        if (command.isWrite)
+            pipeline.prepared(command.sql, command.parameters);
+        else
+            pipeline.command(command.sql);
+    }
+    return held.size();
+}
+
+// A held command that failed ends the transaction: a deferred write's failure is known only after the
+// statements that followed it, which cannot be kept without it.
+void PostgresConnection::checkHeld(const std::vector<PgResult>& answers, size_t held) {
+    for (size_t command = 0; command < held; ++command) {
+        if (PQresultStatus(answers[command].get()) == PGRES_COMMAND_OK) continue;
+        const DatabaseError error = resultError(answers[command].get(), m_connection, ErrorKind::Statement);
+        if (PQstatus(m_connection) == CONNECTION_OK) PQclear(PQexec(m_connection, "ROLLBACK"));
+        forgetSavepoints();
+        throw error;
+    }
 }
 
 ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params) {
     if (!inTransaction()) return runPrepared(step, params);
     const auto known = m_statements.constFind(step.sql);
-    return known != m_statements.constEnd() ? runPipelined(*known, step, params) : runFirstTime(step, params);
+    if (known == m_statements.constEnd()) return runFirstTime(step, params);
+    if (m_writesDeferred && known->isInsert) return deferInsert(*known, step, params);
+    return runPipelined(*known, step, params);
+}
+
+// An insert changes one row or fails: its answer is not waited for, and goes with the next command.
+ResultSet PostgresConnection::deferInsert(const Prepared& statement, const TranslatedStep& step,
+                                          const QList<BoundValue>& params) {
+    m_held.push_back({statement.name, wireParameters(statement, step, params), true});
+    if (m_held.size() >= kHeldCommandsLimit) flushHeld();
+    ResultSet done;
+    done.rowsAffected = 1;
+    return done;
 }
 
 // The held commands, the statement's savepoint, the statement and the savepoint's release: one round trip.
 ResultSet PostgresConnection::runPipelined(const Prepared& statement, const TranslatedStep& step,
                                            const QList<BoundValue>& params) {
     const WireParameters wire = wireParameters(statement, step, params);
-    const QList<QByteArray> held = std::exchange(m_held, {});
     Pipeline pipeline(m_connection);
-    for (const QByteArray& command : held) pipeline.command(command);
+    const size_t held = sendHeld(pipeline);
     pipeline.command(kOpenStatement);
     pipeline.prepared(statement.name, wire);
     pipeline.command(kReleaseStatement);
     const std::vector<PgResult> answers = pipeline.answers();
-    for (qsizetype command = 0; command <= held.size(); ++command)
-        if (PQresultStatus(answers[command].get()) != PGRES_COMMAND_OK) fail(answers[command].get());
+    checkHeld(answers, held);
+    if (PQresultStatus(answers[held].get()) != PGRES_COMMAND_OK) fail(answers[held].get());
     try {
-        return resultSet(statement, answers[held.size() + 1].get());
+        return resultSet(statement, answers[held + 1].get());
     } catch (const DatabaseError&) {
         undoStatementWithNextCommand();
         throw;
@@ -105,7 +147,7 @@ ResultSet PostgresConnection::runFirstTime(const TranslatedStep& step, const QLi
     control(kOpenStatement, ErrorKind::Statement);
     try {
         ResultSet result = runPrepared(step, params);
-        m_held.append(kReleaseStatement);
+        hold(kReleaseStatement);
         return result;
     } catch (const DatabaseError&) {
         undoStatementWithNextCommand();
@@ -116,7 +158,9 @@ ResultSet PostgresConnection::runFirstTime(const TranslatedStep& step, const QLi
 // The statement's own failure is the one to report; the transaction goes on without the statement, undone
 // as the next command goes to the server.
 void PostgresConnection::undoStatementWithNextCommand() {
-    if (PQstatus(m_connection) == CONNECTION_OK) m_held << kUndoStatement << kReleaseStatement;
+    if (PQstatus(m_connection) != CONNECTION_OK) return;
+    hold(kUndoStatement);
+    hold(kReleaseStatement);
 }
 
 WireParameters PostgresConnection::wireParameters(const Prepared& statement, const TranslatedStep& step,
@@ -211,6 +255,8 @@ PostgresConnection::Prepared PostgresConnection::prepare(const TranslatedStep& s
         statement.columns.append({columnName(PQfname(described.get(), column)),
                                   kindOfType(PQftype(described.get(), column), m_orafce)});
     }
+    statement.isInsert =
+        statement.columns.isEmpty() && step.sql.trimmed().startsWith(u"INSERT", Qt::CaseInsensitive);
     return statement;
 }
 
@@ -225,6 +271,10 @@ void PostgresConnection::beginTransaction() {
 void PostgresConnection::commit() {
     forgetSavepoints();
     if (inTransaction()) control("COMMIT");
+}
+
+void PostgresConnection::setWritesDeferred(bool deferred) {
+    m_writesDeferred = deferred;
 }
 
 void PostgresConnection::rollback() {
@@ -249,19 +299,19 @@ void PostgresConnection::savepoint(const QString& name) {
         forgetSavepoints();
         m_savepointBeganTransaction = true;
     }
-    m_held.append(savepointCommand("SAVEPOINT", name));
+    hold(savepointCommand("SAVEPOINT", name));
     m_openSavepoints.append(name);
 }
 
 void PostgresConnection::releaseSavepoint(const QString& name) {
     const qsizetype position = m_openSavepoints.lastIndexOf(name);
     if (position == 0 && m_savepointBeganTransaction) return commit();
-    m_held.append(savepointCommand("RELEASE SAVEPOINT", name));
+    hold(savepointCommand("RELEASE SAVEPOINT", name));
     if (position >= 0) m_openSavepoints.resize(position);
 }
 
 void PostgresConnection::rollbackToSavepoint(const QString& name) {
-    m_held.append(savepointCommand("ROLLBACK TO SAVEPOINT", name));
+    hold(savepointCommand("ROLLBACK TO SAVEPOINT", name));
 }
 
 }  // namespace db::postgres

@@ -7,6 +7,7 @@
 
 #include "../DatabaseError.h"
 #include "../TranslatingConnection.h"
+#include "Pipeline.h"
 #include "PostgresTypes.h"
 #include "WireParameters.h"
 
@@ -22,8 +23,10 @@ namespace db::postgres {
 //
 // On a server every command waited for costs a round trip, so a transaction's savepoint commands are held
 // and go with the next statement, commit or rollback, and a statement goes together with its savepoint and
-// the savepoint's release: one round trip per statement of a transaction, as outside one. A held command
-// that fails is reported by the command it went with.
+// the savepoint's release: one round trip per statement of a transaction, as outside one. With writes
+// deferred, an insert of a transaction is held too, so the inserts of many units go together with the next
+// statement or commit. A held command that fails is reported by the command it went with, and the whole
+// transaction is rolled back: what ran after it in the pipeline is gone with it.
 class PostgresConnection : public TranslatingConnection {
 public:
     // Takes the connection, open and set up, with its server's orafce types.
@@ -39,6 +42,7 @@ public:
     void rollbackToSavepoint(const QString& name) override;
 
     QString userName() const override { return m_userName; }
+    void setWritesDeferred(bool deferred) override;
 
 private:
     // A statement prepared on the server, with the types the server gave its parameters and its columns.
@@ -46,9 +50,19 @@ private:
         QByteArray name;
         QList<Oid> parameterTypes;
         QList<ColumnInfo> columns;
+        bool isInsert = false;  // an insert of no RETURNING: one row or a failure
+    };
+    // A command waiting to go with the next one sent: a transaction or savepoint command, or a deferred
+    // write of a prepared statement (sql is then the statement's name).
+    struct HeldCommand {
+        QByteArray sql;
+        WireParameters parameters;
+        bool isWrite = false;
     };
 
     ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) override;
+    ResultSet deferInsert(const Prepared& statement, const TranslatedStep& step,
+                          const QList<BoundValue>& params);
     ResultSet runPipelined(const Prepared& statement, const TranslatedStep& step,
                            const QList<BoundValue>& params);
     ResultSet runFirstTime(const TranslatedStep& step, const QList<BoundValue>& params);
@@ -61,7 +75,11 @@ private:
     Prepared prepare(const TranslatedStep& step, const QList<Oid>& declaredTypes);
     // Runs a command of no parameters and no rows (transaction control, settings) after the held ones.
     void control(const QByteArray& sql, ErrorKind during = ErrorKind::Transaction);
-    void sendHeld(ErrorKind during);
+    void hold(const QByteArray& command);
+    // Puts the held commands into the pipeline first; returns how many.
+    size_t sendHeld(Pipeline& pipeline);
+    void checkHeld(const std::vector<PgResult>& answers, size_t held);
+    void flushHeld();
     void forgetSavepoints();
     [[noreturn]] void fail(const PGresult* result, ErrorKind during = ErrorKind::Statement) const;
 
@@ -75,7 +93,8 @@ private:
     // it commits.
     QStringList m_openSavepoints;
     // Commands of the open transaction not sent yet, in order.
-    QList<QByteArray> m_held;
+    std::vector<HeldCommand> m_held;
+    bool m_writesDeferred = false;
     bool m_savepointBeganTransaction = false;
 };
 

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "ScratchDatabase.h"
+#include "platform/db/DatabaseError.h"
+#include "platform/db/Driver.h"
+#include "platform/db/GroupCommit.h"
+#include "platform/db/Query.h"
+
+// Inserts whose answers a connection may leave for later: a failing one is never lost and never taken for
+// another's, and what was stored before it stays.
+
+using namespace db;
+
+namespace {
+
+class DeferredInsert : public ::testing::TestWithParam<Backend> {
+protected:
+    void insertVehicle(int id, const QString& plate) {
+        Query insert;
+        insert.setDatabaseName(QStringLiteral("Data_Base"));
+        insert.setSql(QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (:ID, :PLACA)"));
+        insert.paramByName(QStringLiteral("ID")).setAsInteger(id);
+        insert.paramByName(QStringLiteral("PLACA")).setAsString(plate);
+        insert.execSql();
+    }
+    QList<int> storedIds() {
+        const ResultSet rows = scratch.database().connection().execute(
+            QStringLiteral("SELECT ID FROM NUBRA_FRO.VEICULO ORDER BY ID"), {});
+        QList<int> ids;
+        for (const auto& row : rows.rows) ids.append(row.at(0).toInt());
+        return ids;
+    }
+
+    ScratchDatabase scratch{GetParam()};
+};
+
+}  // namespace
+
+// A duplicate among deferred inserts fails at once or at the commit, and the transaction keeps nothing.
+TEST_P(DeferredInsert, AFailingDeferredInsertIsNeverLostAndItsTransactionKeepsNothing) {
+    DriverConnection& connection = scratch.database().connection();
+    insertVehicle(9, QStringLiteral("X 9"));  // prepared once, as the statements of a long run are
+    connection.beginTransaction();
+    connection.setWritesDeferred(true);
+    insertVehicle(10, QStringLiteral("B 10"));
+    try {
+        insertVehicle(11, QStringLiteral("ABC 1D23"));
+        insertVehicle(12, QStringLiteral("B 12"));
+        connection.commit();
+        ADD_FAILURE() << "a duplicate plate was stored";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.kind(), ErrorKind::Constraint) << error.message().toStdString();
+    }
+    connection.setWritesDeferred(false);
+    if (connection.inTransaction()) connection.rollback();
+    EXPECT_EQ(storedIds(), (QList<int>{1, 2, 3, 9}));
+}
+
+// A group whose lost units run again stops at the unit that cannot be stored, wherever its failure shows,
+// with every unit before it stored once and none after it.
+TEST_P(DeferredInsert, AGroupStopsAtTheUnitThatCannotBeStoredWithTheUnitsBeforeItKept) {
+    const QStringList plates = {"B 10", "B 11", "ABC 1D23", "B 13", "B 14"};
+    GroupCommit group(scratch.database(), std::chrono::hours(1), {}, GroupCommit::LostGroup::RunUnitsAlone);
+    // As a long run does: the loop stops at the first failure, and what ran before it is committed.
+    QList<ErrorKind> failures;
+    try {
+        for (int unit = 0; unit < plates.size(); ++unit)
+            group.run([this, &plates, unit] { insertVehicle(10 + unit, plates[unit]); });
+    } catch (const DatabaseError& error) {
+        failures.append(error.kind());
+    }
+    try {
+        group.finish();
+    } catch (const DatabaseError& error) {
+        failures.append(error.kind());
+    }
+    EXPECT_EQ(failures, QList<ErrorKind>{ErrorKind::Constraint});
+    EXPECT_EQ(group.storedUnits(), 2);
+    EXPECT_EQ(storedIds(), (QList<int>{1, 2, 3, 10, 11}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, DeferredInsert, ::testing::ValuesIn(kBothBackends), backendParamName);
