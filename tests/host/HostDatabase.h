@@ -54,7 +54,7 @@ inline QVariant serverScalar(const QString& uri, const QString& sql) {
 // The first column of the first row, as text; null when there is none. `database` is a host's --database: a
 // file, or a server's URI. The ERP's tables are named as Oracle names them (NUBRA_FRO.IMPORTACAO_DADOS_EPTA):
 // on the file that is one quoted table name, on the server a schema and a table, so one text reads both.
-inline QVariant scalar(const QString& database, const char* sql) {
+inline QVariant scalar(const QString& database, const QByteArray& sql) {
     QString text = QString::fromUtf8(sql);
     if (database.startsWith(QLatin1String("postgresql://")))
         return host_database_detail::serverScalar(database, text);

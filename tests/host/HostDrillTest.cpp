@@ -9,61 +9,6 @@
 // where one acts at exactly the moment the other has checked and not yet written: every supply is booked
 // once, and no import is left where no button moves it on.
 
-namespace {
-
-const char* const kImport =
-    "click B_Adiciona\nfile epta/abastecimentos_validos.txt\nclick B_Importar\nclose\n";
-const char* const kImportIntoCurrent =
-    "click B_Alterar\nfile epta/abastecimentos_validos.txt\nclick B_Importar\nclose\n";
-const char* const kReimport =
-    "click B_Alterar\nfile epta/abastecimentos_validos.txt\nanswer yes\nclick B_Importar\n"
-    "expect message Atenção! Arquivo já importado! Desejá realmente sobrepor as informações?\nclose\n";
-const char* const kProcessOrUndo = "click B_Alterar\nanswer yes\nclick B_Processar\nclose\n";
-
-struct ImportState {
-    QString situation;
-    int lines;
-    int activeRequisitions;  // of EPTA lines
-    bool named;
-    bool fileStored;
-
-    bool operator==(const ImportState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const ImportState& s) {
-    return out << s.situation.toStdString() << ", " << s.lines << " lines, " << s.activeRequisitions
-               << " active requisitions, " << (s.named ? "named" : "unnamed") << ", "
-               << (s.fileStored ? "file stored" : "no file");
-}
-
-ImportState stateOf(const HostRun& host) {
-    const QString db = host.database();
-    return {scalar(db, "SELECT SITUACAO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA").toString(),
-            scalar(db, "SELECT COUNT(*) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM").toInt(),
-            scalar(db, "SELECT COUNT(*) FROM NUBRA_MAT.REQUISICAO WHERE ORIGEM = 'EPTA' AND SITUACAO = 'A'")
-                .toInt(),
-            !scalar(db, "SELECT NOME_ARQUIVO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA").isNull(),
-            !scalar(db, "SELECT ARQUIVO_IMPORTADO FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA").isNull()};
-}
-
-// Every line holds its own requisition, and no line was booked twice over the drill.
-void expectEachSupplyBookedOnce(const HostRun& host, int lines) {
-    const QString db = host.database();
-    EXPECT_EQ(scalar(db,
-                     "SELECT COUNT(DISTINCT ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM NUBRA_MAT.REQUISICAO "
-                     "WHERE ORIGEM = 'EPTA' AND SITUACAO = 'A'")
-                  .toInt(),
-              lines);
-    EXPECT_EQ(scalar(db,
-                     "SELECT COUNT(*) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM I "
-                     "JOIN NUBRA_MAT.REQUISICAO R ON R.ANO_REQUISICAO = I.ANO_REQUISICAO "
-                     "AND R.NUMERO_REQUISICAO = I.NUMERO_REQUISICAO AND R.SITUACAO = 'A'")
-                  .toInt(),
-              lines);
-}
-
-}  // namespace
-
 // The drills on the embedded file and on a server's database, each host a workstation of its own.
 class NubraHostDrill : public ::testing::TestWithParam<Backend> {};
 

@@ -32,13 +32,13 @@ QByteArray run(const QString& uri, const QByteArray& sql) {
 
 }  // namespace
 
-QString ServerDatabase::uriOf(const QString& database, const QString& user) {
-    return QStringLiteral("postgresql://%1@/%2?host=%3")
-        .arg(user, database, QStringLiteral(NUBRA_TEST_SERVER_DIR));
+QString ServerDatabase::uriOf(const QString& database, const QString& user) const {
+    return QStringLiteral("postgresql://%1@/%2?host=%3").arg(user, database, m_serverFolder);
 }
 
-ServerDatabase::ServerDatabase()
-    : m_name(QStringLiteral("nubra_test_%1_%2")
+ServerDatabase::ServerDatabase(const QString& serverFolder)
+    : m_serverFolder(serverFolder),
+      m_name(QStringLiteral("nubra_test_%1_%2")
                  .arg(QCoreApplication::applicationPid())
                  .arg(QRandomGenerator::global()->bounded(1'000'000))) {
     const QString server = uriOf(QStringLiteral("postgres"));

@@ -7,13 +7,15 @@
 // is, and dropped when the test ends. A test that cannot reach the server fails: it is never skipped.
 class ServerDatabase {
 public:
-    ServerDatabase();
+    // On the run's server, or on the server of `serverFolder` (started by tools/test-postgres.sh there).
+    explicit ServerDatabase(const QString& serverFolder = QStringLiteral(NUBRA_TEST_SERVER_DIR));
     ~ServerDatabase();
     ServerDatabase(const ServerDatabase&) = delete;
     ServerDatabase& operator=(const ServerDatabase&) = delete;
 
     // The libpq connection URI of the database, as the layer's "SERVER NAME" takes it.
     QString uri() const { return uriOf(m_name); }
+    QString name() const { return m_name; }
     // The same database as a workstation user of the run's server (ana, outro: granted the application
     // role, as an administrator grants it).
     QString uriAs(const QString& user) const { return uriOf(m_name, user); }
@@ -22,6 +24,7 @@ public:
     int count(const char* table) const;
 
 private:
-    static QString uriOf(const QString& database, const QString& user = QStringLiteral("postgres"));
+    QString uriOf(const QString& database, const QString& user = QStringLiteral("postgres")) const;
+    QString m_serverFolder;
     QString m_name;
 };

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "HostDrill.h"
+
+// Drills of several workstations on one server database, each a real host: imports and processings at the
+// same moment, and a workstation acting on an import another one is writing right then. Every moment that
+// matters is reached through the hosts' pause points or the server's own view of who waits for a lock.
+
+namespace {
+
+const char* const kImportList = "cxGridImportacoesDBBandedTableView1";
+
+QString processRow(int row) {
+    return QStringLiteral("row %1 %2\nclick B_Alterar\nanswer yes\nclick B_Processar\nclose\n")
+        .arg(QLatin1String(kImportList))
+        .arg(row);
+}
+
+void resume(const QProcess& host) {
+    ::kill(pid_t(host.processId()), SIGCONT);
+}
+
+HostRun::Result finishOk(QProcess& host) {
+    const HostRun::Result result = HostRun::finish(host);
+    EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+    return result;
+}
+
+// Waits until a session of the host's database waits for a lock another one holds; false when none does
+// within a minute.
+bool waitUntilASessionWaitsForALock(const HostRun& host) {
+    for (int attempt = 0; attempt < 3000; ++attempt) {
+        if (scalar(host.database(),
+                   "SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                   "AND wait_event_type = 'Lock'")
+                .toInt() > 0)
+            return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+// The requisition numbers an import's lines were given.
+struct Numbers {
+    int lines;
+    int distinct;
+    qlonglong first;
+    qlonglong last;
+};
+
+Numbers numbersOf(const HostRun& host, const char* file) {
+    const QByteArray from =
+        QByteArray(
+            "FROM nubra_fro.importacao_dados_epta_item i JOIN nubra_fro.importacao_dados_epta h "
+            "USING (id_importacao_dados_epta) WHERE h.nome_arquivo = '") +
+        file + "'";
+    const QString db = host.database();
+    const auto read = [&](const char* what) { return scalar(db, what + (" " + from)); };
+    return {read("SELECT COUNT(i.numero_requisicao)").toInt(),
+            read("SELECT COUNT(DISTINCT i.numero_requisicao)").toInt(),
+            read("SELECT MIN(i.numero_requisicao)").toLongLong(),
+            read("SELECT MAX(i.numero_requisicao)").toLongLong()};
+}
+
+}  // namespace
+
+// Two workstations import files of their own at the same moment (both paused once their headers are
+// stored, then let go together): each import keeps every line of its file once, under keys of its own.
+TEST(NubraHostServerDrill, TwoWorkstationsImportingAtOnceEachKeepEveryLineOnce) {
+    constexpr int kLinesEach = 20000;
+    const HostRun host(Backend::Postgres);
+    const QString first = supplyFile(host, "posto_a.txt", kLinesEach);
+    const QString second = supplyFile(host, "posto_b.txt", kLinesEach);
+    std::unique_ptr<QProcess> a =
+        startArmed(host, importScript(first), "NUBRA_PAUSE_POINT", "import-started", QStringLiteral("a"));
+    std::unique_ptr<QProcess> b =
+        startArmed(host, importScript(second), "NUBRA_PAUSE_POINT", "import-started", QStringLiteral("b"));
+    ASSERT_TRUE(waitUntilPaused(*a)) << QString::fromUtf8(a->readAll()).toStdString();
+    ASSERT_TRUE(waitUntilPaused(*b)) << QString::fromUtf8(b->readAll()).toStdString();
+    resume(*a);
+    resume(*b);
+    finishOk(*a);
+    finishOk(*b);
+
+    const QString db = host.database();
+    EXPECT_EQ(scalar(db,
+                     "SELECT STRING_AGG(h.nome_arquivo || ':' || h.situacao || ':' || (SELECT COUNT(*) FROM "
+                     "nubra_fro.importacao_dados_epta_item i WHERE i.id_importacao_dados_epta = "
+                     "h.id_importacao_dados_epta), ' ' ORDER BY h.nome_arquivo) "
+                     "FROM nubra_fro.importacao_dados_epta h")
+                  .toString(),
+              QStringLiteral("posto_a:I:%1 posto_b:I:%1").arg(kLinesEach));
+    EXPECT_EQ(scalar(db,
+                     "SELECT COUNT(DISTINCT id_importacao_dados_epta_item) FROM "
+                     "nubra_fro.importacao_dados_epta_item")
+                  .toInt(),
+              2 * kLinesEach);
+}
+
+// Two workstations process two imports at the same moment: the second waits while the first holds the
+// requisitions (paused inside its transaction) and numbers its lines after the first's, so every number is
+// given once and each import's numbers follow one another.
+TEST(NubraHostServerDrill, TwoWorkstationsProcessingAtOnceNumberTheRequisitionsOnceAndInTurn) {
+    constexpr int kLines = 40;
+    const HostRun host(Backend::Postgres);
+    runOk(host, importScript(supplyFile(host, "posto_a.txt", kLines)));
+    runOk(host, importScript(supplyFile(host, "posto_b.txt", kLines)));
+    // The list shows the newest import first: posto_b on row 1, posto_a on row 2, whatever second each was
+    // made in.
+    host.server().exec(
+        "UPDATE nubra_fro.importacao_dados_epta SET data_importacao = date_trunc('day', data_importacao) + "
+        "CASE nome_arquivo WHEN 'posto_a' THEN interval '0 s' ELSE interval '1 s' END");
+
+    std::unique_ptr<QProcess> a =
+        startArmed(host, processRow(2), "NUBRA_PAUSE_POINT", "processing-written", QStringLiteral("a"));
+    ASSERT_TRUE(waitUntilPaused(*a)) << QString::fromUtf8(a->readAll()).toStdString();
+    std::unique_ptr<QProcess> b = host.start(processRow(1), {}, QStringLiteral("b"));
+    ASSERT_TRUE(waitUntilASessionWaitsForALock(host));
+    resume(*a);
+    finishOk(*a);
+    finishOk(*b);
+
+    const Numbers first = numbersOf(host, "posto_a");
+    const Numbers second = numbersOf(host, "posto_b");
+    for (const Numbers& numbers : {first, second}) {
+        EXPECT_EQ(numbers.lines, kLines);
+        EXPECT_EQ(numbers.distinct, kLines);
+        EXPECT_EQ(numbers.last - numbers.first + 1, kLines);
+    }
+    EXPECT_EQ(second.first, first.last + 1);
+    EXPECT_EQ(scalar(host.database(),
+                     "SELECT COUNT(*) - COUNT(DISTINCT (ano_requisicao, numero_requisicao)) "
+                     "FROM nubra_mat.requisicao")
+                  .toInt(),
+              0);
+}
+
+// Workstation A writes an import and is paused inside its transaction, holding the import; workstation B,
+// with the same import open, tries to change it. B waits no longer than the server's lock wait, is told
+// that another workstation is writing the import, and changes nothing: the import ends as A leaves it.
+TEST(NubraHostServerDrill, AWorkstationActingOnAnImportAnotherIsWritingIsToldSoAndChangesNothing) {
+    const QString busy = QStringLiteral(
+        "message warning: Esta importação está sendo gravada em outra estação neste momento. Nada foi "
+        "alterado; aguarde o término e repita a operação.");
+    const char* const withErrors =
+        "click B_Adiciona\nfile epta/abastecimentos_com_erros.txt\nclick B_Importar\nclose\n";
+    const struct {
+        const char* name;
+        QStringList before;    // the import as both find it
+        const char* a;         // A's script
+        const char* pausedAt;  // where A holds the import
+        const char* b;         // what B tries meanwhile
+        ImportState end;
+    } cases[] = {
+        {"importing into what is being processed",
+         {kImport},
+         kProcessOrUndo,
+         "processing-written",
+         "click B_Alterar\nfile outro.txt\nanswer ok\nclick B_Importar\nclose\n",
+         {"R", 3, 3, true, true}},
+        {"deleting what is being processed",
+         {kImport},
+         kProcessOrUndo,
+         "processing-written",
+         "answer yes\nanswer ok\nclick B_Excluir\n",
+         {"R", 3, 3, true, true}},
+        {"undoing what is being undone",
+         {kImport, kProcessOrUndo},
+         kProcessOrUndo,
+         "undo-written",
+         "click B_Alterar\nanswer yes\nanswer ok\nclick B_Processar\nclose\n",
+         {"C", 3, 0, true, true}},
+        {"validating what is being validated",
+         {withErrors},
+         "click B_Alterar\nclick B_ValidarErros\nclose\n",
+         "validation-written",
+         "click B_Alterar\nanswer ok\nclick B_ValidarErros\nclose\n",
+         {"P", 8, 0, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HostRun host(Backend::Postgres);
+        // The layer's own lock wait is ten seconds; the database's setting comes first.
+        host.server().exec(
+            ("ALTER DATABASE " + host.server().name().toUtf8() + " SET lock_timeout = '1s'").constData());
+        supplyFile(host, "outro.txt", 2);
+        for (const QString& step : c.before) runOk(host, step);
+
+        std::unique_ptr<QProcess> a =
+            startArmed(host, QString::fromUtf8(c.a), "NUBRA_PAUSE_POINT", c.pausedAt, QStringLiteral("a"));
+        ASSERT_TRUE(waitUntilPaused(*a)) << QString::fromUtf8(a->readAll()).toStdString();
+        const HostRun::Result b = host.run(QString::fromUtf8(c.b));
+        EXPECT_EQ(b.exitCode, 0) << b.output.toStdString();
+        EXPECT_TRUE(b.output.contains(busy)) << b.output.toStdString();
+        resume(*a);
+        finishOk(*a);
+        EXPECT_EQ(stateOf(host), c.end);
+    }
+}
