@@ -37,6 +37,17 @@ void bindKey(db::Query& query, const QVariant& key) {
     query.paramByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).setValue(key, db::ParamType::Number);
 }
 
+// The connection to the database is gone: nothing can be read again, and the error says so itself.
+bool conexaoPerdida(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::DatabaseError& databaseError) {
+        return databaseError.kind() == db::ErrorKind::Connection;
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace
 
 TF_IntegracaoEPTADetalhe::TF_IntegracaoEPTADetalhe(TF_IntegracaoEPTA& principal)
@@ -186,9 +197,10 @@ void TF_IntegracaoEPTADetalhe::executar(const std::function<void()>& run) {
         } catch (const epta::ImportChanged& changed) {
             recarregarImportacao(recargaPor(changed.reason()));
         } catch (const db::Error&) {
-            // The run's transaction is undone: the header shows what is stored (when it is), then the error
-            // says why.
-            if (MainTable->state() != db::DataSetState::Insert) recarregarImportacao(Recarga::Silenciosa);
+            // The run's transaction is undone: the header shows what is stored (when it is and the database
+            // still answers), then the error says why.
+            if (MainTable->state() != db::DataSetState::Insert && !conexaoPerdida(std::current_exception()))
+                recarregarImportacao(Recarga::Silenciosa);
             throw;
         }
     }
@@ -297,6 +309,8 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
     } catch (const epta::ImportChanged&) {
         throw;
     } catch (...) {
+        if (conexaoPerdida(std::current_exception()))
+            throw;  // no refusal: the error dialog says what happened
         // The package's refusals belong to the log only; nothing was written, the header shows as stored.
         recarregarImportacao(Recarga::Silenciosa);
         adicionarProgresso(texto(processar ? "IDS_FalhaProcessamento" : "IDS_FalhaCancelamento") +

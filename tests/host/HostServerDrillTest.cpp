@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <csignal>
 
 #include "HostDrill.h"
+#include "platform/db/postgres/PostgresDriver.h"
 
 // Drills of several workstations on one server database, each a real host: imports and processings at the
 // same moment, and a workstation acting on an import another one is writing right then. Every moment that
@@ -197,5 +203,136 @@ TEST(NubraHostServerDrill, AWorkstationActingOnAnImportAnotherIsWritingIsToldSoA
         resume(*a);
         finishOk(*a);
         EXPECT_EQ(stateOf(host), c.end);
+    }
+}
+
+namespace {
+
+// A PostgreSQL server of the test's own (tools/test-postgres.sh), for a drill that restarts it: the run's
+// server is shared by the tests running beside this one.
+class PrivateServer {
+public:
+    PrivateServer() {
+        // The server runs as its own user, which must reach the folder.
+        QFile::setPermissions(m_dir.path(), QFile::permissions(m_dir.path()) | QFile::ExeGroup |
+                                                QFile::ExeOther | QFile::ReadGroup | QFile::ReadOther);
+        EXPECT_EQ(script(QStringLiteral("start")), 0);
+    }
+    ~PrivateServer() { script(QStringLiteral("stop")); }
+    PrivateServer(const PrivateServer&) = delete;
+    PrivateServer& operator=(const PrivateServer&) = delete;
+
+    QString folder() const { return m_dir.filePath(QStringLiteral("server")); }
+
+    // Stops the server, ending every session, and starts it again.
+    void restart() const {
+        QStringList command{QStringLiteral("/usr/lib/postgresql/15/bin/pg_ctl"),
+                            QStringLiteral("-D"),
+                            folder() + QStringLiteral("/data"),
+                            QStringLiteral("-m"),
+                            QStringLiteral("fast"),
+                            QStringLiteral("-w"),
+                            QStringLiteral("restart")};
+        if (::geteuid() == 0)
+            command = QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), QStringLiteral("postgres"),
+                                  QStringLiteral("--")} +
+                      command;
+        EXPECT_EQ(runQuietly(command), 0);
+    }
+
+private:
+    int script(const QString& action) const {
+        return runQuietly({QStringLiteral(NUBRA_TEST_POSTGRES_SCRIPT), action, folder()});
+    }
+
+    static int runQuietly(QStringList command) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        const QString program = command.takeFirst();
+        process.start(program, command);
+        process.waitForFinished(120000);
+        const int code = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        if (code != 0) ADD_FAILURE() << program.toStdString() << ": " << process.readAll().toStdString();
+        return code;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+}  // namespace
+
+// The server restarts while a workstation has the window open: its next action tells the clerk, in the
+// clerk's language, that the connection was lost, nothing of that action is stored, and a host opened
+// afterwards connects again and does the work.
+TEST(NubraHostServerDrill, AServerRestartedUnderAnOpenWindowIsToldAndNothingIsHalfWritten) {
+    const PrivateServer server;
+    const HostRun host(Backend::Postgres, server.folder());
+    runOk(host, QString::fromUtf8(kImport));
+    const struct {
+        const char* language;
+        const char* told;
+    } cases[] = {
+        {"1",
+         "A conexão com o banco de dados foi perdida. Nada do que estava em andamento foi gravado. Feche a "
+         "tela "
+         "e abra-a novamente."},
+        {"2",
+         "Se perdió la conexión con la base de datos. No se grabó nada de lo que estaba en curso. Cierre la "
+         "pantalla y ábrala de nuevo."},
+        {"3",
+         "The connection to the database was lost. Nothing of the work in progress was saved. Close the "
+         "screen "
+         "and open it again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        // Told where the processing failed, and again by the list the closed window goes back to.
+        const QString told = QStringLiteral("expect text Memo1 %1\nclose\n").arg(QString::fromUtf8(c.told));
+        std::unique_ptr<QProcess> a = startArmed(
+            host,
+            QStringLiteral("click B_Alterar\nanswer yes\nclick B_Processar\n") + told + "close\n" + told,
+            "NUBRA_PAUSE_POINT", "run-checked", QStringLiteral("a"),
+            {QStringLiteral("--language"), QLatin1String(c.language)});
+        ASSERT_TRUE(waitUntilPaused(*a)) << QString::fromUtf8(a->readAll()).toStdString();
+        server.restart();
+        resume(*a);
+        finishOk(*a);
+        EXPECT_EQ(stateOf(host), (ImportState{"I", 3, 0, true, true}));
+    }
+    runOk(host, QString::fromUtf8(kProcessOrUndo));
+    EXPECT_EQ(stateOf(host), (ImportState{"R", 3, 3, true, true}));
+}
+
+// A user the server refuses (a role that may log in but was never granted the application's role, or no
+// such role) is told so at opening, in the workstation's language, without the password and before any
+// window opens.
+TEST(NubraHostServerDrill, AUserTheServerRefusesIsToldAtOpeningInTheirLanguage) {
+    const HostRun host(Backend::Postgres);
+    const QString withoutRights = QStringLiteral("sem_acesso_%1").arg(QCoreApplication::applicationPid());
+    host.server().exec(("CREATE ROLE " + withoutRights.toUtf8() + " LOGIN").constData());
+    const auto dropRole = qScopeGuard(
+        [&] { host.server().exec(("DROP ROLE IF EXISTS " + withoutRights.toUtf8()).constData()); });
+    const struct {
+        QString user;
+        const char* language;
+        const char* told;
+    } cases[] = {
+        {withoutRights, "1", "O usuário desta estação não pode usar o banco de dados "},
+        {withoutRights, "3", "This workstation's user may not use the database "},
+        {QStringLiteral("ninguem_%1").arg(QCoreApplication::applicationPid()), "2",
+         "El usuario de esta estación no puede usar la base de datos "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user.toStdString() + " in language " + c.language);
+        const QString uri = host.server().uriAs(c.user).replace(c.user + QLatin1Char('@'),
+                                                                c.user + QStringLiteral(":segredo@"));
+        const HostRun::Result refused = host.run(
+            QStringLiteral("close\n"),
+            {QStringLiteral("--database"), uri, QStringLiteral("--language"), QLatin1String(c.language)});
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.output.contains(QString::fromUtf8(c.told) + db::postgres::withoutPassword(uri)))
+            << refused.output.toStdString();
+        EXPECT_FALSE(refused.output.contains(QStringLiteral("segredo"))) << refused.output.toStdString();
+        EXPECT_FALSE(refused.output.contains(QStringLiteral("window "))) << refused.output.toStdString();
     }
 }
