@@ -15,8 +15,7 @@ struct FailureTexts {
 };
 
 const FailureTexts kFailures[] = {
-    // Screens run on the connection the ERP opened, so one failing mid-work was lost: the server went away.
-    {db::ErrorKind::Connection,
+    {db::ErrorKind::ConnectionLost,
      {"A conexão com o banco de dados foi perdida. Nada do que estava em andamento foi gravado. Feche a tela "
       "e "
       "abra-a novamente.",

@@ -10,6 +10,7 @@
 #include "U_IntegracaoEPTA.h"
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
+#include "errors/DatabaseFailureTexts.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/FaultPoint.h"
 #include "platform/ui/app/Desktop.h"
@@ -42,7 +43,7 @@ bool conexaoPerdida(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const db::DatabaseError& databaseError) {
-        return databaseError.kind() == db::ErrorKind::Connection;
+        return databaseError.kind() == db::ErrorKind::ConnectionLost;
     } catch (...) {
         return false;
     }
@@ -313,9 +314,14 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
             throw;  // no refusal: the error dialog says what happened
         // The package's refusals belong to the log only; nothing was written, the header shows as stored.
         recarregarImportacao(Recarga::Silenciosa);
-        adicionarProgresso(texto(processar ? "IDS_FalhaProcessamento" : "IDS_FalhaCancelamento") +
-                               ui::exceptionText(std::current_exception()),
-                           ui::ProgressLog::kRed);
+        // A database in the way (another workstation holding the requisitions past the lock wait) is told in
+        // the user's words; the package's own refusals are its texts.
+        const std::exception_ptr falha = std::current_exception();
+        adicionarProgresso(
+            texto(processar ? "IDS_FalhaProcessamento" : "IDS_FalhaCancelamento") +
+                errors::databaseFailureText(falha, siLang_F_IntegracaoEPTADetalhe->activeLanguage())
+                    .value_or(ui::exceptionText(falha)),
+            ui::ProgressLog::kRed);
         return;
     }
     if (resultado == epta::ProcessingOutcome::Repaired)

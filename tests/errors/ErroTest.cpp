@@ -318,7 +318,7 @@ TEST_F(ErroTest, ADatabaseInTheWayIsToldInTheUsersLanguageWithoutAskingIt) {
         {db::ErrorKind::ReadOnly, SQLITE_READONLY, "attempt to write a readonly database"},
         {db::ErrorKind::Full, SQLITE_FULL, "database or disk is full"},
         {db::ErrorKind::CannotOpen, SQLITE_CANTOPEN, "unable to open database file"},
-        {db::ErrorKind::Connection, 0, "server closed the connection unexpectedly"},
+        {db::ErrorKind::ConnectionLost, 0, "server closed the connection unexpectedly"},
     };
     QMap<std::pair<int, int>, QString> shownTexts;  // by language and code
     for (int language = 1; language <= ui::LanguageDispatcher::NumOfLanguages; ++language) {

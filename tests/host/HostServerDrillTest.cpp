@@ -28,10 +28,9 @@ void resume(const QProcess& host) {
     ::kill(pid_t(host.processId()), SIGCONT);
 }
 
-HostRun::Result finishOk(QProcess& host) {
+void finishOk(QProcess& host) {
     const HostRun::Result result = HostRun::finish(host);
     EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
-    return result;
 }
 
 // Waits until a session of the host's database waits for a lock another one holds; false when none does
@@ -46,6 +45,13 @@ bool waitUntilASessionWaitsForALock(const HostRun& host) {
         QThread::msleep(20);
     }
     return false;
+}
+
+// Sessions of the host's database give up waiting for a lock after a second, not the layer's ten: a lock wait
+// the database names comes first.
+void shortenLockWait(const HostRun& host) {
+    host.server().exec(
+        ("ALTER DATABASE " + host.server().name().toUtf8() + " SET lock_timeout = '1s'").constData());
 }
 
 // The requisition numbers an import's lines were given.
@@ -105,42 +111,85 @@ TEST(NubraHostServerDrill, TwoWorkstationsImportingAtOnceEachKeepEveryLineOnce) 
               2 * kLinesEach);
 }
 
-// Two workstations process two imports at the same moment: the second waits while the first holds the
-// requisitions (paused inside its transaction) and numbers its lines after the first's, so every number is
-// given once and each import's numbers follow one another.
-TEST(NubraHostServerDrill, TwoWorkstationsProcessingAtOnceNumberTheRequisitionsOnceAndInTurn) {
-    constexpr int kLines = 40;
-    const HostRun host(Backend::Postgres);
-    runOk(host, importScript(supplyFile(host, "posto_a.txt", kLines)));
-    runOk(host, importScript(supplyFile(host, "posto_b.txt", kLines)));
-    // The list shows the newest import first: posto_b on row 1, posto_a on row 2, whatever second each was
-    // made in.
-    host.server().exec(
-        "UPDATE nubra_fro.importacao_dados_epta SET data_importacao = date_trunc('day', data_importacao) + "
-        "CASE nome_arquivo WHEN 'posto_a' THEN interval '0 s' ELSE interval '1 s' END");
+// Two imports on a server, posto_a and posto_b, each of kLines valid lines, for two workstations to process:
+// the list shows the newest first, posto_b on row 1 and posto_a on row 2, whatever second each was made in.
+class NubraHostServerProcessingDrill : public ::testing::Test {
+protected:
+    static constexpr int kLines = 40;
 
-    std::unique_ptr<QProcess> a =
-        startArmed(host, processRow(2), "NUBRA_PAUSE_POINT", "processing-written", QStringLiteral("a"));
-    ASSERT_TRUE(waitUntilPaused(*a)) << QString::fromUtf8(a->readAll()).toStdString();
+    NubraHostServerProcessingDrill() {
+        runOk(host, importScript(supplyFile(host, "posto_a.txt", kLines)));
+        runOk(host, importScript(supplyFile(host, "posto_b.txt", kLines)));
+        host.server().exec(
+            "UPDATE nubra_fro.importacao_dados_epta SET data_importacao = date_trunc('day', data_importacao) "
+            "+ "
+            "CASE nome_arquivo WHEN 'posto_a' THEN interval '0 s' ELSE interval '1 s' END");
+    }
+
+    // Workstation A processes posto_a and stops inside its transaction, holding the requisitions.
+    std::unique_ptr<QProcess> startPausedA() {
+        std::unique_ptr<QProcess> a =
+            startArmed(host, processRow(2), "NUBRA_PAUSE_POINT", "processing-written", QStringLiteral("a"));
+        EXPECT_TRUE(waitUntilPaused(*a)) << QString::fromUtf8(a->readAll()).toStdString();
+        return a;
+    }
+
+    // Every requisition number is given once, each import's follow one another, and posto_b's come after
+    // posto_a's.
+    void expectNumberedOnceAndInTurn() const {
+        const Numbers first = numbersOf(host, "posto_a");
+        const Numbers second = numbersOf(host, "posto_b");
+        for (const Numbers& numbers : {first, second}) {
+            EXPECT_EQ(numbers.lines, kLines);
+            EXPECT_EQ(numbers.distinct, kLines);
+            EXPECT_EQ(numbers.last - numbers.first + 1, kLines);
+        }
+        EXPECT_EQ(second.first, first.last + 1);
+        EXPECT_EQ(scalar(host.database(),
+                         "SELECT COUNT(*) - COUNT(DISTINCT (ano_requisicao, numero_requisicao)) "
+                         "FROM nubra_mat.requisicao")
+                      .toInt(),
+                  0);
+    }
+
+    const HostRun host{Backend::Postgres};
+};
+
+// Two workstations process two imports at the same moment: the second waits while the first holds the
+// requisitions and, once the first commits, numbers its lines after the first's.
+TEST_F(NubraHostServerProcessingDrill, TheSecondWorkstationWaitsForTheFirstAndNumbersItsRequisitionsAfterIt) {
+    std::unique_ptr<QProcess> a = startPausedA();
     std::unique_ptr<QProcess> b = host.start(processRow(1), {}, QStringLiteral("b"));
     ASSERT_TRUE(waitUntilASessionWaitsForALock(host));
     resume(*a);
     finishOk(*a);
     finishOk(*b);
+    expectNumberedOnceAndInTurn();
+}
 
-    const Numbers first = numbersOf(host, "posto_a");
-    const Numbers second = numbersOf(host, "posto_b");
-    for (const Numbers& numbers : {first, second}) {
-        EXPECT_EQ(numbers.lines, kLines);
-        EXPECT_EQ(numbers.distinct, kLines);
-        EXPECT_EQ(numbers.last - numbers.first + 1, kLines);
-    }
-    EXPECT_EQ(second.first, first.last + 1);
+// When the first holds the requisitions past the lock wait, the second's processing is refused with the
+// busy database's words and writes nothing; processed again afterwards, it numbers after the first.
+TEST_F(NubraHostServerProcessingDrill,
+       TheSecondWorkstationRefusedPastTheLockWaitWritesNothingAndProcessesLater) {
+    shortenLockWait(host);
+    std::unique_ptr<QProcess> a = startPausedA();
+    const HostRun::Result refused = host.run(QStringLiteral("row %1 1\nclick B_Alterar\nanswer yes\nclick "
+                                                            "B_Processar\ndump richProgresso\nclose\n")
+                                                 .arg(QLatin1String(kImportList)));
+    EXPECT_EQ(refused.exitCode, 0) << refused.output.toStdString();
+    EXPECT_TRUE(refused.output.contains(
+        QStringLiteral("O banco de dados está ocupado por outra operação. Tente novamente em instantes.")))
+        << refused.output.toStdString();
+    EXPECT_EQ(numbersOf(host, "posto_b").lines, 0);
     EXPECT_EQ(scalar(host.database(),
-                     "SELECT COUNT(*) - COUNT(DISTINCT (ano_requisicao, numero_requisicao)) "
-                     "FROM nubra_mat.requisicao")
-                  .toInt(),
-              0);
+                     "SELECT situacao FROM nubra_fro.importacao_dados_epta "
+                     "WHERE nome_arquivo = 'posto_b'")
+                  .toString(),
+              QStringLiteral("I"));
+    resume(*a);
+    finishOk(*a);
+    runOk(host, processRow(1));
+    expectNumberedOnceAndInTurn();
 }
 
 // Workstation A writes an import and is paused inside its transaction, holding the import; workstation B,
@@ -188,9 +237,7 @@ TEST(NubraHostServerDrill, AWorkstationActingOnAnImportAnotherIsWritingIsToldSoA
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const HostRun host(Backend::Postgres);
-        // The layer's own lock wait is ten seconds; the database's setting comes first.
-        host.server().exec(
-            ("ALTER DATABASE " + host.server().name().toUtf8() + " SET lock_timeout = '1s'").constData());
+        shortenLockWait(host);
         supplyFile(host, "outro.txt", 2);
         for (const QString& step : c.before) runOk(host, step);
 
