@@ -314,8 +314,8 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
             throw;  // no refusal: the error dialog says what happened
         // The package's refusals belong to the log only; nothing was written, the header shows as stored.
         recarregarImportacao(Recarga::Silenciosa);
-        // A database in the way (another workstation holding the requisitions past the lock wait) is told in
-        // the user's words; the package's own refusals are its texts.
+        // A database in the way (another workstation holding what the package writes past the lock wait) is
+        // told in the user's words; the package's own refusals are its texts.
         const std::exception_ptr falha = std::current_exception();
         adicionarProgresso(
             texto(processar ? "IDS_FalhaProcessamento" : "IDS_FalhaCancelamento") +
