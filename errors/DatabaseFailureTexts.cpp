@@ -15,6 +15,14 @@ struct FailureTexts {
 };
 
 const FailureTexts kFailures[] = {
+    {db::ErrorKind::ConnectionLost,
+     {"A conexão com o banco de dados foi perdida. Nada do que estava em andamento foi gravado. Feche a tela "
+      "e "
+      "abra-a novamente.",
+      "Se perdió la conexión con la base de datos. No se grabó nada de lo que estaba en curso. Cierre la "
+      "pantalla y ábrala de nuevo.",
+      "The connection to the database was lost. Nothing of the work in progress was saved. Close the screen "
+      "and open it again."}},
     {db::ErrorKind::Busy,
      {"O banco de dados está ocupado por outra operação. Tente novamente em instantes.",
       "La base de datos está ocupada por otra operación. Inténtelo de nuevo en unos instantes.",

@@ -17,10 +17,10 @@ class TranslationTable;
 
 // The library's error dialog: every exception that escapes a handler of the library's screens ends here.
 // The raw text of the exception is not shown: the database translates it into the message meant for the
-// user (nubra.pkg_erro.mensagem_erro), which the dialog shows; a database that is busy, read-only, full or
-// cannot be opened is told in the library's language without asking it (errors::databaseFailureText). The
-// raw text stays available to support staff through "Copiar informações técnicas" in the message's context
-// menu.
+// user (nubra.pkg_erro.mensagem_erro), which the dialog shows; a lost connection, or a database that is busy,
+// read-only, full or cannot be opened, is told in the library's language without asking it
+// (errors::databaseFailureText). The raw text stays available to support staff through "Copiar informações
+// técnicas" in the message's context menu.
 //
 // One instance, F_Erro, lives from load to unload and is reused for every error. The load sequence creates it
 // owned by the application object, DBSync makes it the application's exception handler:

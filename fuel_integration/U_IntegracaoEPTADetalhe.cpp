@@ -10,6 +10,7 @@
 #include "U_IntegracaoEPTA.h"
 #include "boundary/SharedRoutines.h"
 #include "boundary/U_Datamodule_Library.h"
+#include "errors/DatabaseFailureTexts.h"
 #include "platform/db/DatabaseError.h"
 #include "platform/db/FaultPoint.h"
 #include "platform/ui/app/Desktop.h"
@@ -35,6 +36,17 @@ void prepare(db::Query& query, const char* name, const QStringList& sql) {
 
 void bindKey(db::Query& query, const QVariant& key) {
     query.paramByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).setValue(key, db::ParamType::Number);
+}
+
+// The connection to the database is gone: nothing can be read again, and the error says so itself.
+bool conexaoPerdida(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const db::DatabaseError& databaseError) {
+        return databaseError.kind() == db::ErrorKind::ConnectionLost;
+    } catch (...) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -185,9 +197,10 @@ void TF_IntegracaoEPTADetalhe::executar(const std::function<void()>& run) {
         } catch (const epta::ImportChanged& changed) {
             recarregarImportacao(recargaPor(changed.reason()));
         } catch (const db::Error&) {
-            // The run's transaction is undone: the header shows what is stored (when it is), then the error
-            // says why.
-            if (MainTable->state() != db::DataSetState::Insert) recarregarImportacao(Recarga::Silenciosa);
+            // The run's transaction is undone: the header shows what is stored (when it is and the database
+            // still answers), then the error says why.
+            if (MainTable->state() != db::DataSetState::Insert && !conexaoPerdida(std::current_exception()))
+                recarregarImportacao(Recarga::Silenciosa);
             throw;
         }
     }
@@ -296,11 +309,18 @@ void TF_IntegracaoEPTADetalhe::processarDesfazer() {
     } catch (const epta::ImportChanged&) {
         throw;
     } catch (...) {
+        if (conexaoPerdida(std::current_exception()))
+            throw;  // no refusal: the error dialog says what happened
         // The package's refusals belong to the log only; nothing was written, the header shows as stored.
         recarregarImportacao(Recarga::Silenciosa);
-        adicionarProgresso(texto(processar ? "IDS_FalhaProcessamento" : "IDS_FalhaCancelamento") +
-                               ui::exceptionText(std::current_exception()),
-                           ui::ProgressLog::kRed);
+        // A database in the way (another workstation holding what the package writes past the lock wait) is
+        // told in the user's words; the package's own refusals are its texts.
+        const std::exception_ptr falha = std::current_exception();
+        adicionarProgresso(
+            texto(processar ? "IDS_FalhaProcessamento" : "IDS_FalhaCancelamento") +
+                errors::databaseFailureText(falha, siLang_F_IntegracaoEPTADetalhe->activeLanguage())
+                    .value_or(ui::exceptionText(falha)),
+            ui::ProgressLog::kRed);
         return;
     }
     if (resultado == epta::ProcessingOutcome::Repaired)

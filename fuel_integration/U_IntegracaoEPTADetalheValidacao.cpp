@@ -6,6 +6,7 @@
 #include "U_IntegracaoEPTA.h"
 #include "U_IntegracaoEPTADetalhe.h"
 #include "boundary/SharedRoutines.h"
+#include "platform/db/FaultPoint.h"
 #include "platform/db/GroupCommit.h"
 #include "platform/ui/widgets/ProgressLog.h"
 
@@ -111,6 +112,7 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
         {
             epta::ImportTransaction fim(MainTable->database(), headerKey(), lida);
             gravarSituacao(erro ? epta::Situacao::Pendente : epta::Situacao::Importado);
+            db::faultPoint("validation-written");
             fim.commit();
         }
         if (falha) std::rethrow_exception(falha);

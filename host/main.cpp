@@ -10,6 +10,7 @@
 
 #include "HostConnection.h"
 #include "HostOptions.h"
+#include "OpeningFailure.h"
 #include "PluginLibrary.h"
 #include "automation/ScriptRunner.h"
 #include "platform/db/DatabaseError.h"
@@ -33,15 +34,23 @@ void closeVisibleWindows() {
         if (window->isVisible()) window->close();
 }
 
-// Calls the plug-in as the ERP does; with a runner, the runner answers its desktop and drives its windows.
-// What a scripted run did to the integration's data, in one closing line.
-void printSummary(const HostConnection::IntegrationCounts& before,
-                  const HostConnection::IntegrationCounts& after, QTextStream& out) {
+// What a scripted run did to the integration's data, in one closing line. A database that no longer answers
+// (the connection was lost during the run) is said instead.
+void printSummary(const HostConnection::IntegrationCounts& before, const HostConnection& connection,
+                  QTextStream& out) {
+    HostConnection::IntegrationCounts after;
+    try {
+        after = connection.integrationCounts();
+    } catch (const db::DatabaseError& error) {
+        out << "summary: not read: " << error.message() << Qt::endl;
+        return;
+    }
     out << "summary: " << after.imports - before.imports << " imports, " << after.lines - before.lines
         << " lines, " << after.requisitions - before.requisitions << " requisitions made, "
         << after.cancelled - before.cancelled << " undone" << Qt::endl;
 }
 
+// Calls the plug-in as the ERP does; with a runner, the runner answers its desktop and drives its windows.
 int runPlugin(const PluginLibrary& plugin, const HostConnection& connection, const HostOptions& options,
               automation::ScriptRunner* runner, QTextStream& out) {
     const HostConnection::IntegrationCounts before = connection.integrationCounts();
@@ -59,7 +68,7 @@ int runPlugin(const PluginLibrary& plugin, const HostConnection& connection, con
     plugin.useDesktop(nullptr);
     if (runner && !runner->failed() && runner->desktop().hasUnusedAnswers())
         out << "the script queued answers nothing asked for" << Qt::endl;
-    if (runner) printSummary(before, connection.integrationCounts(), out);
+    if (runner) printSummary(before, connection, out);
     return runner && (runner->failed() || runner->desktop().hasUnusedAnswers()) ? kScriptFailed : 0;
 }
 
@@ -90,26 +99,32 @@ int main(int argc, char* argv[]) {
         err << error.what() << "\n";
         return kScriptFailed;
     }
+    std::optional<HostConnection> connection;
     try {
-        HostConnection connection(options->database, options->user, options->whenMissing, out);
-        connection.setCompany(options->company);
-        connection.setDateLanguage(options->language);
-        connection.writeSessionRows({QStringLiteral("LANGUAGE=%1").arg(options->language),
-                                     QStringLiteral("DEFAULT COMPANY=%1").arg(options->company),
-                                     QStringLiteral("SERVER NAME=") + shownName(options->database),
-                                     QStringLiteral("USER NAME=") + options->user});
+        connection.emplace(options->database, options->user, options->whenMissing, out);
+        connection->setCompany(options->company);
+        connection->setDateLanguage(options->language);
+        connection->writeSessionRows({QStringLiteral("LANGUAGE=%1").arg(options->language),
+                                      QStringLiteral("DEFAULT COMPANY=%1").arg(options->company),
+                                      QStringLiteral("SERVER NAME=") + shownName(options->database),
+                                      QStringLiteral("USER NAME=") + options->user});
+    } catch (const db::DatabaseError& error) {
+        err << openingFailureText(error, shownName(options->database), options->language) << "\n";
+        return kCannotStart;
+    }
+    try {
         const PluginLibrary plugin(options->plugin);
         std::optional<automation::ScriptRunner> runner;
         if (!options->script.isEmpty() || !options->screenshot.isEmpty()) {
             runner.emplace(std::move(steps), out, outputFolder(options->database));
             runner->setFinalScreenshot(options->screenshot);
         }
-        return runPlugin(plugin, connection, *options, runner ? &*runner : nullptr, out);
-    } catch (const db::DatabaseError& error) {
-        err << "Não foi possível abrir o banco de dados " << shownName(options->database) << ": "
-            << error.message() << "\n";
+        return runPlugin(plugin, *connection, *options, runner ? &*runner : nullptr, out);
     } catch (const PluginLibrary::LoadError& error) {
         err << "Não foi possível carregar o plug-in " << options->plugin << ": " << error.what() << "\n";
+    } catch (const db::DatabaseError& error) {
+        // The host's own reads around the plug-in's run: the database stopped answering.
+        err << error.message() << "\n";
     }
     return kCannotStart;
 }

@@ -7,11 +7,12 @@ namespace db {
 // What failed, for code that must react (wait and retry on busy, tell a duplicate from a broken statement)
 // without reading the message.
 enum class ErrorKind {
-    Connection,   // opening, configuring or finding a connection
-    Statement,    // preparing, binding or running a statement (the default)
-    Transaction,  // beginning, committing or rolling back, savepoints included
-    Constraint,   // the data broke a rule of the schema: key, uniqueness, not null, a check or a trigger's
-    Busy,         // another connection holds the lock and did not let go in time
+    Connection,      // opening, configuring or finding a connection
+    ConnectionLost,  // an open connection broke: the server went away or ended the session
+    Statement,       // preparing, binding or running a statement (the default)
+    Transaction,     // beginning, committing or rolling back, savepoints included
+    Constraint,      // the data broke a rule of the schema: key, uniqueness, not null, a check or a trigger's
+    Busy,            // another connection holds the lock and did not let go in time
     // The database itself stands in the way of any work, whatever the statement: the user must be told the
     // cause, since trying again with other data cannot help.
     ReadOnly,    // the database may be read but not written (the file, its folder or the connection)

@@ -300,9 +300,10 @@ TEST_F(ErroTest, ALongMessageShowsWholeLinesAndScrollsToItsLastLine) {
     EXPECT_EQ(shortMessage.cutAtFirst, 0);
 }
 
-// A database that stands in the way of any work (busy, open for reading only, full, a file that cannot be
-// opened) is told in the library's language from the error's kind, without asking the database, which may be
-// the very thing that cannot answer; the database's own text stays the technical information.
+// A database that stands in the way of any work (its connection lost, busy, open for reading only, full, a
+// file that cannot be opened) is told in the library's language from the error's kind, without asking the
+// database, which may be the very thing that cannot answer; the database's own text stays the technical
+// information.
 TEST_F(ErroTest, ADatabaseInTheWayIsToldInTheUsersLanguageWithoutAskingIt) {
     const LinkedDataModule linked(session.module());
     session.database().close();
@@ -317,6 +318,7 @@ TEST_F(ErroTest, ADatabaseInTheWayIsToldInTheUsersLanguageWithoutAskingIt) {
         {db::ErrorKind::ReadOnly, SQLITE_READONLY, "attempt to write a readonly database"},
         {db::ErrorKind::Full, SQLITE_FULL, "database or disk is full"},
         {db::ErrorKind::CannotOpen, SQLITE_CANTOPEN, "unable to open database file"},
+        {db::ErrorKind::ConnectionLost, 0, "server closed the connection unexpectedly"},
     };
     QMap<std::pair<int, int>, QString> shownTexts;  // by language and code
     for (int language = 1; language <= ui::LanguageDispatcher::NumOfLanguages; ++language) {

@@ -1,101 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QThread>
 #include <csignal>
 
-#include "HostDatabase.h"
+#include "Backend.h"
+#include "HostDrill.h"
 
 // Drills of real hosts stopped at named moments (the fault points of the runs), and of two workstations
 // where one acts at exactly the moment the other has checked and not yet written: every supply is booked
 // once, and no import is left where no button moves it on.
 
-namespace {
-
-const char* const kImport =
-    "click B_Adiciona\nfile epta/abastecimentos_validos.txt\nclick B_Importar\nclose\n";
-const char* const kImportIntoCurrent =
-    "click B_Alterar\nfile epta/abastecimentos_validos.txt\nclick B_Importar\nclose\n";
-const char* const kReimport =
-    "click B_Alterar\nfile epta/abastecimentos_validos.txt\nanswer yes\nclick B_Importar\n"
-    "expect message Atenção! Arquivo já importado! Desejá realmente sobrepor as informações?\nclose\n";
-const char* const kProcessOrUndo = "click B_Alterar\nanswer yes\nclick B_Processar\nclose\n";
-
-// A host started with one test hook armed (NUBRA_FAULT_POINT or NUBRA_PAUSE_POINT).
-std::unique_ptr<QProcess> startArmed(const HostRun& host, const QString& script, const char* variable,
-                                     const char* point, const QString& name = QStringLiteral("script")) {
-    qputenv(variable, point);
-    std::unique_ptr<QProcess> started = host.start(script, {}, name);
-    qunsetenv(variable);
-    return started;
-}
-
-// Waits until the process stopped itself at its pause point.
-bool waitUntilPaused(const QProcess& process) {
-    const QString stat = QStringLiteral("/proc/%1/stat").arg(process.processId());
-    for (int attempt = 0; attempt < 1200; ++attempt) {
-        QFile file(stat);
-        if (!file.open(QIODevice::ReadOnly)) return false;
-        const QByteArray fields = file.readAll();
-        const qsizetype state = fields.lastIndexOf(')') + 2;  // after the command name, which may hold blanks
-        if (state < fields.size() && fields.at(state) == 'T') return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
-
-void runOk(const HostRun& host, const QString& script) {
-    const HostRun::Result result = host.run(script);
-    ASSERT_EQ(result.exitCode, 0) << script.toStdString() << "\n" << result.output.toStdString();
-}
-
-struct ImportState {
-    QString situation;
-    int lines;
-    int activeRequisitions;  // of EPTA lines
-    bool named;
-    bool fileStored;
-
-    bool operator==(const ImportState&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const ImportState& s) {
-    return out << s.situation.toStdString() << ", " << s.lines << " lines, " << s.activeRequisitions
-               << " active requisitions, " << (s.named ? "named" : "unnamed") << ", "
-               << (s.fileStored ? "file stored" : "no file");
-}
-
-ImportState stateOf(const HostRun& host) {
-    const QString db = host.database();
-    return {
-        scalar(db, "SELECT SITUACAO FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\"").toString(),
-        scalar(db, "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\"").toInt(),
-        scalar(db, "SELECT COUNT(*) FROM \"NUBRA_MAT.REQUISICAO\" WHERE ORIGEM = 'EPTA' AND SITUACAO = 'A'")
-            .toInt(),
-        !scalar(db, "SELECT NOME_ARQUIVO FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\"").isNull(),
-        !scalar(db, "SELECT ARQUIVO_IMPORTADO FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA\"").isNull()};
-}
-
-// Every line holds its own requisition, and no line was booked twice over the drill.
-void expectEachSupplyBookedOnce(const HostRun& host, int lines) {
-    const QString db = host.database();
-    EXPECT_EQ(scalar(db,
-                     "SELECT COUNT(DISTINCT ID_IMPORTACAO_DADOS_EPTA_ITEM) FROM \"NUBRA_MAT.REQUISICAO\" "
-                     "WHERE ORIGEM = 'EPTA' AND SITUACAO = 'A'")
-                  .toInt(),
-              lines);
-    EXPECT_EQ(scalar(db,
-                     "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" I "
-                     "JOIN \"NUBRA_MAT.REQUISICAO\" R ON R.ANO_REQUISICAO = I.ANO_REQUISICAO "
-                     "AND R.NUMERO_REQUISICAO = I.NUMERO_REQUISICAO AND R.SITUACAO = 'A'")
-                  .toInt(),
-              lines);
-}
-
-}  // namespace
+// The drills on the embedded file and on a server's database, each host a workstation of its own.
+class NubraHostDrill : public ::testing::TestWithParam<Backend> {};
 
 // Killed at each moment of an import, a processing and an undo: the database is as before the write or as
 // after it, never between, and a new host finishes the work.
-TEST(NubraHostDrill, AHostKilledAtAnyMomentLeavesTheImportBeforeOrAfterAndANewHostFinishes) {
+TEST_P(NubraHostDrill, AHostKilledAtAnyMomentLeavesTheImportBeforeOrAfterAndANewHostFinishes) {
     const struct {
         const char* point;
         QStringList before;  // what the clerk did first
@@ -149,7 +68,7 @@ TEST(NubraHostDrill, AHostKilledAtAnyMomentLeavesTheImportBeforeOrAfterAndANewHo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point);
-        const HostRun host;
+        const HostRun host(GetParam());
         runOk(host, QStringLiteral("# creates the database\n"));
         for (const QString& step : c.before) runOk(host, step);
 
@@ -166,8 +85,8 @@ TEST(NubraHostDrill, AHostKilledAtAnyMomentLeavesTheImportBeforeOrAfterAndANewHo
 
 // Killed in the middle of a large import: only whole lines are stored, the import is known as its file and
 // says it was cut short, and importing the file again replaces its lines: every supply booked once.
-TEST(NubraHostDrill, AnImportKilledMidwayIsImportedAgainWithoutBookingAnySupplyTwice) {
-    const HostRun host;
+TEST_P(NubraHostDrill, AnImportKilledMidwayIsImportedAgainWithoutBookingAnySupplyTwice) {
+    const HostRun host(GetParam());
     runOk(host, QStringLiteral("# creates the database\n"));
     const QString file = supplyFile(host, "grande.txt", 3000);
     std::unique_ptr<QProcess> killed =
@@ -179,7 +98,7 @@ TEST(NubraHostDrill, AnImportKilledMidwayIsImportedAgainWithoutBookingAnySupplyT
     EXPECT_TRUE(cut.named);
     EXPECT_FALSE(cut.fileStored);
     EXPECT_EQ(scalar(host.database(),
-                     "SELECT COUNT(*) FROM \"NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM\" "
+                     "SELECT COUNT(*) FROM NUBRA_FRO.IMPORTACAO_DADOS_EPTA_ITEM "
                      "WHERE ENCERRANTE_BOMBA IS NULL OR MENSAGEM_ERRO IS NOT NULL")
                   .toInt(),
               0);
@@ -198,7 +117,7 @@ TEST(NubraHostDrill, AnImportKilledMidwayIsImportedAgainWithoutBookingAnySupplyT
 
 // Workstation A has checked the import and is about to write when workstation B acts on the same import.
 // A's write finds the import moved on, says so, and changes nothing: the import ends as B left it.
-TEST(NubraHostDrill, AWorkstationActingOnAnImportAnotherJustChangedIsRefusedAndChangesNothing) {
+TEST_P(NubraHostDrill, AWorkstationActingOnAnImportAnotherJustChangedIsRefusedAndChangesNothing) {
     const struct {
         const char* name;
         const char* before;    // the import as both find it
@@ -241,7 +160,7 @@ TEST(NubraHostDrill, AWorkstationActingOnAnImportAnotherJustChangedIsRefusedAndC
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const HostRun host;
+        const HostRun host(GetParam());
         runOk(host, QStringLiteral("# creates the database\n"));
         supplyFile(host, "outro.txt", 2);
         runOk(host, QString::fromUtf8(c.before));
@@ -258,3 +177,5 @@ TEST(NubraHostDrill, AWorkstationActingOnAnImportAnotherJustChangedIsRefusedAndC
         EXPECT_EQ(stateOf(host), c.end);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryBackend, NubraHostDrill, ::testing::ValuesIn(kBothBackends), backendParamName);

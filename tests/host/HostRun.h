@@ -22,8 +22,10 @@ public:
         QString output;  // standard output and error, in order
     };
 
-    explicit HostRun(ScratchDatabase::Backend backend = ScratchDatabase::Backend::Sqlite) {
-        if (backend == ScratchDatabase::Backend::Postgres) m_server.emplace();
+    // `serverFolder`: the server of a database on a server, when not the run's.
+    explicit HostRun(ScratchDatabase::Backend backend = ScratchDatabase::Backend::Sqlite,
+                     const QString& serverFolder = QStringLiteral(NUBRA_TEST_SERVER_DIR)) {
+        if (backend == ScratchDatabase::Backend::Postgres) m_server.emplace(ServerDatabase::serverUri(serverFolder));
         QProcess tool;
         tool.setWorkingDirectory(m_dir.path());
         tool.setProcessEnvironment(environment());
@@ -35,6 +37,8 @@ public:
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
     QString database() const { return m_server ? m_server->uri() : path(QStringLiteral("erp.sqlite")); }
+    // The server's database (only for a run on a server).
+    const ServerDatabase& server() const { return *m_server; }
 
     Result run(const QString& script, QStringList arguments = {}) const {
         std::unique_ptr<QProcess> host = start(script, std::move(arguments));

@@ -21,7 +21,7 @@ public:
 
     explicit LibrarySession(Contents contents = Contents::Schema, Backend backend = Backend::Sqlite)
         : LibrarySession(contents,
-                         backend == Backend::Postgres ? ServerDatabase::testServerUri() : QString()) {}
+                         backend == Backend::Postgres ? ServerDatabase::serverUri() : QString()) {}
     // On the PostgreSQL server the URI names (its superuser), or an embedded file when the URI is empty.
     LibrarySession(Contents contents, const QString& serverUri);
     ~LibrarySession();

@@ -33,9 +33,8 @@ QByteArray run(const QString& uri, const QByteArray& sql) {
 
 }  // namespace
 
-QString ServerDatabase::testServerUri() {
-    return QStringLiteral("postgresql://postgres@/postgres?host=%1")
-        .arg(QStringLiteral(NUBRA_TEST_SERVER_DIR));
+QString ServerDatabase::serverUri(const QString& folder) {
+    return QStringLiteral("postgresql://postgres@/postgres?host=%1").arg(folder);
 }
 
 ServerDatabase::ServerDatabase(const QString& serverUri)

@@ -8,18 +8,20 @@
 // skipped.
 class ServerDatabase {
 public:
-    ServerDatabase() : ServerDatabase(testServerUri()) {}
+    ServerDatabase() : ServerDatabase(serverUri()) {}
     // On the server the URI names (its superuser, any of its databases), as the benchmarks are given it.
     explicit ServerDatabase(const QString& serverUri);
     ~ServerDatabase();
     ServerDatabase(const ServerDatabase&) = delete;
     ServerDatabase& operator=(const ServerDatabase&) = delete;
 
-    // The superuser's URI of the test run's server.
-    static QString testServerUri();
+    // The superuser's URI of the server whose socket is in `folder` (tools/test-postgres.sh start folder); by
+    // default the test run's.
+    static QString serverUri(const QString& folder = QStringLiteral(NUBRA_TEST_SERVER_DIR));
 
     // The libpq connection URI of the database, as the layer's "SERVER NAME" takes it.
     QString uri() const { return uriAs(QStringLiteral("postgres")); }
+    QString name() const { return m_name; }
     // The same database as a workstation user of the run's server (ana, outro: granted the application
     // role, as an administrator grants it).
     QString uriAs(const QString& user) const;

@@ -71,9 +71,12 @@ std::unique_ptr<DriverConnection> PostgresDriver::connect(const ParameterList& p
     if (PQstatus(connection) != CONNECTION_OK) {
         const QString text = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
         PQfinish(connection);
+        // libpq keeps no SQLSTATE of a refused start: a server that answers a ping is there and refused this
+        // user or database (08004), any other could not be reached (08001).
+        const bool refused = PQpingParams(keywords, values, 1) == PQPING_OK;
         throw DatabaseError(
             QStringLiteral("Cannot connect to %1: %2").arg(withoutPassword(QString::fromUtf8(uri)), text),
-            ErrorKind::Connection, QStringLiteral("08001"), text, {});
+            ErrorKind::Connection, refused ? QStringLiteral("08004") : QStringLiteral("08001"), text, {});
     }
     try {
         configure(connection);

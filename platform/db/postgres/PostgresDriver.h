@@ -11,7 +11,10 @@ namespace db::postgres {
 // from libpq's password file or its environment, never from the parameter list. Every connection: UTF-8,
 // DateStyle ISO, the workstation's time zone, and a bounded wait for another workstation's row lock
 // (the same order as the embedded database's busy timeout, unless the server's settings for the database or
-// the role name another), after which the statement fails as Busy.
+// the role name another), after which the statement fails as Busy. A connection that cannot be made fails as
+// Connection, with SQLSTATE 08004 when the server answered and refused it (the user, its password or the
+// database) and 08001 when no server could be reached; a session that ends under its user (the server
+// restarted or ended it) fails every statement after as ConnectionLost.
 class NUBRA_DB_POSTGRES_EXPORT PostgresDriver : public Driver {
 public:
     std::unique_ptr<DriverConnection> connect(const ParameterList& params) override;

@@ -25,6 +25,8 @@ QString messageOf(const QString& sqlState, const QString& serverText) {
 ErrorKind errorKind(const QString& sqlState, ErrorKind during) {
     if (sqlState.startsWith(u"23")) return ErrorKind::Constraint;
     if (sqlState == u"40001" || sqlState == u"40P01" || sqlState == u"55P03") return ErrorKind::Busy;
+    if (sqlState == u"08003" || sqlState == u"08006" || sqlState == u"57P01" || sqlState == u"57P02")
+        return ErrorKind::ConnectionLost;
     if (sqlState.startsWith(u"08") || sqlState.startsWith(u"28") || sqlState.startsWith(u"57P"))
         return ErrorKind::Connection;
     if (sqlState == u"25006") return ErrorKind::ReadOnly;
@@ -39,7 +41,7 @@ DatabaseError resultError(const PGresult* result, PGconn* connection, ErrorKind 
         // No answer from the server: the connection is gone (libpq says why).
         const QString text = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
         const bool lost = PQstatus(connection) == CONNECTION_BAD;
-        return DatabaseError(text, lost ? ErrorKind::Connection : during,
+        return DatabaseError(text, lost ? ErrorKind::ConnectionLost : during,
                              lost ? QStringLiteral("08006") : QString(), text, {});
     }
     const QString text = field(result, PG_DIAG_MESSAGE_PRIMARY);
