@@ -8,7 +8,7 @@
 // Prints lines per second, the ratios, the cost per line in each tenth of the run, the peak memory growth of
 // the screen's import and validation (of this process) against the file's size, and the time the screen then
 // takes to process the import and to undo it.
-//   epta_screen_bench [lines...] [--server URI] [--server-lines N]
+//   epta_screen_bench [lines...] [--server URI]
 #include <QFile>
 #include <cstdio>
 
@@ -93,25 +93,17 @@ void onServer(const QString& serverUri, int lines, const ScreenFigures& sqlite) 
 
 }  // namespace
 
-// Sizes may be given on the command line (epta_screen_bench 10000), as when profiling one of them. Processing
-// on the server grows with the square of the lines (about 0.2 s for 1,000 and 97 s for 20,000 here), so the
-// server runs only the sizes up to --server-lines N, 10,000 unless given.
+// Sizes may be given on the command line (epta_screen_bench 10000), as when profiling one of them.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::LibraryApplication app;
     const Arguments arguments = readArguments(argc, argv);
-    QStringList values = arguments.values;
-    int serverLines = 10000;
-    if (const qsizetype flag = values.indexOf(QStringLiteral("--server-lines")); flag >= 0) {
-        serverLines = values.value(flag + 1).toInt();
-        values.remove(flag, 2);
-    }
     QList<int> sizes{1000, 10000, 100000};
-    if (!values.isEmpty()) sizes.clear();
-    for (const QString& size : std::as_const(values)) sizes << size.toInt();
+    if (!arguments.values.isEmpty()) sizes.clear();
+    for (const QString& size : arguments.values) sizes << size.toInt();
     for (const int lines : std::as_const(sizes)) {
         const ScreenFigures sqlite = onSqlite(lines);
-        if (!arguments.server.isEmpty() && lines <= serverLines) onServer(arguments.server, lines, sqlite);
+        if (!arguments.server.isEmpty()) onServer(arguments.server, lines, sqlite);
     }
     return 0;
 }
