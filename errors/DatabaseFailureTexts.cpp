@@ -50,6 +50,8 @@ const FailureTexts kFailures[] = {
       "permissions."}},
 };
 
+}  // namespace
+
 std::optional<db::ErrorKind> databaseErrorKind(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
@@ -59,8 +61,6 @@ std::optional<db::ErrorKind> databaseErrorKind(const std::exception_ptr& error) 
         return std::nullopt;
     }
 }
-
-}  // namespace
 
 std::optional<QString> databaseFailureText(const std::exception_ptr& error, int language) {
     const std::optional<db::ErrorKind> kind = databaseErrorKind(error);

@@ -4,6 +4,8 @@
 #include <exception>
 #include <optional>
 
+#include "platform/db/DatabaseError.h"
+
 namespace errors {
 
 // What the user reads, in `language` (1 Portuguese, 2 Spanish, 3 English), when `error` is a database that
@@ -13,5 +15,8 @@ namespace errors {
 //
 //   if (const std::optional<QString> cause = errors::databaseFailureText(error, language)) show(*cause);
 std::optional<QString> databaseFailureText(const std::exception_ptr& error, int language);
+
+// The kind of a database error; none for any other exception.
+std::optional<db::ErrorKind> databaseErrorKind(const std::exception_ptr& error);
 
 }  // namespace errors

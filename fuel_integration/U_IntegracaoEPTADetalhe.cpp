@@ -40,13 +40,7 @@ void bindKey(db::Query& query, const QVariant& key) {
 
 // The connection to the database is gone: nothing can be read again, and the error says so itself.
 bool conexaoPerdida(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const db::DatabaseError& databaseError) {
-        return databaseError.kind() == db::ErrorKind::ConnectionLost;
-    } catch (...) {
-        return false;
-    }
+    return errors::databaseErrorKind(error) == db::ErrorKind::ConnectionLost;
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ public:
     // `serverFolder`: the server of a database on a server, when not the run's.
     explicit HostRun(ScratchDatabase::Backend backend = ScratchDatabase::Backend::Sqlite,
                      const QString& serverFolder = QStringLiteral(NUBRA_TEST_SERVER_DIR)) {
-        if (backend == ScratchDatabase::Backend::Postgres) m_server.emplace(ServerDatabase::serverUri(serverFolder));
+        if (backend == ScratchDatabase::Backend::Postgres)
+            m_server.emplace(ServerDatabase::serverUri(serverFolder));
         QProcess tool;
         tool.setWorkingDirectory(m_dir.path());
         tool.setProcessEnvironment(environment());

@@ -20,8 +20,7 @@ public:
     enum class Contents { Schema, Demo };
 
     explicit LibrarySession(Contents contents = Contents::Schema, Backend backend = Backend::Sqlite)
-        : LibrarySession(contents,
-                         backend == Backend::Postgres ? ServerDatabase::serverUri() : QString()) {}
+        : LibrarySession(contents, backend == Backend::Postgres ? ServerDatabase::serverUri() : QString()) {}
     // On the PostgreSQL server the URI names (its superuser), or an embedded file when the URI is empty.
     LibrarySession(Contents contents, const QString& serverUri);
     ~LibrarySession();
