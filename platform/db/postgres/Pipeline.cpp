@@ -43,6 +43,7 @@ std::vector<PgResult> Pipeline::answers() {
     const PgResult sync(PQgetResult(m_connection));
     if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)
         throw resultError(sync.get(), m_connection, ErrorKind::Connection);
+    leave();  // the caller may answer with a command of its own (a rollback)
     return answers;
 }
 

@@ -31,7 +31,8 @@ public:
     void command(const QByteArray& sql);
     // A statement the connection prepared, with its parameters in the server's numbering.
     void prepared(const QByteArray& name, const WireParameters& parameters);
-    // Ends the pipeline and waits for the answers. Throws DatabaseError when the connection is lost.
+    // Ends the pipeline, waits for the answers and leaves pipeline mode. Throws DatabaseError when the
+    // connection is lost.
     std::vector<PgResult> answers();
 
 private:

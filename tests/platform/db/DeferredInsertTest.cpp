@@ -52,6 +52,7 @@ TEST_P(DeferredInsert, AFailingDeferredInsertIsNeverLostAndItsTransactionKeepsNo
         EXPECT_EQ(error.kind(), ErrorKind::Constraint) << error.message().toStdString();
     }
     connection.setWritesDeferred(false);
+    if (GetParam() == Backend::Postgres) EXPECT_FALSE(connection.inTransaction());
     if (connection.inTransaction()) connection.rollback();
     EXPECT_EQ(storedIds(), (QList<int>{1, 2, 3, 9}));
 }
@@ -65,7 +66,10 @@ TEST_P(DeferredInsert, AGroupStopsAtTheUnitThatCannotBeStoredWithTheUnitsBeforeI
     QList<ErrorKind> failures;
     try {
         for (int unit = 0; unit < plates.size(); ++unit)
-            group.run([this, &plates, unit] { insertVehicle(10 + unit, plates[unit]); });
+            group.run([this, &plates, unit] {
+                insertVehicle(10 + unit, plates[unit]);
+                storedIds();  // a read after the insert, as a line reads its key before the next insert
+            });
     } catch (const DatabaseError& error) {
         failures.append(error.kind());
     }
