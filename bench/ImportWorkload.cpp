@@ -57,6 +57,10 @@ QString messageOf(bool vehicleFound, bool employeeFound) {
 const QString kPlateView = QStringLiteral(
     "SELECT CODIGO_VEICULO, DESCRICAO, CODIGO_CENTRO_CUSTO, CODIGO_PRODUTO FROM NUBRA_FRO.V_PLACA_EPTA WHERE "
     "PLACA = :PLACA");
+const QString kAllPlates = QStringLiteral(
+    "SELECT PLACA, CODIGO_VEICULO, CODIGO_CENTRO_CUSTO, CODIGO_PRODUTO FROM NUBRA_FRO.V_PLACA_EPTA");
+const QString kAllEmployees =
+    QStringLiteral("SELECT MATRICULA, CODIGO_FUNCIONARIO FROM NUBRA_RH.FUNCIONARIO");
 const QString kEmployee =
     QStringLiteral("SELECT CODIGO_FUNCIONARIO, NOME FROM NUBRA_RH.FUNCIONARIO WHERE MATRICULA = :MATRICULA");
 const QString kMessage = QStringLiteral(

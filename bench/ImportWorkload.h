@@ -74,6 +74,9 @@ QString messageOf(bool vehicleFound, bool employeeFound);
 // The statements, in the ERP's dialect with named parameters.
 extern const QString kPlateView;
 extern const QString kEmployee;
+// The same registers whole, for a run that reads them once.
+extern const QString kAllPlates;
+extern const QString kAllEmployees;
 extern const QString kMessage;
 QString storedLinesSql();  // the cached query that keeps every line of the import
 QString insertSql();

@@ -1,5 +1,7 @@
 #include "LayerImport.h"
 
+#include <QHash>
+#include <functional>
 #include <memory>
 
 #include "platform/db/Database.h"
@@ -12,7 +14,61 @@ namespace bench::import {
 
 using namespace db;
 
-ImportFigures layerImport(const QString& target, int lines) {
+namespace {
+
+// What the registers say of a line.
+struct Registered {
+    QVariant vehicle, costCentre, product, driver;
+};
+
+using QueryMaker = std::function<std::unique_ptr<Query>(const QString&)>;
+
+// A query of the plate and one of the employee for each line.
+std::function<Registered(const Line&)> lookedUpPerLine(const QueryMaker& query) {
+    std::shared_ptr<Query> plate = query(kPlateView), employee = query(kEmployee);
+    return [plate, employee](const Line& line) {
+        plate->close();
+        plate->paramByName(QStringLiteral("PLACA")).setAsString(line.plate);
+        plate->open();
+        employee->close();
+        employee->paramByName(QStringLiteral("MATRICULA")).setAsString(line.registration);
+        employee->open();
+        return Registered{plate->fieldByName(QStringLiteral("CODIGO_VEICULO")).value(),
+                          plate->fieldByName(QStringLiteral("CODIGO_CENTRO_CUSTO")).value(),
+                          plate->fieldByName(QStringLiteral("CODIGO_PRODUTO")).value(),
+                          employee->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value()};
+    };
+}
+
+// Every plate and employee read once, then looked up in memory.
+std::function<Registered(const Line&)> readOnce(const QueryMaker& query) {
+    QHash<QString, Registered> plates;
+    const auto all = query(kAllPlates);
+    all->open();
+    for (all->first(); !all->eof(); all->next()) {
+        const QString plate = all->fieldByName(QStringLiteral("PLACA")).asString();
+        if (!plates.contains(plate))
+            plates.insert(plate, {all->fieldByName(QStringLiteral("CODIGO_VEICULO")).value(),
+                                  all->fieldByName(QStringLiteral("CODIGO_CENTRO_CUSTO")).value(),
+                                  all->fieldByName(QStringLiteral("CODIGO_PRODUTO")).value(),
+                                  {}});
+    }
+    QHash<QString, QVariant> drivers;
+    const auto employees = query(kAllEmployees);
+    employees->open();
+    for (employees->first(); !employees->eof(); employees->next())
+        drivers.insert(employees->fieldByName(QStringLiteral("MATRICULA")).asString(),
+                       employees->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value());
+    return [plates = std::move(plates), drivers = std::move(drivers)](const Line& line) {
+        Registered registered = plates.value(line.plate);
+        registered.driver = drivers.value(line.registration);
+        return registered;
+    };
+}
+
+}  // namespace
+
+ImportFigures layerImport(const QString& target, int lines, Lookups lookups) {
     Database database;
     database.setDatabaseName(QStringLiteral("Import_Base"));
     if (postgres::isConnectionUri(target)) database.setDriverName(QString::fromLatin1(postgres::kDriverName));
@@ -24,7 +80,9 @@ ImportFigures layerImport(const QString& target, int lines) {
         q->setSql(sql);
         return q;
     };
-    auto plate = query(kPlateView), employee = query(kEmployee), message = query(kMessage);
+    const std::function<Registered(const Line&)> lookUp =
+        lookups == Lookups::PerLine ? lookedUpPerLine(query) : readOnce(query);
+    auto message = query(kMessage);
     auto stored = query(storedLinesSql());
     UpdateSql update;
     update.setInsertSql({insertSql()});
@@ -40,33 +98,26 @@ ImportFigures layerImport(const QString& target, int lines) {
     PeakMemory memory;
     TenthTimer timer(lines);
     {
-        GroupCommit group(database);
+        GroupCommit group(database, GroupCommit::kDefaultInterval, {},
+                          lookups == Lookups::PerLine ? GroupCommit::LostGroup::Fail
+                                                      : GroupCommit::LostGroup::RunUnitsAlone);
         for (int number = 0; number < lines; ++number) {
             const Line line = lineAt(number);
             group.run([&] {
-                plate->close();
-                plate->paramByName(QStringLiteral("PLACA")).setAsString(line.plate);
-                plate->open();
-                const QVariant vehicle = plate->fieldByName(QStringLiteral("CODIGO_VEICULO")).value();
-                const QVariant costCentre = plate->fieldByName(QStringLiteral("CODIGO_CENTRO_CUSTO")).value();
-                const QVariant product = plate->fieldByName(QStringLiteral("CODIGO_PRODUTO")).value();
-                employee->close();
-                employee->paramByName(QStringLiteral("MATRICULA")).setAsString(line.registration);
-                employee->open();
-                const QVariant driver = employee->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).value();
+                const Registered registered = lookUp(line);
 
                 stored->append();
                 for (int c = 0; c < kLineColumnCount; ++c)
                     stored->fieldByName(names[c]).setValue(line.values[c]);
-                stored->fieldByName(QStringLiteral("CODIGO_VEICULO")).setValue(vehicle);
-                stored->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(driver);
-                stored->fieldByName(QStringLiteral("CODIGO_CENTRO_CUSTO")).setValue(costCentre);
-                stored->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(product);
+                stored->fieldByName(QStringLiteral("CODIGO_VEICULO")).setValue(registered.vehicle);
+                stored->fieldByName(QStringLiteral("CODIGO_FUNCIONARIO")).setValue(registered.driver);
+                stored->fieldByName(QStringLiteral("CODIGO_CENTRO_CUSTO")).setValue(registered.costCentre);
+                stored->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(registered.product);
                 stored->post();
                 stored->applyUpdates();
 
                 message->paramByName(QStringLiteral("MENSAGEM"))
-                    .setAsString(messageOf(!vehicle.isNull(), !driver.isNull()));
+                    .setAsString(messageOf(!registered.vehicle.isNull(), !registered.driver.isNull()));
                 message->paramByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("C"));
                 message->paramByName(QStringLiteral("ID")).setAsInteger(line.values[0].toInt());
                 message->execSql();

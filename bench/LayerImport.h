@@ -7,7 +7,12 @@
 
 namespace bench::import {
 
+// Where a line's plate and employee come from: a query each per line, or the registers read once before the
+// first line, as the integration's screens do (and then, as the screen's import, a group that runs its lost
+// units again, so the connection may defer the inserts).
+enum class Lookups { PerLine, OncePerImport };
+
 // On an embedded file (a path) or a server database (a postgresql:// URI).
-ImportFigures layerImport(const QString& database, int lines);
+ImportFigures layerImport(const QString& database, int lines, Lookups lookups = Lookups::PerLine);
 
 }  // namespace bench::import

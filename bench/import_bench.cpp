@@ -103,9 +103,9 @@ void onServer(const QString& serverUri, const QList<int>& sizes) {
         if (checkedServerLines(tables) != lines) std::fprintf(stderr, "%s did not store every line\n", what);
         return figures;
     };
-    const auto layerRun = [&](int lines) {
+    const auto layerRun = [&](int lines, Lookups lookups = Lookups::PerLine) {
         emptyServerLines(tables);
-        return checked("the layer", lines, layerImport(database.uri(), lines));
+        return checked("the layer", lines, layerImport(database.uri(), lines, lookups));
     };
     const auto rawRun = [&](int lines) {
         emptyServerLines(tables);
@@ -126,6 +126,11 @@ void onServer(const QString& serverUri, const QList<int>& sizes) {
         printTenths("raw:", raw);
         std::printf("  peak memory growth: layer %.1f MB, raw %.1f MB\n", layer.memoryGrowth,
                     raw.memoryGrowth);
+        // As the integration's screens import: registers read once, inserts sent on with the next statement.
+        const ImportFigures once = layerRun(lines, Lookups::OncePerImport);
+        std::printf("  the layer with the registers read once per import: %7.0f lines/s (against raw %.2f)\n",
+                    once.lines.perSecond, once.lines.perSecond / raw.lines.perSecond);
+        printTenths("layer, registers once:", once);
         std::fflush(stdout);
     }
 }
