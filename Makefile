@@ -7,7 +7,7 @@ LAUNCHER   := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccac
 HOST       := $(abspath $(BUILD_DIR))/host/nubra-host
 CREATE_DB  := $(abspath $(BUILD_DIR))/erp_database/nubra-create-demo-db
 
-.PHONY: test demo run deps build bench format-check clean
+.PHONY: test demo run demo-database deps build bench format-check clean
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
@@ -15,13 +15,14 @@ test: build
 # The demo database is made when it is missing (a host given --database opens only a database that exists);
 # screenshots land beside the file. DEMO_DB may be a server's connection URI: the demo is made on that
 # database, with the sample supply files and screenshots in demo/.
-demo: build
-	@cd demo && $(CREATE_DB) --if-missing "$(DEMO_DB)"
+demo: demo-database
 	cd demo && QT_QPA_PLATFORM=offscreen $(HOST) --database "$(DEMO_DB)" --script $(CURDIR)/host/scripts/demo.txt
 
-run: build
-	@cd demo && $(CREATE_DB) --if-missing "$(DEMO_DB)"
+run: demo-database
 	cd demo && $(HOST) --database "$(DEMO_DB)"
+
+demo-database: build
+	@cd demo && $(CREATE_DB) --if-missing "$(DEMO_DB)"
 
 # The benchmarks measure on SQLite files, and on a private PostgreSQL server started for the run (its Unix
 # socket in $(BENCH_SERVER)), which every server part shares; the server is stopped also when a bench fails.

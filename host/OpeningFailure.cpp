@@ -1,15 +1,12 @@
 #include "OpeningFailure.h"
 
-#include <array>
-
 #include "platform/db/DatabaseError.h"
+#include "platform/ui/i18n/TranslationTable.h"
 
 namespace {
 
-using Texts = std::array<const char*, 3>;
-
 // %1 the database, %2 what the database said.
-const Texts kUserRefused = {
+const ui::LanguageTexts kUserRefused = {
     "O usuário desta estação não pode usar o banco de dados %1: o servidor o recusou, ou ele não tem "
     "permissão sobre as tabelas do ERP. Peça ao administrador do banco de dados que conceda o acesso ao "
     "usuário. O servidor disse: %2",
@@ -20,7 +17,7 @@ const Texts kUserRefused = {
     "ERP's tables. Ask the database administrator to grant the user access. The server said: %2",
 };
 
-const Texts kCannotOpen = {
+const ui::LanguageTexts kCannotOpen = {
     "Não foi possível abrir o banco de dados %1: %2",
     "No se pudo abrir la base de datos %1: %2",
     "The database %1 could not be opened: %2",
@@ -36,9 +33,8 @@ bool userRefused(const db::DatabaseError& error) {
 }  // namespace
 
 QString openingFailureText(const db::DatabaseError& error, const QString& shownDatabase, int language) {
-    const Texts& texts = userRefused(error) ? kUserRefused : kCannotOpen;
-    const QString said =
-        userRefused(error) && !error.databaseText().isEmpty() ? error.databaseText() : error.message();
+    const bool refused = userRefused(error);
+    const QString said = refused && !error.databaseText().isEmpty() ? error.databaseText() : error.message();
     const size_t index = language >= 1 && language <= 3 ? size_t(language - 1) : 0;
-    return QString::fromUtf8(texts[index]).arg(shownDatabase, said);
+    return (refused ? kUserRefused : kCannotOpen).at(index).arg(shownDatabase, said);
 }

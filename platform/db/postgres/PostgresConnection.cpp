@@ -62,45 +62,37 @@ void PostgresConnection::fail(const PGresult* result, ErrorKind during) const {
 }
 
 void PostgresConnection::control(const QByteArray& sql, ErrorKind during) {
-    Pipeline pipeline(m_connection);
-    const size_t held = sendHeld(pipeline);
-    pipeline.command(sql);
-    const std::vector<PgResult> answers = pipeline.answers();
-    checkHeld(answers, held);
-    if (PQresultStatus(answers.back().get()) != PGRES_COMMAND_OK) fail(answers.back().get(), during);
-}
-
-void PostgresConnection::flushHeld() {
-    Pipeline pipeline(m_connection);
-    const size_t held = sendHeld(pipeline);
-    checkHeld(pipeline.answers(), held);
+    const std::vector<PgResult> answers =
+        sendAfterHeld([&sql](Pipeline& pipeline) { pipeline.command(sql); });
+    if (PQresultStatus(answers[0].get()) != PGRES_COMMAND_OK) fail(answers[0].get(), during);
 }
 
 void PostgresConnection::hold(const QByteArray& command) {
     m_held.push_back({command, {}, false});
 }
 
-size_t PostgresConnection::sendHeld(Pipeline& pipeline) {
+// A held command that failed ends the transaction: a deferred write's failure is known only after the
+// statements that followed it, which cannot be kept without it.
+std::vector<PgResult> PostgresConnection::sendAfterHeld(const std::function<void(Pipeline&)>& commands) {
     const std::vector<HeldCommand> held = std::exchange(m_held, {});
+    Pipeline pipeline(m_connection);
     for (const HeldCommand& command : held) {
         if (command.isWrite)
             pipeline.prepared(command.sql, command.parameters);
         else
             pipeline.command(command.sql);
     }
-    return held.size();
-}
-
-// A held command that failed ends the transaction: a deferred write's failure is known only after the
-// statements that followed it, which cannot be kept without it.
-void PostgresConnection::checkHeld(const std::vector<PgResult>& answers, size_t held) {
-    for (size_t command = 0; command < held; ++command) {
+    commands(pipeline);
+    std::vector<PgResult> answers = pipeline.answers();
+    for (size_t command = 0; command < held.size(); ++command) {
         if (PQresultStatus(answers[command].get()) == PGRES_COMMAND_OK) continue;
         const DatabaseError error = resultError(answers[command].get(), m_connection, ErrorKind::Statement);
         if (PQstatus(m_connection) == CONNECTION_OK) PQclear(PQexec(m_connection, "ROLLBACK"));
         forgetSavepoints();
         throw error;
     }
+    answers.erase(answers.begin(), answers.begin() + qsizetype(held.size()));
+    return answers;
 }
 
 ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params) {
@@ -115,7 +107,7 @@ ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<Bo
 ResultSet PostgresConnection::deferInsert(const Prepared& statement, const TranslatedStep& step,
                                           const QList<BoundValue>& params) {
     m_held.push_back({statement.name, wireParameters(statement, step, params), true});
-    if (m_held.size() >= kHeldCommandsLimit) flushHeld();
+    if (m_held.size() >= kHeldCommandsLimit) sendAfterHeld([](Pipeline&) {});
     ResultSet done;
     done.rowsAffected = 1;
     return done;
@@ -125,16 +117,14 @@ ResultSet PostgresConnection::deferInsert(const Prepared& statement, const Trans
 ResultSet PostgresConnection::runPipelined(const Prepared& statement, const TranslatedStep& step,
                                            const QList<BoundValue>& params) {
     const WireParameters wire = wireParameters(statement, step, params);
-    Pipeline pipeline(m_connection);
-    const size_t held = sendHeld(pipeline);
-    pipeline.command(kOpenStatement);
-    pipeline.prepared(statement.name, wire);
-    pipeline.command(kReleaseStatement);
-    const std::vector<PgResult> answers = pipeline.answers();
-    checkHeld(answers, held);
-    if (PQresultStatus(answers[held].get()) != PGRES_COMMAND_OK) fail(answers[held].get());
+    const std::vector<PgResult> answers = sendAfterHeld([&](Pipeline& pipeline) {
+        pipeline.command(kOpenStatement);
+        pipeline.prepared(statement.name, wire);
+        pipeline.command(kReleaseStatement);
+    });
+    if (PQresultStatus(answers[0].get()) != PGRES_COMMAND_OK) fail(answers[0].get());
     try {
-        return resultSet(statement, answers[held + 1].get());
+        return resultSet(statement, answers[1].get());
     } catch (const DatabaseError&) {
         undoStatementWithNextCommand();
         throw;

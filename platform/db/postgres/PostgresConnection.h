@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 
 #include "../DatabaseError.h"
 #include "../TranslatingConnection.h"
@@ -76,10 +77,8 @@ private:
     // Runs a command of no parameters and no rows (transaction control, settings) after the held ones.
     void control(const QByteArray& sql, ErrorKind during = ErrorKind::Transaction);
     void hold(const QByteArray& command);
-    // Puts the held commands into the pipeline first; returns how many.
-    size_t sendHeld(Pipeline& pipeline);
-    void checkHeld(const std::vector<PgResult>& answers, size_t held);
-    void flushHeld();
+    // Sends the held commands, then `commands`, in one pipeline; returns the answers to `commands`.
+    std::vector<PgResult> sendAfterHeld(const std::function<void(Pipeline&)>& commands);
     void forgetSavepoints();
     [[noreturn]] void fail(const PGresult* result, ErrorKind during = ErrorKind::Statement) const;
 

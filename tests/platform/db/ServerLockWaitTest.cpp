@@ -19,6 +19,13 @@ QString lockWait(Database& database) {
         .toString();
 }
 
+// The wait the server's settings name for the scratch database, as an administrator sets it.
+void setDatabaseLockWait(const ScratchDatabase& scratch, const char* wait) {
+    const QByteArray sql = QByteArray("DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET lock_timeout = ''") +
+                           wait + "''', current_database()); END $$";
+    scratch.exec(sql.constData());
+}
+
 }  // namespace
 
 TEST(ServerLockWait, IsTheLayersBoundUnlessTheDatabaseNamesItsOwn) {
@@ -26,17 +33,13 @@ TEST(ServerLockWait, IsTheLayersBoundUnlessTheDatabaseNamesItsOwn) {
     EXPECT_EQ(lockWait(layerBound.database()), QStringLiteral("10s"));
 
     ScratchDatabase ownBound(Backend::Postgres);
-    ownBound.exec(
-        "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET lock_timeout = ''300ms''', current_database()); "
-        "END $$");
+    setDatabaseLockWait(ownBound, "300ms");
     EXPECT_EQ(lockWait(ownBound.database()), QStringLiteral("300ms"));
 }
 
 TEST(ServerLockWait, ARowHeldLongerThanTheWaitFailsAsBusyAndLeavesTheHolderAlone) {
     ScratchDatabase scratch(Backend::Postgres);
-    scratch.exec(
-        "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET lock_timeout = ''100ms''', current_database()); "
-        "END $$");
+    setDatabaseLockWait(scratch, "100ms");
     Database other;
     other.setDatabaseName(QStringLiteral("Other_Workstation"));
     other.setDriverName(scratch.database().driverName());
