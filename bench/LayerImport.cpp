@@ -82,10 +82,12 @@ ImportFigures layerImport(const QString& target, int lines, Lookups lookups) {
     };
     const std::function<Registered(const Line&)> lookUp =
         lookups == Lookups::PerLine ? lookedUpPerLine(query) : readOnce(query);
-    auto message = query(kMessage);
     auto stored = query(storedLinesSql());
+    // The line, then its message, written as a screen writes a record's changes: through the query's
+    // update-statement set, the message's update keyed by the line as it was read.
     UpdateSql update;
     update.setInsertSql({insertSql()});
+    update.setModifySql({QString(kMessage).replace(QStringLiteral(":ID"), QStringLiteral(":OLD_ID"))});
     stored->setCachedUpdates(true);
     stored->setUpdateObject(&update);
     stored->paramByName(QStringLiteral("IMPORTACAO")).setAsInteger(7);
@@ -115,12 +117,14 @@ ImportFigures layerImport(const QString& target, int lines, Lookups lookups) {
                 stored->fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(registered.product);
                 stored->post();
                 stored->applyUpdates();
+                stored->commitUpdates();
 
-                message->paramByName(QStringLiteral("MENSAGEM"))
+                stored->edit();
+                stored->fieldByName(QStringLiteral("MENSAGEM"))
                     .setAsString(messageOf(!registered.vehicle.isNull(), !registered.driver.isNull()));
-                message->paramByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("C"));
-                message->paramByName(QStringLiteral("ID")).setAsInteger(line.values[0].toInt());
-                message->execSql();
+                stored->fieldByName(QStringLiteral("SITUACAO")).setAsString(QStringLiteral("C"));
+                stored->post();
+                stored->applyUpdates();
             });
             stored->commitUpdates();
             timer.stepDone(number);

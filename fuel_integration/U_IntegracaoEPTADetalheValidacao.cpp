@@ -82,12 +82,14 @@ void TF_IntegracaoEPTADetalhe::B_ValidarErrosClick() {
         try {
             reopenLines();
             m_progress->restart(qryImportacaoItem.recordCount());
-            // Every group writes only while the import is still where this window read it.
+            // Every group writes only while the import is still where this window read it. The first
+            // failure ends the validation, so a line's failing write may as well take its group with it.
             db::Database& database = MainTable->database();
             const QVariant key = headerKey();
-            db::GroupCommit grupo(database, db::GroupCommit::kDefaultInterval, [&database, key, lida] {
-                epta::ImportTransaction::requireSituation(database, key, lida);
-            });
+            db::GroupCommit grupo(
+                database, db::GroupCommit::kDefaultInterval,
+                [&database, key, lida] { epta::ImportTransaction::requireSituation(database, key, lida); },
+                db::GroupCommit::LostGroup::Fail, db::GroupCommit::UnitFailure::MayLoseGroup);
             const epta::LineRegisters registros = epta::LineRegisters::read(database);
             for (qryImportacaoItem.first(); !qryImportacaoItem.eof(); qryImportacaoItem.next()) {
                 grupo.run([&] { erro = !validarRegistro(registros) || erro; });

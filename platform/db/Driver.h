@@ -24,11 +24,17 @@ public:
     // date-time when it is read from the database is what would make opening it slow.
     virtual ResultSet execute(const QString& sql, const QList<BoundValue>& params) = 0;
 
+    // Runs the write of one record's change (an update-statement set's insert, update or delete), which must
+    // change a row: one that changes none fails with `whenNoRowChanged` (the row was deleted or changed by
+    // someone else). With writes deferred, a driver may find either failure later, as a deferred insert's.
+    virtual void applyRowChange(const QString& sql, const QList<BoundValue>& params,
+                                const QString& whenNoRowChanged) = 0;
+
     virtual QString userName() const = 0;
 
-    // Inside a transaction its caller can lose whole and run again, an insert need not be answered before
-    // the next statement: a driver may then send inserts on with a later statement or the commit, where a
-    // failing one rolls the whole transaction back and is reported. Off unless asked for; a driver whose
+    // Inside a transaction its caller can lose whole, an insert or a record's change need not be answered
+    // before the next statement: a driver may then send them on with a later statement or the commit, where
+    // a failing one rolls the whole transaction back and is reported. Off unless asked for; a driver whose
     // statements cost no round trip ignores it.
     virtual void setWritesDeferred(bool /*deferred*/) {}
 };

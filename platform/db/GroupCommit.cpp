@@ -11,7 +11,7 @@ namespace {
 
 const QString kUnitSavepoint = QStringLiteral("group_commit_unit");
 
-// While a unit runs, the connection may leave its inserts' answers for later (on a server, for the next
+// While a unit runs, the connection may leave its writes' answers for later (on a server, for the next
 // statement or the commit): a failing one loses the transaction, which a group that runs its lost units
 // again can afford, and when the unit runs alone its failure is its own.
 class DeferredWrites {
@@ -30,12 +30,14 @@ private:
 }  // namespace
 
 GroupCommit::GroupCommit(Database& database, std::chrono::milliseconds interval,
-                         std::function<void()> beginCheck, LostGroup lostGroup)
+                         std::function<void()> beginCheck, LostGroup lostGroup, UnitFailure unitFailure)
     : m_database(database),
       m_interval(interval),
       m_beginCheck(std::move(beginCheck)),
       m_lostGroup(lostGroup),
-      m_joined(database.inTransaction()) {}
+      m_joined(database.inTransaction()),
+      m_writesDeferred(!m_joined &&
+                       (lostGroup == LostGroup::RunUnitsAlone || unitFailure == UnitFailure::MayLoseGroup)) {}
 
 GroupCommit::~GroupCommit() {
     // Units are not run again from here: what they refer to may be gone with the caller's scope.
@@ -102,7 +104,7 @@ void GroupCommit::beginGroup() {
 void GroupCommit::runInSavepoint(const std::function<void()>& unit) {
     DriverConnection& connection = m_database.connection();
     UnitOfWork guard(connection, kUnitSavepoint);
-    const DeferredWrites deferred(connection, !m_joined && m_lostGroup == LostGroup::RunUnitsAlone);
+    const DeferredWrites deferred(connection, m_writesDeferred);
     unit();
     guard.commit();
 }

@@ -37,9 +37,11 @@ class Database;
 // unit before the one that cannot be stored is kept; the units must then be able to run twice (capture
 // values, not references to a loop's locals). With LostGroup::Fail the loss is reported as it is.
 // storedUnits() always says how many of the units, counted from the first, are final. Such a group also lets
-// the connection defer its units' inserts (DriverConnection::setWritesDeferred): on a server the inserts of
-// many units then go in one round trip, and an insert that fails loses the group and is found again when
-// its unit runs alone.
+// the connection defer its units' writes (DriverConnection::setWritesDeferred): on a server the inserts and
+// record changes of many units then go in one round trip, and a write that fails loses the group and is
+// found again when its unit runs alone. A caller that stops at its first failing unit anyway may let a
+// LostGroup::Fail group defer its writes too (UnitFailure::MayLoseGroup): a unit's failing write then loses
+// the group as a failing commit does.
 //
 // Joining a transaction the caller already began, the group still gives each unit its savepoint but leaves
 // committing (and the check) to the caller, and a lost transaction is the caller's to report.
@@ -48,9 +50,11 @@ class NUBRA_DB_EXPORT GroupCommit {
 public:
     static constexpr std::chrono::milliseconds kDefaultInterval{250};
     enum class LostGroup { Fail, RunUnitsAlone };
+    enum class UnitFailure { UndoneAlone, MayLoseGroup };
 
     explicit GroupCommit(Database& database, std::chrono::milliseconds interval = kDefaultInterval,
-                         std::function<void()> beginCheck = {}, LostGroup lostGroup = LostGroup::Fail);
+                         std::function<void()> beginCheck = {}, LostGroup lostGroup = LostGroup::Fail,
+                         UnitFailure unitFailure = UnitFailure::UndoneAlone);
     // Commits the units that finished, so an error leaving the caller's loop never undoes them; a failure
     // of that last commit cannot be reported from here: call finish() to hear of it.
     ~GroupCommit();
@@ -77,6 +81,7 @@ private:
     std::function<void()> m_beginCheck;
     LostGroup m_lostGroup;
     bool m_joined;               // the caller's transaction: never committed here
+    bool m_writesDeferred;       // the units' writes may be answered with a later statement or the commit
     QElapsedTimer m_sinceBegin;  // since the group's open transaction began
     int m_stored = 0;
     std::vector<std::function<void()>> m_uncommitted;  // the units of the open transaction, to run again

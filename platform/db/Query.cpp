@@ -536,8 +536,7 @@ void Query::Private::runUpdate(UpdateSql::Kind kind, const Row& row) {
         values.append(
             (binding.old ? row.original : row.values).boundAt(binding.field, binding.name, binding.type));
     // A row that is no longer there (deleted or changed by someone else) must not pass for saved.
-    if (q.database().connection().execute(plan.statement, values).rowsAffected == 0)
-        throw DatabaseError(QStringLiteral("Update failed"));
+    q.database().connection().applyRowChange(plan.statement, values, QStringLiteral("Update failed"));
 }
 
 bool Query::updatesPending() const {

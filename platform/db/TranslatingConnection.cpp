@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "DatabaseError.h"
 #include "OracleTranslator.h"
 #include "UnitOfWork.h"
 
@@ -23,6 +24,19 @@ ResultSet TranslatingConnection::execute(const QString& sql, const QList<BoundVa
     }
     if (translated.steps.isEmpty()) return {};  // only blanks and comments: nothing to do
     return runStep(translated.steps.first(), params);
+}
+
+void TranslatingConnection::applyRowChange(const QString& sql, const QList<BoundValue>& params,
+                                           const QString& whenNoRowChanged) {
+    const TranslatedSql translated = this->translated(sql);
+    if (translated.isBlock) return runBlock(translated.steps, params);      // counted as one row done
+    if (translated.steps.isEmpty()) throw DatabaseError(whenNoRowChanged);  // nothing to run changes nothing
+    runRowChange(translated.steps.first(), params, whenNoRowChanged);
+}
+
+void TranslatingConnection::runRowChange(const TranslatedStep& step, const QList<BoundValue>& params,
+                                         const QString& whenNoRowChanged) {
+    if (runStep(step, params).rowsAffected == 0) throw DatabaseError(whenNoRowChanged);
 }
 
 void TranslatingConnection::runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params) {

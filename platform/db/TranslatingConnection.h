@@ -20,10 +20,15 @@ public:
     explicit TranslatingConnection(const SqlDialect& dialect) : m_dialect(dialect) {}
 
     ResultSet execute(const QString& sql, const QList<BoundValue>& params) final;
+    void applyRowChange(const QString& sql, const QList<BoundValue>& params,
+                        const QString& whenNoRowChanged) final;
 
 protected:
     // Runs one translated SQL step with the statement's parameters.
     virtual ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) = 0;
+    // Runs a step that must change a row (applyRowChange); a driver may leave checking it for later.
+    virtual void runRowChange(const TranslatedStep& step, const QList<BoundValue>& params,
+                              const QString& whenNoRowChanged);
 
 private:
     void runBlock(const QList<TranslatedStep>& steps, const QList<BoundValue>& params);

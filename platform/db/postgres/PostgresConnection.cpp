@@ -1,5 +1,6 @@
 #include "PostgresConnection.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "../ParameterValues.h"
@@ -45,6 +46,13 @@ QString columnName(const char* serverName) {
     return name == name.toLower() ? name.toUpper() : name;
 }
 
+QStringView leadingWord(QStringView sql) {
+    sql = sql.trimmed();
+    qsizetype end = 0;
+    while (end < sql.size() && sql[end].isLetter()) ++end;
+    return sql.first(end);
+}
+
 }  // namespace
 
 PostgresConnection::PostgresConnection(PGconn* connection, OrafceTypes orafce, QString userName)
@@ -68,7 +76,7 @@ void PostgresConnection::control(const QByteArray& sql, ErrorKind during) {
 }
 
 void PostgresConnection::hold(const QByteArray& command) {
-    m_held.push_back({command, {}, false});
+    m_held.push_back({command, {}, false, {}});
 }
 
 // A held command that failed ends the transaction: a deferred write's failure is known only after the
@@ -85,8 +93,12 @@ std::vector<PgResult> PostgresConnection::sendAfterHeld(const std::function<void
     commands(pipeline);
     std::vector<PgResult> answers = pipeline.answers();
     for (size_t command = 0; command < held.size(); ++command) {
-        if (PQresultStatus(answers[command].get()) == PGRES_COMMAND_OK) continue;
-        const DatabaseError error = resultError(answers[command].get(), m_connection, ErrorKind::Statement);
+        PGresult* answer = answers[command].get();
+        const bool failed = PQresultStatus(answer) != PGRES_COMMAND_OK;
+        const QString& whenNoRowChanged = held[command].whenNoRowChanged;
+        if (!failed && (whenNoRowChanged.isEmpty() || qstrcmp(PQcmdTuples(answer), "0") != 0)) continue;
+        const DatabaseError error = failed ? resultError(answer, m_connection, ErrorKind::Statement)
+                                           : DatabaseError(whenNoRowChanged);
         if (PQstatus(m_connection) == CONNECTION_OK) PQclear(PQexec(m_connection, "ROLLBACK"));
         forgetSavepoints();
         throw error;
@@ -99,18 +111,28 @@ ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<Bo
     if (!inTransaction()) return runPrepared(step, params);
     const auto known = m_statements.constFind(step.sql);
     if (known == m_statements.constEnd()) return runFirstTime(step, params);
-    if (m_writesDeferred && known->isInsert) return deferInsert(*known, step, params);
+    if (m_writesDeferred && known->isInsert) {
+        deferWrite(*known, step, params);  // an insert changes one row or fails
+        ResultSet done;
+        done.rowsAffected = 1;
+        return done;
+    }
     return runPipelined(*known, step, params);
 }
 
-// An insert changes one row or fails: its answer is not waited for, and goes with the next command.
-ResultSet PostgresConnection::deferInsert(const Prepared& statement, const TranslatedStep& step,
-                                          const QList<BoundValue>& params) {
-    m_held.push_back({statement.name, wireParameters(statement, step, params), true});
+void PostgresConnection::runRowChange(const TranslatedStep& step, const QList<BoundValue>& params,
+                                      const QString& whenNoRowChanged) {
+    const auto known = m_statements.constFind(step.sql);
+    if (m_writesDeferred && inTransaction() && known != m_statements.constEnd() && known->changesRows)
+        return deferWrite(*known, step, params, whenNoRowChanged);
+    TranslatingConnection::runRowChange(step, params, whenNoRowChanged);
+}
+
+// A write whose answer is not waited for: it goes with the next command, and its failure with that one's.
+void PostgresConnection::deferWrite(const Prepared& statement, const TranslatedStep& step,
+                                    const QList<BoundValue>& params, const QString& whenNoRowChanged) {
+    m_held.push_back({statement.name, wireParameters(statement, step, params), true, whenNoRowChanged});
     if (m_held.size() >= kHeldCommandsLimit) sendAfterHeld([](Pipeline&) {});
-    ResultSet done;
-    done.rowsAffected = 1;
-    return done;
 }
 
 // The held commands, the statement's savepoint, the statement and the savepoint's release: one round trip.
@@ -245,8 +267,10 @@ PostgresConnection::Prepared PostgresConnection::prepare(const TranslatedStep& s
         statement.columns.append({columnName(PQfname(described.get(), column)),
                                   kindOfType(PQftype(described.get(), column), m_orafce)});
     }
-    statement.isInsert =
-        statement.columns.isEmpty() && step.sql.trimmed().startsWith(u"INSERT", Qt::CaseInsensitive);
+    const QString verb = leadingWord(step.sql).toString().toUpper();
+    statement.isInsert = statement.columns.isEmpty() && verb == u"INSERT";
+    statement.changesRows =
+        statement.columns.isEmpty() && (verb == u"INSERT" || verb == u"UPDATE" || verb == u"DELETE");
     return statement;
 }
 
@@ -260,7 +284,11 @@ void PostgresConnection::beginTransaction() {
 // As in the ERP's database, committing when a block's COMMIT already ended the transaction does nothing.
 void PostgresConnection::commit() {
     forgetSavepoints();
-    if (inTransaction()) control("COMMIT");
+    if (!inTransaction()) return;
+    // A held change that found no row fails only in its answer: the server would commit what followed it.
+    const auto checksRows = [](const HeldCommand& command) { return !command.whenNoRowChanged.isEmpty(); };
+    if (std::any_of(m_held.cbegin(), m_held.cend(), checksRows)) sendAfterHeld([](Pipeline&) {});
+    control("COMMIT");
 }
 
 void PostgresConnection::setWritesDeferred(bool deferred) {

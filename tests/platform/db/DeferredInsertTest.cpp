@@ -5,11 +5,13 @@
 #include "platform/db/Driver.h"
 #include "platform/db/GroupCommit.h"
 #include "platform/db/Query.h"
+#include "platform/db/UpdateSql.h"
 
-// Inserts whose answers a connection may leave for later: a failing one is never lost and never taken for
+// Writes whose answers a connection may leave for later: a failing one is never lost and never taken for
 // another's, and what was stored before it stays.
 
 using namespace db;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -81,6 +83,53 @@ TEST_P(DeferredInsert, AGroupStopsAtTheUnitThatCannotBeStoredWithTheUnitsBeforeI
     EXPECT_EQ(failures, QList<ErrorKind>{ErrorKind::Constraint});
     EXPECT_EQ(group.storedUnits(), 2);
     EXPECT_EQ(storedIds(), (QList<int>{1, 2, 3, 10, 11}));
+}
+
+// A group whose caller stops at the first failure lets the connection defer its record changes: a change
+// whose row another workstation deleted still fails with the cached updates' words, and storedUnits() still
+// names exactly the changes stored, whether the failure showed at its own unit or at the commit.
+TEST_P(DeferredInsert, ARecordChangeWhoseRowIsGoneFailsAndOnlyTheUnitsCountedAsStoredAreStored) {
+    UpdateSql update;
+    update.setModifySql({QStringLiteral("UPDATE NUBRA_FRO.VEICULO SET PLACA = :PLACA WHERE ID = :OLD_ID")});
+    Query vehicles;
+    vehicles.setDatabaseName(QStringLiteral("Data_Base"));
+    vehicles.setSql(QStringLiteral("SELECT ID, PLACA FROM NUBRA_FRO.VEICULO ORDER BY ID"));
+    vehicles.setUpdateObject(&update);
+    vehicles.open();
+    const auto renameCurrent = [&vehicles](const QString& plate) {
+        vehicles.edit();
+        vehicles.fieldByName(QStringLiteral("PLACA")).setAsString(plate);
+        vehicles.post();
+    };
+    renameCurrent(QStringLiteral("A 1"));  // prepared once, as the statements of a long run are
+    scratch.database().connection().execute(QStringLiteral("DELETE FROM NUBRA_FRO.VEICULO WHERE ID = 2"), {});
+
+    QStringList failures;
+    {
+        GroupCommit group(scratch.database(), std::chrono::hours(1), {}, GroupCommit::LostGroup::Fail,
+                          GroupCommit::UnitFailure::MayLoseGroup);
+        // As the validation does: the loop stops at the first failure, then the group is finished.
+        try {
+            for (vehicles.first(); !vehicles.eof(); vehicles.next())
+                group.run([&] { renameCurrent(u"X "_s + vehicles.fieldByName(u"ID"_s).asString()); });
+        } catch (const DatabaseError& error) {
+            failures << error.message();
+        }
+        try {
+            group.finish();
+        } catch (const DatabaseError& error) {
+            failures << error.message();
+        }
+        const ResultSet rows = scratch.database().connection().execute(
+            QStringLiteral("SELECT ID, PLACA FROM NUBRA_FRO.VEICULO ORDER BY ID"), {});
+        ASSERT_EQ(rows.rows.size(), 2);
+        EXPECT_EQ(rows.rows[0].at(1).toString(), group.storedUnits() == 1 ? u"X 1"_s : u"A 1"_s);
+        EXPECT_EQ(rows.rows[1].at(1).toString(), u"abc 1d24"_s) << "a change after the failing one was kept";
+        if (GetParam() == Backend::Postgres)
+            EXPECT_EQ(group.storedUnits(), 0) << "the change was not deferred";
+    }
+    EXPECT_EQ(failures, QStringList{u"Update failed"_s});
+    EXPECT_FALSE(scratch.database().inTransaction());
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, DeferredInsert, ::testing::ValuesIn(kBothBackends), backendParamName);
