@@ -111,12 +111,6 @@ ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<Bo
     if (!inTransaction()) return runPrepared(step, params);
     const auto known = m_statements.constFind(step.sql);
     if (known == m_statements.constEnd()) return runFirstTime(step, params);
-    if (m_writesDeferred && known->isInsert) {
-        deferWrite(*known, step, params);  // an insert changes one row or fails
-        ResultSet done;
-        done.rowsAffected = 1;
-        return done;
-    }
     return runPipelined(*known, step, params);
 }
 
@@ -124,13 +118,13 @@ void PostgresConnection::runRowChange(const TranslatedStep& step, const QList<Bo
                                       const QString& whenNoRowChanged) {
     const auto known = m_statements.constFind(step.sql);
     if (m_writesDeferred && inTransaction() && known != m_statements.constEnd() && known->changesRows)
-        return deferWrite(*known, step, params, whenNoRowChanged);
+        return deferRowChange(*known, step, params, whenNoRowChanged);
     TranslatingConnection::runRowChange(step, params, whenNoRowChanged);
 }
 
 // A write whose answer is not waited for: it goes with the next command, and its failure with that one's.
-void PostgresConnection::deferWrite(const Prepared& statement, const TranslatedStep& step,
-                                    const QList<BoundValue>& params, const QString& whenNoRowChanged) {
+void PostgresConnection::deferRowChange(const Prepared& statement, const TranslatedStep& step,
+                                        const QList<BoundValue>& params, const QString& whenNoRowChanged) {
     m_held.push_back({statement.name, wireParameters(statement, step, params), true, whenNoRowChanged});
     if (m_held.size() >= kHeldCommandsLimit) sendAfterHeld([](Pipeline&) {});
 }
@@ -268,7 +262,6 @@ PostgresConnection::Prepared PostgresConnection::prepare(const TranslatedStep& s
                                   kindOfType(PQftype(described.get(), column), m_orafce)});
     }
     const QString verb = leadingWord(step.sql).toString().toUpper();
-    statement.isInsert = statement.columns.isEmpty() && verb == u"INSERT";
     statement.changesRows =
         statement.columns.isEmpty() && (verb == u"INSERT" || verb == u"UPDATE" || verb == u"DELETE");
     return statement;

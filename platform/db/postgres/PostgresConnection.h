@@ -25,8 +25,8 @@ namespace db::postgres {
 // On a server every command waited for costs a round trip, so a transaction's savepoint commands are held
 // and go with the next statement, commit or rollback, and a statement goes together with its savepoint and
 // the savepoint's release: one round trip per statement of a transaction, as outside one. With writes
-// deferred, an insert or a record's change (applyRowChange) of a transaction is held too, so the writes of
-// many units go together with the next statement or commit. A held command that fails is reported by the
+// deferred, a record's change (applyRowChange) of a transaction is held too, so the writes of many units go
+// together with the next statement or commit. A held command that fails is reported by the
 // command it went with, and the whole transaction is rolled back: what ran after it in the pipeline is gone
 // with it.
 class PostgresConnection : public TranslatingConnection {
@@ -52,12 +52,11 @@ private:
         QByteArray name;
         QList<Oid> parameterTypes;
         QList<ColumnInfo> columns;
-        bool isInsert = false;     // an insert of no RETURNING: one row or a failure
         bool changesRows = false;  // an insert, update or delete of no RETURNING
     };
     // A command waiting to go with the next one sent: a transaction or savepoint command, or a deferred
-    // write of a prepared statement (sql is then the statement's name), which fails with whenNoRowChanged,
-    // when given, if it changes no row.
+    // record's change of a prepared statement (sql is then the statement's name), which fails with
+    // whenNoRowChanged if it changes no row.
     struct HeldCommand {
         QByteArray sql;
         WireParameters parameters;
@@ -68,8 +67,8 @@ private:
     ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) override;
     void runRowChange(const TranslatedStep& step, const QList<BoundValue>& params,
                       const QString& whenNoRowChanged) override;
-    void deferWrite(const Prepared& statement, const TranslatedStep& step, const QList<BoundValue>& params,
-                    const QString& whenNoRowChanged = {});
+    void deferRowChange(const Prepared& statement, const TranslatedStep& step,
+                        const QList<BoundValue>& params, const QString& whenNoRowChanged);
     ResultSet runPipelined(const Prepared& statement, const TranslatedStep& step,
                            const QList<BoundValue>& params);
     ResultSet runFirstTime(const TranslatedStep& step, const QList<BoundValue>& params);

@@ -17,13 +17,20 @@ namespace {
 
 class DeferredInsert : public ::testing::TestWithParam<Backend> {
 protected:
+    // As a screen stores a record: through its query's update-statement set.
     void insertVehicle(int id, const QString& plate) {
-        Query insert;
-        insert.setDatabaseName(QStringLiteral("Data_Base"));
-        insert.setSql(QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (:ID, :PLACA)"));
-        insert.paramByName(QStringLiteral("ID")).setAsInteger(id);
-        insert.paramByName(QStringLiteral("PLACA")).setAsString(plate);
-        insert.execSql();
+        UpdateSql update;
+        update.setInsertSql(
+            {QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (:ID, :PLACA)")});
+        Query vehicles;
+        vehicles.setDatabaseName(QStringLiteral("Data_Base"));
+        vehicles.setSql(QStringLiteral("SELECT ID, PLACA FROM NUBRA_FRO.VEICULO WHERE ID < 0"));
+        vehicles.setUpdateObject(&update);
+        vehicles.open();
+        vehicles.append();
+        vehicles.fieldByName(QStringLiteral("ID")).setAsInteger(id);
+        vehicles.fieldByName(QStringLiteral("PLACA")).setAsString(plate);
+        vehicles.post();
     }
     QList<int> storedIds() {
         const ResultSet rows = scratch.database().connection().execute(
