@@ -34,8 +34,8 @@ public:
 
     // Inside a transaction its caller can lose whole, a record's change (applyRowChange) need not be
     // answered before the next statement: a driver may then send it on with a later statement or the
-    // commit, where a failing one rolls the whole transaction back and is reported. Off unless asked for; a driver whose
-    // statements cost no round trip ignores it.
+    // commit, where a failing one rolls the whole transaction back and is reported. Off unless asked for;
+    // a driver whose statements cost no round trip ignores it.
     virtual void setWritesDeferred(bool /*deferred*/) {}
 };
 
