@@ -27,9 +27,13 @@ void Pipeline::sent(int accepted) {
     ++m_commands;
 }
 
-std::vector<PgResult> Pipeline::answers() {
+void Pipeline::sync() {
     if (!PQpipelineSync(m_connection)) throw resultError(nullptr, m_connection, ErrorKind::Connection);
     m_synced = true;
+}
+
+std::vector<PgResult> Pipeline::answers() {
+    if (!m_synced) sync();
     std::vector<PgResult> answers;
     answers.reserve(m_commands);
     // Each command's answer is followed by a null; the pipeline's end is the sync's own result.

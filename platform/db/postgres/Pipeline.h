@@ -31,8 +31,11 @@ public:
     void command(const QByteArray& sql);
     // A statement the connection prepared, with its parameters in the server's numbering.
     void prepared(const QByteArray& name, const WireParameters& parameters);
-    // Ends the pipeline, waits for the answers and leaves pipeline mode. Throws DatabaseError when the
-    // connection is lost.
+    // Ends the pipeline without waiting: the server runs its commands while the caller goes on, and
+    // answers() reads them later. No command may be added after it.
+    void sync();
+    // Ends the pipeline (unless sync() did), waits for the answers and leaves pipeline mode. Throws
+    // DatabaseError when the connection is lost.
     std::vector<PgResult> answers();
 
 private:

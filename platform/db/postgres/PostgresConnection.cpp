@@ -62,6 +62,7 @@ PostgresConnection::PostgresConnection(PGconn* connection, OrafceTypes orafce, Q
       m_userName(std::move(userName)) {}
 
 PostgresConnection::~PostgresConnection() {
+    m_inFlight.reset();  // its pipeline is left while the connection is still there
     PQfinish(m_connection);
 }
 
@@ -75,6 +76,15 @@ void PostgresConnection::control(const QByteArray& sql, ErrorKind during) {
     if (PQresultStatus(answers[0].get()) != PGRES_COMMAND_OK) fail(answers[0].get(), during);
 }
 
+void PostgresConnection::send(Pipeline& pipeline, const std::vector<HeldCommand>& held) {
+    for (const HeldCommand& command : held) {
+        if (command.isWrite)
+            pipeline.prepared(command.sql, command.parameters);
+        else
+            pipeline.command(command.sql);
+    }
+}
+
 void PostgresConnection::hold(const QByteArray& command) {
     m_held.push_back({command, {}, false, {}});
 }
@@ -82,16 +92,36 @@ void PostgresConnection::hold(const QByteArray& command) {
 // A held command that failed ends the transaction: a deferred write's failure is known only after the
 // statements that followed it, which cannot be kept without it.
 std::vector<PgResult> PostgresConnection::sendAfterHeld(const std::function<void(Pipeline&)>& commands) {
+    readAnswersInFlight();
     const std::vector<HeldCommand> held = std::exchange(m_held, {});
     Pipeline pipeline(m_connection);
-    for (const HeldCommand& command : held) {
-        if (command.isWrite)
-            pipeline.prepared(command.sql, command.parameters);
-        else
-            pipeline.command(command.sql);
-    }
+    send(pipeline, held);
     commands(pipeline);
     std::vector<PgResult> answers = pipeline.answers();
+    checkHeldAnswers(held, answers);
+    answers.erase(answers.begin(), answers.begin() + qsizetype(held.size()));
+    return answers;
+}
+
+// The client goes on with the next units while the server runs these: only one lot is ever in flight, so
+// the server never waits on a client that is not reading.
+void PostgresConnection::sendHeldOn() {
+    readAnswersInFlight();
+    auto pipeline = std::make_unique<Pipeline>(m_connection);
+    send(*pipeline, m_held);
+    pipeline->sync();
+    m_inFlight = InFlight{std::move(pipeline), std::exchange(m_held, {})};
+}
+
+void PostgresConnection::readAnswersInFlight() {
+    if (!m_inFlight) return;
+    const InFlight inFlight = std::move(*m_inFlight);
+    m_inFlight.reset();
+    checkHeldAnswers(inFlight.commands, inFlight.pipeline->answers());
+}
+
+void PostgresConnection::checkHeldAnswers(const std::vector<HeldCommand>& held,
+                                          const std::vector<PgResult>& answers) {
     for (size_t command = 0; command < held.size(); ++command) {
         PGresult* answer = answers[command].get();
         const bool failed = PQresultStatus(answer) != PGRES_COMMAND_OK;
@@ -101,10 +131,9 @@ std::vector<PgResult> PostgresConnection::sendAfterHeld(const std::function<void
                                            : DatabaseError(whenNoRowChanged);
         if (PQstatus(m_connection) == CONNECTION_OK) PQclear(PQexec(m_connection, "ROLLBACK"));
         forgetSavepoints();
+        m_held.clear();  // what was held after it belonged to the same transaction
         throw error;
     }
-    answers.erase(answers.begin(), answers.begin() + qsizetype(held.size()));
-    return answers;
 }
 
 ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<BoundValue>& params) {
@@ -126,7 +155,7 @@ void PostgresConnection::runRowChange(const TranslatedStep& step, const QList<Bo
 void PostgresConnection::deferRowChange(const Prepared& statement, const TranslatedStep& step,
                                         const QList<BoundValue>& params, const QString& whenNoRowChanged) {
     m_held.push_back({statement.name, wireParameters(statement, step, params), true, whenNoRowChanged});
-    if (m_held.size() >= kHeldCommandsLimit) sendAfterHeld([](Pipeline&) {});
+    if (m_held.size() >= kHeldCommandsLimit) sendHeldOn();
 }
 
 // The held commands, the statement's savepoint, the statement and the savepoint's release: one round trip.
@@ -291,10 +320,12 @@ void PostgresConnection::setWritesDeferred(bool deferred) {
 void PostgresConnection::rollback() {
     forgetSavepoints();
     m_held.clear();
+    m_inFlight.reset();  // whatever its answers say, the transaction goes
     if (inTransaction()) control("ROLLBACK");
 }
 
 bool PostgresConnection::inTransaction() const {
+    if (m_inFlight) return true;  // commands are sent on only inside a transaction
     const PGTransactionStatusType status = PQtransactionStatus(m_connection);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }

@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "../DatabaseError.h"
 #include "../TranslatingConnection.h"
@@ -26,9 +28,10 @@ namespace db::postgres {
 // and go with the next statement, commit or rollback, and a statement goes together with its savepoint and
 // the savepoint's release: one round trip per statement of a transaction, as outside one. With writes
 // deferred, a record's change (applyRowChange) of a transaction is held too, so the writes of many units go
-// together with the next statement or commit. A held command that fails is reported by the
-// command it went with, and the whole transaction is rolled back: what ran after it in the pipeline is gone
-// with it.
+// together with the next statement or commit; when a pipeline's worth is held, they are sent on without
+// waiting and answered before the next command, so the server runs them while the caller goes on. A held
+// command that fails is reported by the command it went with (or the one after), and the whole transaction
+// is rolled back: what ran after it is gone with it.
 class PostgresConnection : public TranslatingConnection {
 public:
     // Takes the connection, open and set up, with its server's orafce types.
@@ -84,6 +87,13 @@ private:
     void hold(const QByteArray& command);
     // Sends the held commands, then `commands`, in one pipeline; returns the answers to `commands`.
     std::vector<PgResult> sendAfterHeld(const std::function<void(Pipeline&)>& commands);
+    // Sends the held commands without waiting, once as many are held as a pipeline may carry: the server
+    // runs them while the caller goes on, and their answers are read before the next command.
+    void sendHeldOn();
+    static void send(Pipeline& pipeline, const std::vector<HeldCommand>& held);
+    void readAnswersInFlight();
+    // Throws the first failure among held commands' answers, with the transaction rolled back.
+    void checkHeldAnswers(const std::vector<HeldCommand>& held, const std::vector<PgResult>& answers);
     void forgetSavepoints();
     [[noreturn]] void fail(const PGresult* result, ErrorKind during = ErrorKind::Statement) const;
 
@@ -98,6 +108,12 @@ private:
     QStringList m_openSavepoints;
     // Commands of the open transaction not sent yet, in order.
     std::vector<HeldCommand> m_held;
+    // Held commands sent on, whose answers are not read yet (sendHeldOn).
+    struct InFlight {
+        std::unique_ptr<Pipeline> pipeline;
+        std::vector<HeldCommand> commands;
+    };
+    std::optional<InFlight> m_inFlight;
     bool m_writesDeferred = false;
     bool m_savepointBeganTransaction = false;
 };

@@ -17,20 +17,25 @@ namespace {
 
 class DeferredInsert : public ::testing::TestWithParam<Backend> {
 protected:
-    // As a screen stores a record: through its query's update-statement set.
+    // As a screen stores its records: appended to its query, through the query's update-statement set.
     void insertVehicle(int id, const QString& plate) {
-        UpdateSql update;
-        update.setInsertSql(
-            {QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (:ID, :PLACA)")});
-        Query vehicles;
-        vehicles.setDatabaseName(QStringLiteral("Data_Base"));
-        vehicles.setSql(QStringLiteral("SELECT ID, PLACA FROM NUBRA_FRO.VEICULO WHERE ID < 0"));
-        vehicles.setUpdateObject(&update);
-        vehicles.open();
+        if (!vehicles.isActive()) {
+            update.setInsertSql(
+                {QStringLiteral("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA) VALUES (:ID, :PLACA)")});
+            vehicles.setDatabaseName(QStringLiteral("Data_Base"));
+            vehicles.setSql(QStringLiteral("SELECT ID, PLACA FROM NUBRA_FRO.VEICULO WHERE ID < 0"));
+            vehicles.setUpdateObject(&update);
+            vehicles.open();
+        }
         vehicles.append();
         vehicles.fieldByName(QStringLiteral("ID")).setAsInteger(id);
         vehicles.fieldByName(QStringLiteral("PLACA")).setAsString(plate);
-        vehicles.post();
+        try {
+            vehicles.post();
+        } catch (...) {
+            vehicles.cancel();  // a record that failed is not posted again with the next one
+            throw;
+        }
     }
     QList<int> storedIds() {
         const ResultSet rows = scratch.database().connection().execute(
@@ -41,6 +46,8 @@ protected:
     }
 
     ScratchDatabase scratch{GetParam()};
+    UpdateSql update;
+    Query vehicles;
 };
 
 }  // namespace
@@ -92,6 +99,29 @@ TEST_P(DeferredInsert, AGroupStopsAtTheUnitThatCannotBeStoredWithTheUnitsBeforeI
     EXPECT_EQ(storedIds(), (QList<int>{1, 2, 3, 10, 11}));
 }
 
+// A long run whose writes are sent on while the next units are written: a failure the server found in a
+// lot sent earlier still stops the group at its own unit, with every unit before it stored once.
+TEST_P(DeferredInsert, AFailureFoundAfterLaterUnitsWereSentStopsTheGroupAtItsUnit) {
+    insertVehicle(9, QStringLiteral("X 9"));  // prepared once, as the statements of a long run are
+    GroupCommit group(scratch.database(), std::chrono::hours(1), {}, GroupCommit::LostGroup::RunUnitsAlone);
+    constexpr int kFailing = 100;  // of 150: far enough for its lot to be answered only after later units
+    QList<ErrorKind> failures;
+    try {
+        for (int unit = 0; unit < 150; ++unit)
+            group.run([this, unit] {
+                insertVehicle(10 + unit, unit == kFailing ? u"ABC 1D23"_s : u"B "_s + QString::number(unit));
+            });
+    } catch (const DatabaseError& error) {
+        failures.append(error.kind());
+    }
+    group.finish();
+    EXPECT_EQ(failures, QList<ErrorKind>{ErrorKind::Constraint});
+    EXPECT_EQ(group.storedUnits(), kFailing);
+    QList<int> expected = {1, 2, 3, 9};
+    for (int unit = 0; unit < kFailing; ++unit) expected.append(10 + unit);
+    EXPECT_EQ(storedIds(), expected);
+}
+
 // A group whose caller stops at the first failure lets the connection defer its record changes: a change
 // whose row another workstation deleted still fails with the cached updates' words, and storedUnits() still
 // names exactly the changes stored, whether the failure showed at its own unit or at the commit.
@@ -106,7 +136,12 @@ TEST_P(DeferredInsert, ARecordChangeWhoseRowIsGoneFailsAndOnlyTheUnitsCountedAsS
     const auto renameCurrent = [&vehicles](const QString& plate) {
         vehicles.edit();
         vehicles.fieldByName(QStringLiteral("PLACA")).setAsString(plate);
-        vehicles.post();
+        try {
+            vehicles.post();
+        } catch (...) {
+            vehicles.cancel();  // a record that failed is not posted again with the next one
+            throw;
+        }
     };
     renameCurrent(QStringLiteral("A 1"));  // prepared once, as the statements of a long run are
     scratch.database().connection().execute(QStringLiteral("DELETE FROM NUBRA_FRO.VEICULO WHERE ID = 2"), {});
