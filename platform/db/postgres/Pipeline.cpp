@@ -17,14 +17,15 @@ void Pipeline::command(const QByteArray& sql) {
     sent(PQsendQueryParams(m_connection, sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0));
 }
 
-void Pipeline::prepared(const QByteArray& name, const WireParameters& parameters) {
+void Pipeline::prepared(const QByteArray& name, const WireParameters& parameters, RowReader rows) {
     sent(PQsendQueryPrepared(m_connection, name.constData(), parameters.count(), parameters.pointers.data(),
-                             parameters.lengths.data(), parameters.formats.data(), 0));
+                             parameters.lengths.data(), parameters.formats.data(), 0),
+         std::move(rows));
 }
 
-void Pipeline::sent(int accepted) {
+void Pipeline::sent(int accepted, RowReader rows) {
     if (!accepted) throw resultError(nullptr, m_connection, ErrorKind::Connection);
-    ++m_commands;
+    m_rowReaders.push_back(std::move(rows));
 }
 
 void Pipeline::sync() {
@@ -35,20 +36,32 @@ void Pipeline::sync() {
 std::vector<PgResult> Pipeline::answers() {
     if (!m_synced) sync();
     std::vector<PgResult> answers;
-    answers.reserve(m_commands);
+    answers.reserve(m_rowReaders.size());
     // Each command's answer is followed by a null; the pipeline's end is the sync's own result.
-    for (int command = 0; command < m_commands; ++command) {
-        PgResult answer(PQgetResult(m_connection));
+    for (const RowReader& rows : m_rowReaders) {
+        PgResult answer = this->answer(rows);
         if (!answer || PQstatus(m_connection) == CONNECTION_BAD)
             throw resultError(answer.get(), m_connection, ErrorKind::Connection);
         while (PGresult* more = PQgetResult(m_connection)) PQclear(more);
         answers.push_back(std::move(answer));
     }
-    const PgResult sync(PQgetResult(m_connection));
-    if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC)
-        throw resultError(sync.get(), m_connection, ErrorKind::Connection);
+    const PgResult end(PQgetResult(m_connection));
+    if (!end || PQresultStatus(end.get()) != PGRES_PIPELINE_SYNC)
+        throw resultError(end.get(), m_connection, ErrorKind::Connection);
     leave();  // the caller may answer with a command of its own (a rollback)
     return answers;
+}
+
+// Single-row mode is asked for when the command's answer comes up, before its first result is read. An
+// aborted pipeline has no rows to give, and libpq refuses the mode there.
+PgResult Pipeline::answer(const RowReader& rows) {
+    if (rows) PQsetSingleRowMode(m_connection);
+    PgResult result(PQgetResult(m_connection));
+    while (rows && result && PQresultStatus(result.get()) == PGRES_SINGLE_TUPLE) {
+        rows(result.get());
+        result.reset(PQgetResult(m_connection));
+    }
+    return result;
 }
 
 // What was left unanswered (the pipeline given up halfway) is read away up to its end, so the connection

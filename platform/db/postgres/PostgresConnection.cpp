@@ -10,6 +10,7 @@
 #include "PostgresDialect.h"
 #include "PostgresError.h"
 #include "PostgresValues.h"
+#include "ResultBuilder.h"
 #include "WireParameters.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -162,14 +163,15 @@ void PostgresConnection::deferRowChange(const Prepared& statement, const Transla
 ResultSet PostgresConnection::runPipelined(const Prepared& statement, const TranslatedStep& step,
                                            const QList<BoundValue>& params) {
     const WireParameters wire = wireParameters(statement, step, params);
+    ResultBuilder result(statement.columns);
     const std::vector<PgResult> answers = sendAfterHeld([&](Pipeline& pipeline) {
         pipeline.command(kOpenStatement);
-        pipeline.prepared(statement.name, wire);
+        pipeline.prepared(statement.name, wire, result.rowReader());
         pipeline.command(kReleaseStatement);
     });
     if (PQresultStatus(answers[0].get()) != PGRES_COMMAND_OK) fail(answers[0].get());
     try {
-        return resultSet(statement, answers[1].get());
+        return result.finish(answers[1].get(), m_connection);
     } catch (const DatabaseError&) {
         undoStatementWithNextCommand();
         throw;
@@ -213,33 +215,10 @@ WireParameters PostgresConnection::wireParameters(const Prepared& statement, con
 ResultSet PostgresConnection::runPrepared(const TranslatedStep& step, const QList<BoundValue>& params) {
     const Prepared statement = prepared(step, params);
     const WireParameters wire = wireParameters(statement, step, params);
-    const PgResult result(PQexecPrepared(m_connection, statement.name.constData(), wire.count(),
-                                         wire.pointers.data(), wire.lengths.data(), wire.formats.data(), 0));
-    return resultSet(statement, result.get());
-}
-
-ResultSet PostgresConnection::resultSet(const Prepared& statement, PGresult* result) const {
-    ResultSet set;
-    switch (PQresultStatus(result)) {
-        case PGRES_COMMAND_OK:
-            set.rowsAffected = QByteArray(PQcmdTuples(result)).toLongLong();
-            return set;
-        case PGRES_TUPLES_OK:
-            break;
-        default:
-            fail(result);
-    }
-    set.columns = statement.columns;
-    const int columnCount = PQnfields(result);
-    const int rowCount = PQntuples(result);
-    set.rows.reserve(rowCount);
-    RowValues::Builder record(columnCount);
-    for (int row = 0; row < rowCount; ++row) {
-        for (int column = 0; column < columnCount; ++column)
-            addCell(record, result, row, column, set.columns[column].kind);
-        set.rows.append(record.take());
-    }
-    return set;
+    ResultBuilder result(statement.columns);
+    Pipeline pipeline(m_connection);
+    pipeline.prepared(statement.name, wire, result.rowReader());
+    return result.finish(pipeline.answers()[0].get(), m_connection);
 }
 
 PostgresConnection::Prepared PostgresConnection::prepared(const TranslatedStep& step,

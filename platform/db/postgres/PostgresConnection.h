@@ -79,7 +79,6 @@ private:
     ResultSet runPrepared(const TranslatedStep& step, const QList<BoundValue>& params);
     WireParameters wireParameters(const Prepared& statement, const TranslatedStep& step,
                                   const QList<BoundValue>& params) const;
-    ResultSet resultSet(const Prepared& statement, PGresult* result) const;
     Prepared prepared(const TranslatedStep& step, const QList<BoundValue>& params);
     Prepared prepare(const TranslatedStep& step, const QList<Oid>& declaredTypes);
     // Runs a command of no parameters and no rows (transaction control, settings) after the held ones.

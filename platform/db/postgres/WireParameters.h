@@ -16,12 +16,14 @@ struct WireParameters {
     void add(WireValue value) { values.push_back(std::move(value)); }
     // Called once every value is in, since pointers point into the values. libpq reads a text parameter up
     // to its NUL whatever its length: data() gives bytes read in place from a record (which run on into the
-    // record's next cells) a terminated copy of their own.
+    // record's next cells) a terminated copy of their own. Bytes in a block of their own are terminated
+    // already, and are read where they are, also when shared (a large text is not copied to be sent).
     void seal() {
         for (WireValue& value : values) {
-            pointers.push_back(value.isNull     ? nullptr
-                               : value.isBinary ? value.bytes.constData()
-                                                : value.bytes.data());
+            const bool readInPlace = value.isBinary || value.bytes.data_ptr().isMutable();
+            pointers.push_back(value.isNull  ? nullptr
+                               : readInPlace ? value.bytes.constData()
+                                             : value.bytes.data());
             lengths.push_back(static_cast<int>(value.bytes.size()));
             formats.push_back(value.isBinary ? 1 : 0);
         }

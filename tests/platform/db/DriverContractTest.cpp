@@ -223,6 +223,91 @@ TEST_P(DriverContract, AnswersUserInCapitals) {
     EXPECT_EQ(user, user.toUpper());
 }
 
+// Enough rows that the server sends them in many pieces, each with every kind of cell; the last plate is no
+// number, so a statement reading the plates as numbers fails on the last row, after the others were sent.
+class LargeResult : public DriverContract {
+protected:
+    static constexpr int kFirst = 1000;
+    static constexpr int kRows = 3000;
+    static constexpr int kLast = kFirst + kRows - 1;
+
+    static QString plate(int id) { return id == kLast ? u"SEM NUMERO"_s : QString::number(id); }
+    static QDateTime bought(int id) { return kBought.addSecs(id * 61); }
+
+    void SetUp() override {
+        connection().beginTransaction();
+        for (int id = kFirst; id <= kLast; ++id)
+            run("INSERT INTO NUBRA_FRO.VEICULO (ID, PLACA, DESCRICAO, CAPACIDADE, DATA_COMPRA, OBSERVACAO) "
+                "VALUES (:ID, :PLACA, :DESCRICAO, :CAPACIDADE, :DATA, :OBS)",
+                {{u"ID"_s, id},
+                 {u"PLACA"_s, plate(id)},
+                 {u"DESCRICAO"_s, u"Caminhão nº %1"_s.arg(id)},
+                 {u"CAPACIDADE"_s, id + 0.25},
+                 {u"DATA"_s, bought(id), db::ParamType::DateTime},
+                 {u"OBS"_s, id % 2 ? u"nota %1"_s.arg(id) : QString(), db::ParamType::Text}});
+        connection().commit();
+    }
+    // Every row and cell as stored, in order.
+    void expectEveryRow(const ResultSet& result) {
+        ASSERT_EQ(result.rows.size(), kRows);
+        for (int id = kFirst; id <= kLast; ++id) {
+            const RowValues& row = result.rows[id - kFirst];
+            ASSERT_EQ(row.size(), 6);
+            EXPECT_EQ(row.at(0).toInt(), id);
+            EXPECT_EQ(row.at(1).toString(), plate(id));
+            EXPECT_EQ(row.at(2).toString(), u"Caminhão nº %1"_s.arg(id));
+            EXPECT_DOUBLE_EQ(row.at(3).toDouble(), id + 0.25);
+            EXPECT_EQ(row.at(4).toDateTime(), bought(id));
+            EXPECT_EQ(row.at(5).toString(), id % 2 ? u"nota %1"_s.arg(id) : QString());
+            if (::testing::Test::HasFailure()) FAIL() << "at row " << id;
+        }
+    }
+};
+
+// Read in a transaction (the statement prepared there, then again prepared) and outside one.
+TEST_P(LargeResult, ReadsEveryRowAndCellOfALargeResult) {
+    const char* const select =
+        "SELECT ID, PLACA, DESCRICAO, CAPACIDADE, DATA_COMPRA, OBSERVACAO FROM NUBRA_FRO.VEICULO "
+        "WHERE ID >= 1000 ORDER BY ID";
+    connection().beginTransaction();
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        expectEveryRow(run(select));
+    }
+    connection().commit();
+    expectEveryRow(run(select));
+}
+
+// A statement failing after many of its rows were read reports its own error, gives no rows, and leaves the
+// transaction going with what it held. The rows come in the order stored, each read as it is sent: a sort
+// would read every plate before the first row went out.
+TEST_P(LargeResult, ReportsAFailureAfterRowsAndTheTransactionGoesOn) {
+    const char* const plates = "SELECT ID, TO_NUMBER(PLACA) FROM NUBRA_FRO.VEICULO WHERE ID >= 1000";
+    const auto expectInvalidNumber = [&] {
+        try {
+            run(plates);
+            ADD_FAILURE() << "a plate that is no number was read as one";
+        } catch (const DatabaseError& error) {
+            EXPECT_TRUE(error.message().contains(u"ORA-01722"_s)) << error.what();
+        }
+    };
+    connection().beginTransaction();
+    insertVehicle(10, "AAA 0001");
+    for (int read = 0; read < 2; ++read) {
+        SCOPED_TRACE(read);
+        expectInvalidNumber();
+        EXPECT_TRUE(connection().inTransaction());
+        EXPECT_EQ(vehicles(), 3 + kRows + 1);
+    }
+    insertVehicle(11, "AAA 0002");
+    connection().commit();
+    EXPECT_EQ(vehicles(), 3 + kRows + 2);
+    expectInvalidNumber();
+    EXPECT_EQ(value("SELECT PLACA FROM NUBRA_FRO.VEICULO WHERE ID = 11").toString(), u"AAA 0002"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDriver, LargeResult, ::testing::Values("SQLITE", "POSTGRESQL"));
+
 INSTANTIATE_TEST_SUITE_P(EveryDriver, DriverContract, ::testing::Values("SQLITE", "POSTGRESQL"));
 
 }  // namespace
