@@ -90,8 +90,6 @@ void PostgresConnection::hold(const QByteArray& command) {
     m_held.push_back({command, {}, false, {}});
 }
 
-// A held command that failed ends the transaction: a deferred write's failure is known only after the
-// statements that followed it, which cannot be kept without it.
 std::vector<PgResult> PostgresConnection::sendAfterHeld(const std::function<void(Pipeline&)>& commands) {
     readAnswersInFlight();
     const std::vector<HeldCommand> held = std::exchange(m_held, {});
@@ -121,15 +119,17 @@ void PostgresConnection::readAnswersInFlight() {
     checkHeldAnswers(inFlight.commands, inFlight.pipeline->answers());
 }
 
+// A held command that failed ends the transaction: a deferred write's failure is known only after the
+// statements that followed it, which cannot be kept without it.
 void PostgresConnection::checkHeldAnswers(const std::vector<HeldCommand>& held,
                                           const std::vector<PgResult>& answers) {
     for (size_t command = 0; command < held.size(); ++command) {
         PGresult* answer = answers[command].get();
         const bool failed = PQresultStatus(answer) != PGRES_COMMAND_OK;
-        const QString& whenNoRowChanged = held[command].whenNoRowChanged;
-        if (!failed && (whenNoRowChanged.isEmpty() || qstrcmp(PQcmdTuples(answer), "0") != 0)) continue;
+        const bool changedNoRow = !failed && held[command].isWrite && qstrcmp(PQcmdTuples(answer), "0") == 0;
+        if (!failed && !changedNoRow) continue;
         const DatabaseError error = failed ? resultError(answer, m_connection, ErrorKind::Statement)
-                                           : DatabaseError(whenNoRowChanged);
+                                           : DatabaseError(held[command].whenNoRowChanged);
         if (PQstatus(m_connection) == CONNECTION_OK) PQclear(PQexec(m_connection, "ROLLBACK"));
         forgetSavepoints();
         m_held.clear();  // what was held after it belonged to the same transaction
@@ -287,8 +287,8 @@ void PostgresConnection::commit() {
     forgetSavepoints();
     if (!inTransaction()) return;
     // A held change that found no row fails only in its answer: the server would commit what followed it.
-    const auto checksRows = [](const HeldCommand& command) { return !command.whenNoRowChanged.isEmpty(); };
-    if (std::any_of(m_held.cbegin(), m_held.cend(), checksRows)) sendAfterHeld([](Pipeline&) {});
+    const auto isWrite = [](const HeldCommand& command) { return command.isWrite; };
+    if (std::any_of(m_held.cbegin(), m_held.cend(), isWrite)) sendAfterHeld([](Pipeline&) {});
     control("COMMIT");
 }
 

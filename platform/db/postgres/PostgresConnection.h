@@ -57,8 +57,8 @@ private:
         QList<ColumnInfo> columns;
         bool changesRows = false;  // an insert, update or delete of no RETURNING
     };
-    // A command waiting to go with the next one sent: a transaction or savepoint command, or a deferred
-    // record's change of a prepared statement (sql is then the statement's name), which fails with
+    // A command waiting to go with the next one sent: a transaction or savepoint command, or (isWrite) a
+    // deferred record's change of a prepared statement (sql is then the statement's name), which fails with
     // whenNoRowChanged if it changes no row.
     struct HeldCommand {
         QByteArray sql;
