@@ -28,13 +28,13 @@ void Pipeline::sent(int accepted, RowReader rows) {
     m_rowReaders.push_back(std::move(rows));
 }
 
-void Pipeline::sync() {
-    if (!PQpipelineSync(m_connection)) throw resultError(nullptr, m_connection, ErrorKind::Connection);
-    m_synced = true;
+void Pipeline::flush() {
+    if (PQflush(m_connection) != 0) throw resultError(nullptr, m_connection, ErrorKind::Connection);
 }
 
 std::vector<PgResult> Pipeline::answers() {
-    if (!m_synced) sync();
+    if (!PQpipelineSync(m_connection)) throw resultError(nullptr, m_connection, ErrorKind::Connection);
+    m_synced = true;
     std::vector<PgResult> answers;
     answers.reserve(m_rowReaders.size());
     // Each command's answer is followed by a null; the pipeline's end is the sync's own result.

@@ -41,11 +41,11 @@ public:
     // A statement the connection prepared, with its parameters in the server's numbering; its rows go to
     // `rows` when given.
     void prepared(const QByteArray& name, const WireParameters& parameters, RowReader rows = {});
-    // Ends the pipeline without waiting: the server runs its commands while the caller goes on, and
-    // answers() reads them later. No command may be added after it.
-    void sync();
-    // Ends the pipeline (unless sync() did), waits for the answers and leaves pipeline mode. Throws
-    // DatabaseError when the connection is lost, and what a row reader throws.
+    // Sends the commands added so far without ending the pipeline: the server runs them while the caller
+    // goes on, and answers() reads their answers with the rest.
+    void flush();
+    // Ends the pipeline, waits for the answers and leaves pipeline mode. Throws DatabaseError when the
+    // connection is lost, and what a row reader throws.
     std::vector<PgResult> answers();
 
 private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <QScopeGuard>
+
 #include "../ParameterValues.h"
 #include "../ValueRules.h"
 #include "PgResult.h"
@@ -63,7 +65,7 @@ PostgresConnection::PostgresConnection(PGconn* connection, OrafceTypes orafce, Q
       m_userName(std::move(userName)) {}
 
 PostgresConnection::~PostgresConnection() {
-    m_inFlight.reset();  // its pipeline is left while the connection is still there
+    m_pipeline.reset();  // left while the connection is still there
     PQfinish(m_connection);
 }
 
@@ -91,32 +93,34 @@ void PostgresConnection::hold(const QByteArray& command) {
 }
 
 std::vector<PgResult> PostgresConnection::sendAfterHeld(const std::function<void(Pipeline&)>& commands) {
-    readAnswersInFlight();
-    const std::vector<HeldCommand> held = std::exchange(m_held, {});
-    Pipeline pipeline(m_connection);
-    send(pipeline, held);
-    commands(pipeline);
-    std::vector<PgResult> answers = pipeline.answers();
-    checkHeldAnswers(held, answers);
-    answers.erase(answers.begin(), answers.begin() + qsizetype(held.size()));
+    // Whatever happens, the pipeline ends here with every answer read or read away.
+    const auto closed = qScopeGuard([this] {
+        m_pipeline.reset();
+        m_sent.clear();
+    });
+    sendHeld();
+    commands(*m_pipeline);
+    const std::vector<HeldCommand> sent = std::exchange(m_sent, {});
+    std::vector<PgResult> answers = m_pipeline->answers();
+    checkHeldAnswers(sent, answers);
+    answers.erase(answers.begin(), answers.begin() + qsizetype(sent.size()));
     return answers;
 }
 
-// The client goes on with the next units while the server runs these: only one lot is ever in flight, so
-// the server never waits on a client that is not reading.
-void PostgresConnection::sendHeldOn() {
-    readAnswersInFlight();
-    auto pipeline = std::make_unique<Pipeline>(m_connection);
-    send(*pipeline, m_held);
-    pipeline->sync();
-    m_inFlight = InFlight{std::move(pipeline), std::exchange(m_held, {})};
+void PostgresConnection::sendHeld() {
+    if (!m_pipeline) m_pipeline.emplace(m_connection);
+    send(*m_pipeline, m_held);
+    m_sent.insert(m_sent.end(), std::make_move_iterator(m_held.begin()),
+                  std::make_move_iterator(m_held.end()));
+    m_held.clear();
 }
 
-void PostgresConnection::readAnswersInFlight() {
-    if (!m_inFlight) return;
-    const InFlight inFlight = std::move(*m_inFlight);
-    m_inFlight.reset();
-    checkHeldAnswers(inFlight.commands, inFlight.pipeline->answers());
+// The server runs the writes while the caller goes on with the next units. Their answers wait on the
+// server's side, at most a pipeline's worth, so it never stops on a client that is not reading.
+void PostgresConnection::sendHeldOn() {
+    sendHeld();
+    m_pipeline->flush();
+    if (m_sent.size() >= kHeldCommandsLimit) sendAfterHeld([](Pipeline&) {});
 }
 
 // A held command that failed ends the transaction: a deferred write's failure is known only after the
@@ -152,11 +156,12 @@ void PostgresConnection::runRowChange(const TranslatedStep& step, const QList<Bo
     TranslatingConnection::runRowChange(step, params, whenNoRowChanged);
 }
 
-// A write whose answer is not waited for: it goes with the next command, and its failure with that one's.
+// A write whose answer is not waited for: it goes at once, and its answer (its failure) with the next
+// command's.
 void PostgresConnection::deferRowChange(const Prepared& statement, const TranslatedStep& step,
                                         const QList<BoundValue>& params, const QString& whenNoRowChanged) {
     m_held.push_back({statement.name, wireParameters(statement, step, params), true, whenNoRowChanged});
-    if (m_held.size() >= kHeldCommandsLimit) sendHeldOn();
+    sendHeldOn();
 }
 
 // The held commands, the statement's savepoint, the statement and the savepoint's release: one round trip.
@@ -288,7 +293,7 @@ void PostgresConnection::commit() {
     if (!inTransaction()) return;
     // A held change that found no row fails only in its answer: the server would commit what followed it.
     const auto isWrite = [](const HeldCommand& command) { return command.isWrite; };
-    if (std::any_of(m_held.cbegin(), m_held.cend(), isWrite)) sendAfterHeld([](Pipeline&) {});
+    if (std::any_of(m_sent.cbegin(), m_sent.cend(), isWrite)) sendAfterHeld([](Pipeline&) {});
     control("COMMIT");
 }
 
@@ -299,12 +304,13 @@ void PostgresConnection::setWritesDeferred(bool deferred) {
 void PostgresConnection::rollback() {
     forgetSavepoints();
     m_held.clear();
-    m_inFlight.reset();  // whatever its answers say, the transaction goes
+    m_sent.clear();
+    m_pipeline.reset();  // whatever its answers say, the transaction goes
     if (inTransaction()) control("ROLLBACK");
 }
 
 bool PostgresConnection::inTransaction() const {
-    if (m_inFlight) return true;  // commands are sent on only inside a transaction
+    if (m_pipeline) return true;  // writes are sent on only inside a transaction
     const PGTransactionStatusType status = PQtransactionStatus(m_connection);
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
 }

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 
 #include "../DatabaseError.h"
@@ -28,8 +27,8 @@ namespace db::postgres {
 // and go with the next statement, commit or rollback, and a statement goes together with its savepoint and
 // the savepoint's release: one round trip per statement of a transaction, as outside one. With writes
 // deferred, a record's change (applyRowChange) of a transaction is held too, so the writes of many units go
-// together with the next statement or commit; when a pipeline's worth is held, they are sent on without
-// waiting and answered before the next command, so the server runs them while the caller goes on. A held
+// to the server at once without waiting, and are answered with the next statement or commit, so the server
+// runs them while the caller goes on. A held
 // command that fails is reported by the command it went with (or the one after), and the whole transaction
 // is rolled back: what ran after it is gone with it.
 class PostgresConnection : public TranslatingConnection {
@@ -86,11 +85,11 @@ private:
     void hold(const QByteArray& command);
     // Sends the held commands, then `commands`, in one pipeline; returns the answers to `commands`.
     std::vector<PgResult> sendAfterHeld(const std::function<void(Pipeline&)>& commands);
-    // Sends the held commands without waiting, once as many are held as a pipeline may carry: the server
-    // runs them while the caller goes on, and their answers are read before the next command.
+    // Adds the held commands to the open pipeline (opening one).
+    void sendHeld();
+    // Sends the held commands on without waiting for their answers, which are read with the next command's.
     void sendHeldOn();
     static void send(Pipeline& pipeline, const std::vector<HeldCommand>& held);
-    void readAnswersInFlight();
     // Throws the first failure among held commands' answers, with the transaction rolled back.
     void checkHeldAnswers(const std::vector<HeldCommand>& held, const std::vector<PgResult>& answers);
     void forgetSavepoints();
@@ -107,12 +106,9 @@ private:
     QStringList m_openSavepoints;
     // Commands of the open transaction not sent yet, in order.
     std::vector<HeldCommand> m_held;
-    // Held commands sent on, whose answers are not read yet (sendHeldOn).
-    struct InFlight {
-        std::unique_ptr<Pipeline> pipeline;
-        std::vector<HeldCommand> commands;
-    };
-    std::optional<InFlight> m_inFlight;
+    // The pipeline of commands sent whose answers are not read yet (sendHeldOn), and those commands.
+    std::optional<Pipeline> m_pipeline;
+    std::vector<HeldCommand> m_sent;
     bool m_writesDeferred = false;
     bool m_savepointBeganTransaction = false;
 };
