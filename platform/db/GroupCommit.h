@@ -37,9 +37,9 @@ class Database;
 // unit before the one that cannot be stored is kept; the units must then be able to run twice (capture
 // values, not references to a loop's locals). With LostGroup::Fail the loss is reported as it is.
 // storedUnits() always says how many of the units, counted from the first, are final. Such a group also lets
-// the connection defer its units' writes (DriverConnection::setWritesDeferred): on a server the inserts and
-// record changes of many units then go in one round trip, and a write that fails loses the group and is
-// found again when its unit runs alone. A caller that stops at its first failing unit anyway may let a
+// the connection defer its units' writes (DriverConnection::setWritesDeferred): on a server the units' record
+// changes then go without waiting for their answers, and a write that fails loses the group and is found
+// again when its unit runs alone. A caller that stops at its first failing unit anyway may let a
 // LostGroup::Fail group defer its writes too (UnitFailure::MayLoseGroup): a unit's failing write then loses
 // the group as a failing commit does.
 //
