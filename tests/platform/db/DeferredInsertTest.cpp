@@ -15,6 +15,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// As a screen posts a record: one that fails is cancelled, so it is not posted again with the next one.
+void postOrCancel(Query& records) {
+    try {
+        records.post();
+    } catch (...) {
+        records.cancel();
+        throw;
+    }
+}
+
 class DeferredInsert : public ::testing::TestWithParam<Backend> {
 protected:
     // As a screen stores its records: appended to its query, through the query's update-statement set.
@@ -30,12 +40,7 @@ protected:
         vehicles.append();
         vehicles.fieldByName(QStringLiteral("ID")).setAsInteger(id);
         vehicles.fieldByName(QStringLiteral("PLACA")).setAsString(plate);
-        try {
-            vehicles.post();
-        } catch (...) {
-            vehicles.cancel();  // a record that failed is not posted again with the next one
-            throw;
-        }
+        postOrCancel(vehicles);
     }
     QList<int> storedIds() {
         const ResultSet rows = scratch.database().connection().execute(
@@ -136,12 +141,7 @@ TEST_P(DeferredInsert, ARecordChangeWhoseRowIsGoneFailsAndOnlyTheUnitsCountedAsS
     const auto renameCurrent = [&vehicles](const QString& plate) {
         vehicles.edit();
         vehicles.fieldByName(QStringLiteral("PLACA")).setAsString(plate);
-        try {
-            vehicles.post();
-        } catch (...) {
-            vehicles.cancel();  // a record that failed is not posted again with the next one
-            throw;
-        }
+        postOrCancel(vehicles);
     };
     renameCurrent(QStringLiteral("A 1"));  // prepared once, as the statements of a long run are
     scratch.database().connection().execute(QStringLiteral("DELETE FROM NUBRA_FRO.VEICULO WHERE ID = 2"), {});
