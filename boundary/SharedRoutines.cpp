@@ -93,21 +93,33 @@ QVariant EmpresaAtual() {
     return static_cast<int>(query.fieldByName(QStringLiteral("EMPRESA")).asInteger());
 }
 
-double ProximoSequencial(const QString& sequence) {
+QList<double> ProximosSequenciais(const QString& sequence, int quantidade) {
     const QString name = sequence.trimmed();
     const auto missing = [&name] {
         return LibraryError(QStringLiteral("Sequence ") + name + QStringLiteral(" não existe!"));
     };
     if (!isSequenceName(name)) throw missing();
     try {
-        return firstValue(QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"))
-            .toDouble();
+        const QList<db::ResultSet> runs =
+            db::Database::named(boundary::kDataBaseName)
+                .executeRepeatedly(
+                    QStringLiteral("SELECT ") + name + QStringLiteral(".NEXTVAL SEQUENCIAL FROM DUAL"),
+                    quantidade);
+        QList<double> values;
+        values.reserve(runs.size());
+        for (const db::ResultSet& run : runs)
+            values.append(run.rows.isEmpty() ? 0.0 : run.rows.first().at(0).toDouble());
+        return values;
     } catch (const db::DatabaseError& error) {
         // The statement names nothing but the sequence, so its own failure means the sequence is not there.
         // A database that cannot take the write (read-only, full, locked, gone) is told as it is.
         if (error.kind() != db::ErrorKind::Statement) throw;
         throw missing();
     }
+}
+
+double ProximoSequencial(const QString& sequence) {
+    return ProximosSequenciais(sequence, 1).first();
 }
 
 QDateTime DataHoraServidor() {

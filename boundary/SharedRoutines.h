@@ -37,6 +37,9 @@ QVariant EmpresaAtual();
 // existe!"; any other failure of the database (read-only, full, busy, a file that cannot be opened) reaches
 // the caller as the database reported it.
 double ProximoSequencial(const QString& sequence);
+// The next `quantidade` values of a sequence, taken together (one round trip on a server), in the order the
+// sequence gave them; named and failing as ProximoSequencial.
+QList<double> ProximosSequenciais(const QString& sequence, int quantidade);
 
 // The database server's date and time, to the second.
 QDateTime DataHoraServidor();

@@ -351,7 +351,9 @@ void TF_IntegracaoEPTADetalhe::apagarLinhas() {
 
 void TF_IntegracaoEPTADetalhe::qryImportacaoItemAfterInsert(db::Query& DataSet) {
     DataSet.fieldByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA_ITEM"))
-        .setAsFloat(ProximoSequencial(QStringLiteral("NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA_ITEM")));
+        .setAsFloat(m_chavesDaImportacao
+                        ? m_chavesDaImportacao->next()
+                        : ProximoSequencial(QStringLiteral("NUBRA_FRO.SQ_IMPORTACAO_DADOS_EPTA_ITEM")));
     DataSet.fieldByName(QStringLiteral("ID_IMPORTACAO_DADOS_EPTA")).setValue(headerKey());
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "ImportTransaction.h"
+#include "LineKeys.h"
 #include "LineRegisters.h"
 #include "Situacao.h"
 #include "SupplyFile.h"
@@ -172,6 +173,7 @@ private:
     Acao m_acao = Acao::Processar;
     epta::RunProgress* m_progress = nullptr;  // the run's, while one is going on
     TSavedObjects m_runLock;
-    std::optional<QByteArray> m_arquivoAGravar;  // UTF-8, written with the header's next save
-    bool m_importacaoRemovida = false;           // gone from the list: the window closes after the run
+    std::optional<QByteArray> m_arquivoAGravar;          // UTF-8, written with the header's next save
+    std::optional<epta::LineKeys> m_chavesDaImportacao;  // while an import appends its lines
+    bool m_importacaoRemovida = false;  // gone from the list: the window closes after the run
 };

@@ -112,6 +112,8 @@ TF_IntegracaoEPTADetalhe::LinhasGravadas TF_IntegracaoEPTADetalhe::gravarLinhas(
             epta::ImportTransaction::requireSituation(database, key, epta::Situacao::Pendente);
         },
         db::GroupCommit::LostGroup::RunUnitsAlone);
+    m_chavesDaImportacao.emplace();
+    const auto semChaves = qScopeGuard([this] { m_chavesDaImportacao.reset(); });
     // Declared before the units that write it: a unit may run again after its own loop step is over.
     bool valida = true;
     const QString importando = texto("IDS_ImportandoLinha");

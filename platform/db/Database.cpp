@@ -80,6 +80,10 @@ ResultSet Database::execute(const QString& sql, const QList<BoundValue>& params)
     return connection().execute(sql, params);
 }
 
+QList<ResultSet> Database::executeRepeatedly(const QString& sql, int times) {
+    return connection().executeRepeatedly(sql, {}, times);
+}
+
 bool Database::inTransaction() {
     return isConnected() && connection().inTransaction();
 }

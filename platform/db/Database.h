@@ -60,6 +60,8 @@ public:
     // statement run once per line of a long run, where a query's fields and events cost more than the
     // statement.
     ResultSet execute(const QString& sql, const QList<BoundValue>& params = {});
+    // The same query run `times` times, its runs sent together (DriverConnection::executeRepeatedly).
+    QList<ResultSet> executeRepeatedly(const QString& sql, int times);
 
     // The driver's connection every query of this component uses; opens one first when there is none. The
     // layer's own classes (Query, UnitOfWork, GroupCommit), tests and benchmarks use it; the screens go

@@ -23,6 +23,11 @@ public:
     // platform's day number (DayNumber.h) until it is read. Turning every date of a large result into a local
     // date-time when it is read from the database is what would make opening it slow.
     virtual ResultSet execute(const QString& sql, const QList<BoundValue>& params) = 0;
+    // Runs a query `times` times with the same parameters and returns each run's result in order: for a
+    // read whose every run differs, as a sequence's next values. A driver whose statements cost a round
+    // trip each sends the runs together.
+    virtual QList<ResultSet> executeRepeatedly(const QString& sql, const QList<BoundValue>& params,
+                                               int times) = 0;
 
     // Runs the write of one record's change (an update-statement set's insert, update or delete), which must
     // change a row: one that changes none fails with `whenNoRowChanged` (the row was deleted or changed by

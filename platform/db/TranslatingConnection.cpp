@@ -26,6 +26,23 @@ ResultSet TranslatingConnection::execute(const QString& sql, const QList<BoundVa
     return runStep(translated.steps.first(), params);
 }
 
+QList<ResultSet> TranslatingConnection::executeRepeatedly(const QString& sql, const QList<BoundValue>& params,
+                                                          int times) {
+    const TranslatedSql translated = this->translated(sql);
+    if (!translated.isBlock && !translated.steps.isEmpty())
+        return runStepRepeatedly(translated.steps.first(), params, times);
+    QList<ResultSet> results;
+    for (int run = 0; run < times; ++run) results.append(execute(sql, params));
+    return results;
+}
+
+QList<ResultSet> TranslatingConnection::runStepRepeatedly(const TranslatedStep& step,
+                                                          const QList<BoundValue>& params, int times) {
+    QList<ResultSet> results;
+    for (int run = 0; run < times; ++run) results.append(runStep(step, params));
+    return results;
+}
+
 void TranslatingConnection::applyRowChange(const QString& sql, const QList<BoundValue>& params,
                                            const QString& whenNoRowChanged) {
     const TranslatedSql translated = this->translated(sql);

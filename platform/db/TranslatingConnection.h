@@ -20,12 +20,16 @@ public:
     explicit TranslatingConnection(const SqlDialect& dialect) : m_dialect(dialect) {}
 
     ResultSet execute(const QString& sql, const QList<BoundValue>& params) final;
+    QList<ResultSet> executeRepeatedly(const QString& sql, const QList<BoundValue>& params, int times) final;
     void applyRowChange(const QString& sql, const QList<BoundValue>& params,
                         const QString& whenNoRowChanged) final;
 
 protected:
     // Runs one translated SQL step with the statement's parameters.
     virtual ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) = 0;
+    // Runs a plain statement's step `times` times (executeRepeatedly).
+    virtual QList<ResultSet> runStepRepeatedly(const TranslatedStep& step, const QList<BoundValue>& params,
+                                               int times);
     // Runs a step that must change a row (applyRowChange); a driver may leave checking it for later.
     virtual void runRowChange(const TranslatedStep& step, const QList<BoundValue>& params,
                               const QString& whenNoRowChanged);

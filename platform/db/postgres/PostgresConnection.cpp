@@ -1,6 +1,7 @@
 #include "PostgresConnection.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <QScopeGuard>
@@ -146,6 +147,44 @@ ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<Bo
     const auto known = m_statements.constFind(step.sql);
     if (known == m_statements.constEnd()) return runFirstTime(step, params);
     return runPipelined(*known, step, params);
+}
+
+// The first run prepares the statement as any statement's first run does; the others go in one round trip,
+// each in its statement savepoint inside a transaction. The first that fails is reported, undone alone.
+QList<ResultSet> PostgresConnection::runStepRepeatedly(const TranslatedStep& step,
+                                                       const QList<BoundValue>& params, int times) {
+    QList<ResultSet> results;
+    if (times <= 0) return results;
+    results.append(runStep(step, params));
+    const auto known = m_statements.constFind(step.sql);
+    if (known == m_statements.constEnd())  // a statement holding a secret is never kept
+        return results + TranslatingConnection::runStepRepeatedly(step, params, times - 1);
+    const Prepared statement = *known;
+    const WireParameters wire = wireParameters(statement, step, params);
+    const bool inStatementSavepoints = inTransaction();
+    std::vector<std::unique_ptr<ResultBuilder>> runs;
+    for (int run = 1; run < times; ++run) runs.push_back(std::make_unique<ResultBuilder>(statement.columns));
+    const std::vector<PgResult> answers = sendAfterHeld([&](Pipeline& pipeline) {
+        for (const std::unique_ptr<ResultBuilder>& run : runs) {
+            if (inStatementSavepoints) pipeline.command(kOpenStatement);
+            pipeline.prepared(statement.name, wire, run->rowReader());
+            if (inStatementSavepoints) pipeline.command(kReleaseStatement);
+        }
+    });
+    const size_t answersPerRun = inStatementSavepoints ? 3 : 1;
+    for (size_t run = 0; run < runs.size(); ++run) {
+        const size_t first = run * answersPerRun;
+        if (inStatementSavepoints && PQresultStatus(answers[first].get()) != PGRES_COMMAND_OK)
+            fail(answers[first].get());
+        try {
+            results.append(
+                runs[run]->finish(answers[first + (inStatementSavepoints ? 1 : 0)].get(), m_connection));
+        } catch (const DatabaseError&) {
+            if (inStatementSavepoints) undoStatementWithNextCommand();
+            throw;
+        }
+    }
+    return results;
 }
 
 void PostgresConnection::runRowChange(const TranslatedStep& step, const QList<BoundValue>& params,

@@ -67,6 +67,8 @@ private:
     };
 
     ResultSet runStep(const TranslatedStep& step, const QList<BoundValue>& params) override;
+    QList<ResultSet> runStepRepeatedly(const TranslatedStep& step, const QList<BoundValue>& params,
+                                       int times) override;
     void runRowChange(const TranslatedStep& step, const QList<BoundValue>& params,
                       const QString& whenNoRowChanged) override;
     void deferRowChange(const Prepared& statement, const TranslatedStep& step,

@@ -217,6 +217,30 @@ TEST_P(DriverContract, NumbersASequenceConsecutively) {
     EXPECT_EQ(value("SELECT NUBRA_FRO.SQ_VEICULO.NEXTVAL FROM DUAL").toLongLong(), first + 1);
 }
 
+// A query run repeatedly gives each run's own answer, in order, inside a transaction and outside one; a run
+// that fails is reported and the transaction goes on with what it held.
+TEST_P(DriverContract, RunsAQueryRepeatedlyWithEachRunsOwnAnswer) {
+    const auto nextValues = [this](const char* sequence, int times) {
+        QList<qlonglong> values;
+        const QString sql = u"SELECT "_s + QLatin1String(sequence) + u".NEXTVAL SEQUENCIAL FROM DUAL"_s;
+        for (const ResultSet& run : connection().executeRepeatedly(sql, {}, times))
+            values.append(run.rows.first().at(0).toLongLong());
+        return values;
+    };
+    QList<qlonglong> expected;
+    for (qlonglong value = 101; value <= 140; ++value) expected.append(value);
+    EXPECT_EQ(nextValues("NUBRA_FRO.SQ_VEICULO", 30), expected.first(30));
+
+    connection().beginTransaction();
+    insertVehicle(10, "B 10");
+    EXPECT_EQ(nextValues("NUBRA_FRO.SQ_VEICULO", 10), expected.sliced(30, 10));
+    EXPECT_THROW(nextValues("NUBRA_FRO.SQ_NAO_EXISTE", 5), DatabaseError);
+    insertVehicle(11, "B 11");
+    connection().commit();
+    EXPECT_EQ(vehicles(), 5);
+    EXPECT_TRUE(nextValues("NUBRA_FRO.SQ_VEICULO", 0).isEmpty());
+}
+
 TEST_P(DriverContract, AnswersUserInCapitals) {
     const QString user = value("SELECT USER QUEM FROM DUAL").toString();
     EXPECT_FALSE(user.isEmpty());
