@@ -7,6 +7,7 @@
 #include <QScopeGuard>
 
 #include "../ParameterValues.h"
+#include "../SqlTokenizer.h"
 #include "../ValueRules.h"
 #include "PgResult.h"
 #include "Pipeline.h"
@@ -50,11 +51,11 @@ QString columnName(const char* serverName) {
     return name == name.toLower() ? name.toUpper() : name;
 }
 
-QStringView leadingWord(QStringView sql) {
-    sql = sql.trimmed();
-    qsizetype end = 0;
-    while (end < sql.size() && sql[end].isLetter()) ++end;
-    return sql.first(end);
+// The statement's first word (INSERT, SELECT, ...), in capitals; empty for a text of no statement.
+QString verbOf(const QString& sql) {
+    const QList<SqlToken> tokens = SqlTokenizer::tokenize(sql);
+    const qsizetype first = nextSignificant(tokens, 0);
+    return first < tokens.size() ? tokens[first].text.toUpper() : QString();
 }
 
 }  // namespace
@@ -146,11 +147,10 @@ ResultSet PostgresConnection::runStep(const TranslatedStep& step, const QList<Bo
     if (!inTransaction()) return runPrepared(step, params);
     const auto known = m_statements.constFind(step.sql);
     if (known == m_statements.constEnd()) return runFirstTime(step, params);
-    return runPipelined(*known, step, params);
+    return runPipelined(*known, step, params, 1).first();
 }
 
-// The first run prepares the statement as any statement's first run does; the others go in one round trip,
-// each in its statement savepoint inside a transaction. The first that fails is reported, undone alone.
+// The first run prepares the statement as any statement's first run does; the others go in one round trip.
 QList<ResultSet> PostgresConnection::runStepRepeatedly(const TranslatedStep& step,
                                                        const QList<BoundValue>& params, int times) {
     QList<ResultSet> results;
@@ -159,11 +159,17 @@ QList<ResultSet> PostgresConnection::runStepRepeatedly(const TranslatedStep& ste
     const auto known = m_statements.constFind(step.sql);
     if (known == m_statements.constEnd())  // a statement holding a secret is never kept
         return results + TranslatingConnection::runStepRepeatedly(step, params, times - 1);
-    const Prepared statement = *known;
+    return results + runPipelined(*known, step, params, times - 1);
+}
+
+// The held commands and the runs, each inside a transaction in its statement savepoint (the savepoint, the
+// statement, its release): one round trip. The first run that fails is reported, undone alone.
+QList<ResultSet> PostgresConnection::runPipelined(const Prepared& statement, const TranslatedStep& step,
+                                                  const QList<BoundValue>& params, int times) {
     const WireParameters wire = wireParameters(statement, step, params);
     const bool inStatementSavepoints = inTransaction();
     std::vector<std::unique_ptr<ResultBuilder>> runs;
-    for (int run = 1; run < times; ++run) runs.push_back(std::make_unique<ResultBuilder>(statement.columns));
+    for (int run = 0; run < times; ++run) runs.push_back(std::make_unique<ResultBuilder>(statement.columns));
     const std::vector<PgResult> answers = sendAfterHeld([&](Pipeline& pipeline) {
         for (const std::unique_ptr<ResultBuilder>& run : runs) {
             if (inStatementSavepoints) pipeline.command(kOpenStatement);
@@ -172,6 +178,7 @@ QList<ResultSet> PostgresConnection::runStepRepeatedly(const TranslatedStep& ste
         }
     });
     const size_t answersPerRun = inStatementSavepoints ? 3 : 1;
+    QList<ResultSet> results;
     for (size_t run = 0; run < runs.size(); ++run) {
         const size_t first = run * answersPerRun;
         if (inStatementSavepoints && PQresultStatus(answers[first].get()) != PGRES_COMMAND_OK)
@@ -201,25 +208,6 @@ void PostgresConnection::deferRowChange(const Prepared& statement, const Transla
                                         const QList<BoundValue>& params, const QString& whenNoRowChanged) {
     m_held.push_back({statement.name, wireParameters(statement, step, params), true, whenNoRowChanged});
     sendHeldOn();
-}
-
-// The held commands, the statement's savepoint, the statement and the savepoint's release: one round trip.
-ResultSet PostgresConnection::runPipelined(const Prepared& statement, const TranslatedStep& step,
-                                           const QList<BoundValue>& params) {
-    const WireParameters wire = wireParameters(statement, step, params);
-    ResultBuilder result(statement.columns);
-    const std::vector<PgResult> answers = sendAfterHeld([&](Pipeline& pipeline) {
-        pipeline.command(kOpenStatement);
-        pipeline.prepared(statement.name, wire, result.rowReader());
-        pipeline.command(kReleaseStatement);
-    });
-    if (PQresultStatus(answers[0].get()) != PGRES_COMMAND_OK) fail(answers[0].get());
-    try {
-        return result.finish(answers[1].get(), m_connection);
-    } catch (const DatabaseError&) {
-        undoStatementWithNextCommand();
-        throw;
-    }
 }
 
 // A statement not prepared yet is prepared inside its savepoint, since a statement the server cannot
@@ -313,7 +301,7 @@ PostgresConnection::Prepared PostgresConnection::prepare(const TranslatedStep& s
         statement.columns.append({columnName(PQfname(described.get(), column)),
                                   kindOfType(PQftype(described.get(), column), m_orafce)});
     }
-    const QString verb = leadingWord(step.sql).toString().toUpper();
+    const QString verb = verbOf(step.sql);
     statement.changesRows =
         statement.columns.isEmpty() && (verb == u"INSERT" || verb == u"UPDATE" || verb == u"DELETE");
     return statement;

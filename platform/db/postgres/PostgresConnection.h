@@ -73,8 +73,8 @@ private:
                       const QString& whenNoRowChanged) override;
     void deferRowChange(const Prepared& statement, const TranslatedStep& step,
                         const QList<BoundValue>& params, const QString& whenNoRowChanged);
-    ResultSet runPipelined(const Prepared& statement, const TranslatedStep& step,
-                           const QList<BoundValue>& params);
+    QList<ResultSet> runPipelined(const Prepared& statement, const TranslatedStep& step,
+                                  const QList<BoundValue>& params, int times);
     ResultSet runFirstTime(const TranslatedStep& step, const QList<BoundValue>& params);
     void undoStatementWithNextCommand();
     ResultSet runPrepared(const TranslatedStep& step, const QList<BoundValue>& params);
